@@ -1,0 +1,13 @@
+# One way to add a test program: GoogleTest, discovered by CTest, always
+# offscreen and silent so it runs the same on a desktop and in CI.
+find_package(GTest REQUIRED)
+include(GoogleTest)
+
+function(zelmora_add_test name)
+  cmake_parse_arguments(ARG "" "" "SOURCES;LIBS" ${ARGN})
+  add_executable(${name} ${ARG_SOURCES})
+  target_link_libraries(${name} PRIVATE ${ARG_LIBS} GTest::gtest GTest::gtest_main)
+  gtest_discover_tests(${name}
+    DISCOVERY_TIMEOUT 60
+    PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen;ZELMORA_SILENCIO=1;LC_ALL=C.UTF-8")
+endfunction()
