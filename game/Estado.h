@@ -1,0 +1,58 @@
+// The whole mutable state of a game, as plain data. Players are numbered
+// 1..8 (slot 0 unused, 0 means nobody) and squares 0..39 (40 means none), so
+// the arrays read exactly like the rules.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <string>
+
+constexpr int MaxJogadores = 8;
+constexpr int MaxNome = 15;  // characters of a player's name
+
+struct TJogador {
+    std::uint8_t Cor = 0;         // 1..8, index into CoresPino
+    std::uint8_t Posicao = 0;     // 0..39
+    std::uint8_t ContDuplas = 0;  // doubles in a row, or failed escapes while in jail
+    std::int32_t Dinheiro = 0;
+    bool Preso = false;
+    bool Cartao = false;  // holds "Saída livre da prisão"
+    bool Falido = false;
+    std::string Nome;  // UTF-8, at most 15 characters
+};
+
+struct TTerreno {
+    std::uint8_t Casas = 0;  // 0 none, 1..4 houses, 5 a hotel
+    std::uint8_t Dono = 0;   // 0 = the bank
+    bool Hipotecado = false;
+};
+
+struct TEstadoJogo {
+    bool JogoAtivo = false;
+    bool AvancoCarta = false;  // the move under way is the card's jump to the start square
+    bool JogadaDados = false;  // the move under way came from the dice
+    bool OpcaoMonopolio = false;
+    bool OpcaoParadaLivre = false;
+    bool OpcaoDuplas = false;
+    bool Opcao3Duplas = false;
+    bool OpcaoInicio400 = false;
+    std::int32_t NumJogadores = 0;
+    std::int32_t Atual = 0;
+    std::int32_t ValorDado1 = 0;
+    std::int32_t ValorDado2 = 0;
+    std::int32_t TerrenoSel = 40;
+    std::int32_t TerrenoMouse = 0;
+    std::int32_t DinReposicao = 0;
+    std::int32_t DinAcumulado = 0;
+    std::int32_t DinInicial = 0;
+    std::int32_t Devedor = 0;
+    std::uint8_t PassoAtual = 0;
+    std::uint8_t PassosTotal = 0;
+    std::uint8_t QuadroDados = 0;
+    std::array<TJogador, MaxJogadores + 1> Jogadores{};  // 1..8
+    std::array<TTerreno, 40> Terrenos{};
+
+    TJogador& JogadorAtual() { return Jogadores[Atual]; }
+    const TJogador& JogadorAtual() const { return Jogadores[Atual]; }
+    bool operator==(const TEstadoJogo&) const = default;
+};

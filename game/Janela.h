@@ -1,0 +1,131 @@
+// IJanela: everything the rules need from the window, as plain calls.
+//
+// A turn, seen from here:
+//   1. the player clicks "Jogar Dados": TJogo::MenuJogarDadosClick turns the
+//      game commands off (Comando), starts the dice rattle (Som) and the
+//      50 ms dice timer (TimerDados);
+//   2. the window calls TJogo::TimerDadosTimer on every tick; each frame
+//      shows new faces (MostraDados); the 23rd judges the roll and starts
+//      the 300 ms pawn timer (TimerPino);
+//   3. the window calls TJogo::TimerPinoTimer on every tick; the pawn moves
+//      (PosicionaPino), and on arrival the landing shows its messages
+//      (Mensagem), the buy offer (OfereceCompra) or a chance card
+//      (MostraSorteReves);
+//   4. the turn passes: panels, player boxes and jail commands are updated.
+// Money changes redraw the player's display (Visor). Ownership, buildings
+// and mortgages are painted into the board picture as they change.
+//
+// Nothing here carries a Qt type: numbers, enums and UTF-8 texts only.
+#pragma once
+
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "Tabelas.h"
+
+// Every command of the window. Menu items and their toolbar twins are
+// separate controls: the rules set their states one by one.
+enum class TControle {
+    MenuNovo, BotNovo,
+    MenuAbrir, BotAbrir,
+    MenuSalvar, BotSalvar,
+    MenuInfo, BotInfo,
+    MenuJogarDados, BotJogar,
+    MenuVenderCartao,
+    MenuTerreno,
+    MenuVender, BotVender,
+    MenuComprar, BotComprar,
+    MenuHipotecar, BotHipot,
+    MenuDesipotecar, BotDesipot,
+    MenuConstruir, BotConst,
+    MenuVenderCasa, BotVenderCasa,
+    MenuPrisao,
+    MenuPagar, BotPris,
+    MenuCartao, BotCartao,
+    Quantos  // not a control: the number of them
+};
+constexpr int NumControles = static_cast<int>(TControle::Quantos);
+
+enum class TTipoMensagem { Aviso, Informacao, Confirmacao, Erro };
+enum class TBotoes { OK, SimNao, SimNaoCancelar };
+enum class TResposta { OK, Sim, Nao, Cancelar };
+enum class TSom { Dados, Pino };
+
+// What the seller or the card holder agreed at the table.
+struct TNegocio {
+    int Comprador = 0;  // player number
+    int Preco = 0;      // 0..10000
+};
+
+class IJanela {
+public:
+    virtual ~IJanela() = default;
+
+    // Modal message box; returns the button pressed.
+    virtual TResposta Mensagem(TTipoMensagem tipo, const std::string& texto, TBotoes botoes) = 0;
+
+    // Command states. The window shows them and runs a handler only for an
+    // enabled (and, for a menu item, visible) control.
+    virtual void EstadoComando(TControle c, bool habilitado, bool visivel) = 0;
+    virtual void TituloMenuTerreno(const std::string& nome) = 0;
+
+    // Status bar panels 0..4.
+    virtual void Painel(int painel, const std::string& texto) = 0;
+
+    virtual void TimerDados(bool ligado) = 0;
+    virtual void TimerPino(bool ligado) = 0;
+    virtual void Som(TSom som) = 0;
+
+    // Pawns, by colour 1..8; a pawn stands on a square's anchor point.
+    virtual void PosicionaPino(int cor, int posicao) = 0;
+    virtual void MostraPino(int cor, bool visivel) = 0;
+    virtual void PinoNaFrente(int cor) = 0;
+
+    // Player boxes 1..8: caption, bold for the current player, pawn icon
+    // (cor 0 clears it), money display.
+    virtual void NomeJogador(int jogador, const std::string& nome) = 0;
+    virtual void NegritoJogador(int jogador, bool negrito) = 0;
+    virtual void IconeJogador(int jogador, int cor) = 0;
+    virtual void VisorBranco(int jogador) = 0;
+    virtual void Visor(int jogador, int valor) = 0;
+    virtual void VisorFaliu(int jogador) = 0;
+
+    virtual void MostraDados(int dado1, int dado2) = 0;
+    virtual void MostraDuplas(bool visivel) = 0;
+
+    // Board marks, painted into the board picture at the moment they change.
+    virtual void DesenhaDono(int posicao, TColor cor) = 0;
+    virtual void ApagaDono(int posicao) = 0;
+    virtual void DesenhaHipoteca(int posicao) = 0;
+    virtual void ApagaHipoteca(int posicao) = 0;
+    virtual void ApagaCasas(int posicao) = 0;
+    virtual void DesenhaCasa(int posicao, int casas) = 0;  // casas: the count after it rose
+    virtual void RetiraCasa(int posicao, int casas) = 0;   // casas: the count before it falls
+
+    // Modal dialogs. Each returns what the player chose, or nothing on cancel.
+    // The buy offer for an unowned square: true on "Comprar".
+    virtual bool OfereceCompra(int posicao, bool podeComprar) = 0;
+    // The chance card window: title, story and value line, closed by a click.
+    virtual void MostraSorteReves(const std::string& titulo, const std::string& texto,
+                                  const std::string& valor) = 0;
+    // The new-game dialog; on OK it has written names, colours, the number of
+    // players, the money and the options into the game state.
+    virtual bool DialogoNovoJogo() = 0;
+    // Selling a property: candidate buyers in order and the printed price.
+    virtual std::optional<TNegocio> DialogoVender(const std::vector<int>& candidatos,
+                                                  int precoInicial) = 0;
+    // Buying from the owner: the price agreed.
+    virtual std::optional<int> DialogoComprar(int precoInicial) = 0;
+    // Selling the jail card; the dialog keeps the last amount.
+    virtual std::optional<TNegocio> DialogoVenderCartao(const std::vector<int>& candidatos) = 0;
+};
+
+// Where the random numbers come from: the clock in play, a script in tests.
+class IAleatorio {
+public:
+    virtual ~IAleatorio() = default;
+    virtual void Semeia() = 0;
+    // A uniform integer 0..n-1.
+    virtual int Sorteia(int n) = 0;
+};

@@ -1,0 +1,104 @@
+// TJogo: the game's rules. It owns the state and reaches the window only
+// through IJanela; random numbers come from an IAleatorio.
+//
+// Order of calls in a turn:
+//   MenuJogarDadosClick  (or DadosClick)  -> the dice timer starts
+//   TimerDadosTimer x 23                   -> the roll is judged, the pawn timer starts
+//   TimerPinoTimer per square (or a jump)  -> on arrival: TestaPos, then the
+//                                             turn decision (MudaAtual or roll again)
+// Between rolls the current player may select a square (SelecionaTerreno)
+// and use the property commands on it, and the jail commands.
+#pragma once
+
+#include <array>
+#include <string>
+
+#include "Estado.h"
+#include "Janela.h"
+
+class TJogo {
+public:
+    TJogo(IJanela& janela, IAleatorio& aleatorio);
+
+    TEstadoJogo& Estado() { return E; }
+    const TEstadoJogo& Estado() const { return E; }
+
+    // What the window shows of each command, as the rules last set it.
+    bool Habilitado(TControle c) const { return Habil[Indice(c)]; }
+    bool Visivel(TControle c) const { return Visiv[Indice(c)]; }
+    bool TimerDadosLigado() const { return TimerDadosOn; }
+    bool TimerPinoLigado() const { return TimerPinoOn; }
+    // True from the start of a roll until the pawn has stopped.
+    bool EmMovimento() const { return Movendo; }
+
+    // New game and turn rotation.
+    void Iniciar();
+    void MenuNovoClick();
+    void NovoJogo();
+    void MudaAtual();
+
+    // Dice and pawn.
+    void MenuJogarDadosClick();
+    void DadosClick();
+    void RolaDados();
+    void TimerDadosTimer();
+    void TimerPinoTimer();
+
+    // Landing and cards.
+    void TestaPos(int posicao);
+    int Quanto(int posicao) const;
+    void TiraCarta();
+
+    // Money, debt and jail.
+    void MudaPontos(int jogador, int valor);
+    void MenuPagarClick();
+    void MenuCartaoClick();
+
+    // Property.
+    void OfereceCompra(int posicao);
+    void MenuVenderClick();
+    void MenuComprarClick();
+    void MenuHipotecarClick();
+    void MenuDesipotecarClick();
+    bool PodeCasa(int posicao) const;
+    bool PodeVenderCasa(int posicao) const;
+    void MenuConstruirClick();
+    void MenuVenderCasaClick();
+    void MenuVenderCartaoClick();
+    static int PrecoDesipoteca(int posicao);
+
+    // Square selection (the window turns the click point into a square).
+    void SelecionaTerreno(int posicao);
+
+    // Command switches.
+    void LigaMenu(bool valor);
+    void LigaMenuTerreno(bool valor);
+
+    // Puts a loaded game on the table: the state has been checked already.
+    void CarregaJogo(const TEstadoJogo& salvo);
+
+private:
+    static int Indice(TControle c) { return static_cast<int>(c); }
+    void Habilita(TControle c, bool valor);
+    void Mostra(TControle c, bool valor);
+    void HabilitaEMostra(TControle c, bool valor);
+    void LigaTimerDados(bool ligado);
+    void LigaTimerPino(bool ligado);
+    void AtualizaPagarPrisao();
+    void AtualizaComandosConstrucao(int posicao);
+    void CaminhoDivida();
+    void FimDeJogo();
+    void VaiPraPrisao(int passos);
+    TResposta Avisa(TTipoMensagem tipo, const std::string& texto,
+                    TBotoes botoes = TBotoes::OK);
+    std::vector<int> Candidatos(int vendedor) const;
+
+    IJanela& Janela;
+    IAleatorio& Aleatorio;
+    TEstadoJogo E;
+    std::array<bool, NumControles> Habil{};
+    std::array<bool, NumControles> Visiv{};
+    bool TimerDadosOn = false;
+    bool TimerPinoOn = false;
+    bool Movendo = false;
+};

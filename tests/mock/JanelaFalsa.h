@@ -1,0 +1,179 @@
+// A window that records what the rules asked of it and answers the dialogs
+// from a script, so a whole turn runs headless in microseconds.
+#pragma once
+
+#include <array>
+#include <deque>
+#include <functional>
+#include <map>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "Janela.h"
+
+struct TMensagemVista {
+    TTipoMensagem Tipo;
+    std::string Texto;
+    TBotoes Botoes;
+};
+
+class TJanelaFalsa : public IJanela {
+public:
+    // Answers, taken in order; when a queue is empty the defaults apply:
+    // OK / Sim for messages, "Cancelar" for the buy offer and the dialogs.
+    std::deque<TResposta> Respostas;
+    std::deque<bool> RespostasCompra;
+    std::deque<std::optional<TNegocio>> RespostasVender;
+    std::deque<std::optional<int>> RespostasComprar;
+    std::deque<std::optional<TNegocio>> RespostasCartao;
+    std::deque<bool> RespostasNovoJogo;
+
+    // What was seen.
+    std::vector<TMensagemVista> Mensagens;
+    std::vector<std::string> Chamadas;  // marks and other effects, in order
+    std::array<std::string, 5> Paineis;
+    std::array<int, 9> Visores{};       // last value drawn, per player
+    std::array<bool, 9> Faliu{};
+    std::array<std::string, 9> Nomes;
+    std::array<bool, 9> Negrito{};
+    std::array<int, 9> Icones{};
+    std::array<int, 9> PosPino{};       // by colour
+    std::array<bool, 9> PinoVisivel{};
+    bool Duplas = false;
+    bool DadosLigado = false, PinoLigado = false;
+    int Dado1 = 0, Dado2 = 0;
+    int SonsDados = 0, SonsPino = 0;
+    std::string TituloTerreno;
+    struct TCartaVista { std::string Titulo, Texto, Valor; };
+    std::vector<TCartaVista> CartasVistas;
+    std::vector<int> OfertasVistas;      // squares offered
+    std::vector<bool> OfertasPodiam;     // was "Comprar" enabled
+    std::vector<std::vector<int>> CandidatosVistos;
+    std::vector<int> PrecosIniciais;
+    // Called instead of the default when set: lets a test act while a
+    // dialog is "open" (the state may change under it).
+    std::function<void()> DuranteDialogo;
+
+    const std::string& UltimaMensagem() const {
+        static const std::string nada;
+        return Mensagens.empty() ? nada : Mensagens.back().Texto;
+    }
+
+    TResposta Mensagem(TTipoMensagem tipo, const std::string& texto, TBotoes botoes) override {
+        Mensagens.push_back({tipo, texto, botoes});
+        if (!Respostas.empty()) {
+            auto r = Respostas.front();
+            Respostas.pop_front();
+            return r;
+        }
+        return botoes == TBotoes::OK ? TResposta::OK : TResposta::Sim;
+    }
+    void EstadoComando(TControle, bool, bool) override {}
+    void TituloMenuTerreno(const std::string& nome) override { TituloTerreno = nome; }
+    void Painel(int painel, const std::string& texto) override { Paineis.at(painel) = texto; }
+    void TimerDados(bool ligado) override { DadosLigado = ligado; }
+    void TimerPino(bool ligado) override { PinoLigado = ligado; }
+    void Som(TSom som) override { (som == TSom::Dados ? SonsDados : SonsPino)++; }
+    void PosicionaPino(int cor, int posicao) override { PosPino.at(cor) = posicao; }
+    void MostraPino(int cor, bool visivel) override { PinoVisivel.at(cor) = visivel; }
+    void PinoNaFrente(int) override {}
+    void NomeJogador(int j, const std::string& nome) override { Nomes.at(j) = nome; }
+    void NegritoJogador(int j, bool negrito) override { Negrito.at(j) = negrito; }
+    void IconeJogador(int j, int cor) override { Icones.at(j) = cor; }
+    void VisorBranco(int j) override { Visores.at(j) = 0; Faliu.at(j) = false; }
+    void Visor(int j, int valor) override { Visores.at(j) = valor; Faliu.at(j) = false; }
+    void VisorFaliu(int j) override { Faliu.at(j) = true; }
+    void MostraDados(int d1, int d2) override { Dado1 = d1; Dado2 = d2; }
+    void MostraDuplas(bool visivel) override { Duplas = visivel; }
+    void DesenhaDono(int q, TColor cor) override {
+        Chamadas.push_back("DesenhaDono " + std::to_string(q) + " " + std::to_string(cor));
+    }
+    void ApagaDono(int q) override { Chamadas.push_back("ApagaDono " + std::to_string(q)); }
+    void DesenhaHipoteca(int q) override {
+        Chamadas.push_back("DesenhaHipoteca " + std::to_string(q));
+    }
+    void ApagaHipoteca(int q) override {
+        Chamadas.push_back("ApagaHipoteca " + std::to_string(q));
+    }
+    void ApagaCasas(int q) override { Chamadas.push_back("ApagaCasas " + std::to_string(q)); }
+    void DesenhaCasa(int q, int n) override {
+        Chamadas.push_back("DesenhaCasa " + std::to_string(q) + " " + std::to_string(n));
+    }
+    void RetiraCasa(int q, int n) override {
+        Chamadas.push_back("RetiraCasa " + std::to_string(q) + " " + std::to_string(n));
+    }
+    bool OfereceCompra(int posicao, bool podeComprar) override {
+        OfertasVistas.push_back(posicao);
+        OfertasPodiam.push_back(podeComprar);
+        if (DuranteDialogo) DuranteDialogo();
+        if (RespostasCompra.empty()) return false;
+        bool r = RespostasCompra.front();
+        RespostasCompra.pop_front();
+        return r && podeComprar;
+    }
+    void MostraSorteReves(const std::string& t, const std::string& x,
+                          const std::string& v) override {
+        CartasVistas.push_back({t, x, v});
+    }
+    bool DialogoNovoJogo() override {
+        if (RespostasNovoJogo.empty()) return false;
+        bool r = RespostasNovoJogo.front();
+        RespostasNovoJogo.pop_front();
+        return r;
+    }
+    std::optional<TNegocio> DialogoVender(const std::vector<int>& candidatos,
+                                          int precoInicial) override {
+        CandidatosVistos.push_back(candidatos);
+        PrecosIniciais.push_back(precoInicial);
+        if (DuranteDialogo) DuranteDialogo();
+        return Tira(RespostasVender);
+    }
+    std::optional<int> DialogoComprar(int precoInicial) override {
+        PrecosIniciais.push_back(precoInicial);
+        if (DuranteDialogo) DuranteDialogo();
+        return Tira(RespostasComprar);
+    }
+    std::optional<TNegocio> DialogoVenderCartao(const std::vector<int>& candidatos) override {
+        CandidatosVistos.push_back(candidatos);
+        if (DuranteDialogo) DuranteDialogo();
+        return Tira(RespostasCartao);
+    }
+
+private:
+    template <class T>
+    static std::optional<T> Tira(std::deque<std::optional<T>>& fila) {
+        if (fila.empty()) return std::nullopt;
+        auto r = fila.front();
+        fila.pop_front();
+        return r;
+    }
+};
+
+// Random numbers from a script; when the script runs out, a fixed
+// generator takes over so long games never stall.
+class TAleatorioRoteiro : public IAleatorio {
+public:
+    std::deque<int> Roteiro;  // values 0..n-1 as Sorteia returns them
+    unsigned Semente = 12345;
+
+    void Semeia() override {}
+    int Sorteia(int n) override {
+        if (!Roteiro.empty()) {
+            int v = Roteiro.front();
+            Roteiro.pop_front();
+            return v % n;
+        }
+        Semente = Semente * 1103515245u + 12345u;
+        return static_cast<int>((Semente >> 16) % static_cast<unsigned>(n));
+    }
+    // Script one roll of the dice: 23 frames, the last one counts.
+    void Dados(int d1, int d2) {
+        for (int i = 0; i < 22; ++i) {
+            Roteiro.push_back(0);
+            Roteiro.push_back(0);
+        }
+        Roteiro.push_back(d1 - 1);
+        Roteiro.push_back(d2 - 1);
+    }
+};
