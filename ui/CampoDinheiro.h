@@ -1,0 +1,63 @@
+// The amount box of the price dialogs and of the new-game dialog: an edit
+// with up/down arrows. Whatever is typed, the text stays a number: a
+// rejected character is removed with a beep.
+#pragma once
+
+#include <QWidget>
+#include <cstdint>
+
+class QLineEdit;
+class QToolButton;
+
+// The system beep. Every beep of the dialogs goes through here, so a test
+// can count them.
+void Bipe();
+int BipesTocados();
+
+// Reads a whole text as a signed 32-bit integer: leading blanks, an optional
+// sign, decimal digits or, after "$", "x" or "0x", hexadecimal ones.
+// Erro is 0 when the whole text is a number, else the 1-based position of
+// the first character that does not fit (one past the end when the text
+// ends early; an empty text gives 1).
+struct TLeitura {
+    std::int32_t Valor = 0;
+    int Erro = 0;
+};
+TLeitura LeInteiro(const QString& texto);
+
+class TCampoDinheiro : public QWidget {
+    Q_OBJECT
+public:
+    TCampoDinheiro(QWidget* pai, int minimo, int maximo, int passo = 1);
+
+    // The arrows' position: the number in the box held within minimo..maximo.
+    int Posicao() const;
+    // Writes p (held within the range) into the box.
+    void DefinePosicao(int p);
+    // The number in the box as typed, outside the range too (0 when empty).
+    int Valor() const;
+    QLineEdit* Edit() const { return Caixa; }
+
+    // Whether an emptied box shows "0" (the price dialogs) or stays empty
+    // and counts as 0 (the new-game dialog). On by default.
+    void DefineVazioZero(bool zero) { VazioZero = zero; }
+
+signals:
+    // The text changed and now holds this number.
+    void ValorMudou(int valor);
+
+protected:
+    void resizeEvent(QResizeEvent* e) override;
+    bool eventFilter(QObject* alvo, QEvent* e) override;
+
+private:
+    void DinheiroChange();
+    void Passo(int direcao);
+
+    int Minimo, Maximo, Incremento;
+    int Ultima;  // the last position the arrows took
+    bool VazioZero = true;
+    QLineEdit* Caixa;
+    QToolButton* Acima;
+    QToolButton* Abaixo;
+};

@@ -1,0 +1,30 @@
+// "Comprar Terreno": the offer of an unowned square to the player who
+// landed on it.
+#pragma once
+
+#include <QDialog>
+
+class QLabel;
+class QPushButton;
+class TCarta;
+
+class TComprarForm : public QDialog {
+    Q_OBJECT
+public:
+    explicit TComprarForm(QWidget* pai = nullptr);
+
+    // Shows the deed and the price of posicao; "Comprar" is enabled only
+    // when podeComprar. True when the player buys.
+    bool Executa(int posicao, bool podeComprar);
+    // Fills the dialog without showing it (Executa does this first).
+    void Prepara(int posicao, bool podeComprar);
+
+signals:
+    // "Informações" was pressed: the owner opens the patrimony dialog.
+    void InfoPedida();
+
+private:
+    TCarta* Cartao;
+    QLabel* Grana;
+    QPushButton* BComprar;
+};

@@ -1,0 +1,49 @@
+// "Informações Sobre Seu Patrimônio": the current player's money and
+// property, anyone's streets and companies, and the deed of a chosen one.
+// It changes nothing in the game.
+#pragma once
+
+#include <QDialog>
+
+#include "Estado.h"
+
+class QComboBox;
+class QLabel;
+class QLineEdit;
+class QListWidget;
+class QListWidgetItem;
+class TCarta;
+
+class TInfoForm : public QDialog {
+    Q_OBJECT
+public:
+    explicit TInfoForm(QWidget* pai = nullptr);
+
+    // Fills the dialog for the player whose turn it is and shows it.
+    void Executa(const TEstadoJogo& estado);
+    // Fills the dialog without showing it (Executa does this first).
+    void Prepara(const TEstadoJogo& estado);
+
+    // The square whose deed is shown (40 for none).
+    int TerrenoInfo() const { return Terreno; }
+
+private:
+    void FormCreate();
+    void DonoChange(int dono);
+    void ListaClick(QListWidgetItem* item);
+    void ListaTranspClick(QListWidgetItem* item);
+    void MarcaMonopolio(TColor cor, bool completo);
+
+    TEstadoJogo Estado;  // a copy: nothing changes while the dialog is open
+    int Terreno = 40;
+    QListWidget* Lista;
+    QListWidget* ListaTransp;
+    QComboBox* Dono;
+    TCarta* Cartao;
+    QLabel* Nome;
+    QLineEdit* Pontos;
+    QLineEdit* Terr;
+    QLineEdit* Constr;
+    QLineEdit* Total;
+    QLabel* Monopolio;
+};
