@@ -1,1 +1,348 @@
+// Property transactions: the buy offer on landing, trades between players,
+// mortgages, buildings, the jail card sale, and the square selection that
+// decides which of these commands the current player may use.
+//
+// Every command acts for Atual on TerrenoSel. The commands are locked while
+// the dice roll or a pawn moves, and a handler that opened a dialog looks
+// again at the state when it closes: a tick of a timer may have moved the
+// game on while the player was typing a price.
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
 #include "Jogo.h"
+#include "Texto.h"
+
+namespace {
+
+using C = TControle;
+
+bool PosValida(int q) { return q >= 0 && q < NumPosicoes; }
+
+bool JogadorValido(const TEstadoJogo& e, int j) { return j >= 1 && j <= e.NumJogadores; }
+
+// The current player's own square.
+bool DoAtual(const TEstadoJogo& e, int q) {
+    return PosValida(q) && JogadorValido(e, e.Atual) && e.Terrenos[q].Dono == e.Atual;
+}
+
+// A bare, unmortgaged square of the current player: the only kind that can be
+// sold to another player.
+bool PodeVender(const TEstadoJogo& e, int q) {
+    return DoAtual(e, q) && !e.Terrenos[q].Hipotecado && e.Terrenos[q].Casas == 0;
+}
+
+bool PodeComprarDoDono(const TEstadoJogo& e, int q) {
+    return PosValida(q) && JogadorValido(e, e.Atual) && e.Terrenos[q].Dono != 0 &&
+           e.Terrenos[q].Dono != e.Atual;
+}
+
+bool PodeHipotecar(const TEstadoJogo& e, int q) { return DoAtual(e, q) && !e.Terrenos[q].Hipotecado; }
+
+bool PodeDesipotecar(const TEstadoJogo& e, int q) {
+    return DoAtual(e, q) && e.Terrenos[q].Hipotecado;
+}
+
+// A property command may run only while the window shows it enabled and no
+// roll or move is under way.
+bool ComandoLigado(const TJogo& jogo, C menu, C bot) {
+    return jogo.Estado().JogoAtivo && !jogo.EmMovimento() &&
+           (jogo.Habilitado(menu) || jogo.Habilitado(bot));
+}
+
+// After a dialog: still the same player's turn on the same square, and
+// nothing moving.
+bool MesmoLance(const TJogo& jogo, int jogador, int q) {
+    const TEstadoJogo& e = jogo.Estado();
+    return e.JogoAtivo && !jogo.EmMovimento() && e.Atual == jogador && e.TerrenoSel == q;
+}
+
+bool Contem(const std::vector<int>& v, int x) { return std::find(v.begin(), v.end(), x) != v.end(); }
+
+// The amount boxes of the trade dialogs run from 0 to 10000.
+int PrecoNegocio(int preco) { return std::clamp(preco, 0, 10000); }
+
+std::string PerguntaHipoteca(const TPosicao& pos, int casas) {
+    const std::string nome(pos.Nome);
+    const std::string h = Moeda(pos.Hipoteca);
+    const int c = pos.PrecoCasa;
+    if (casas == 5)
+        return nome + " possui um hotel, você precisa vendê-lo para hipotecar o terreno.\r\n" +
+               "Hipoteca: " + h + "\r\n" + "Hotel: " + Moeda(5 * c) + "\r\n" +
+               "Valor a receber pela hipoteca e pelo hotel: " +
+               Moeda(pos.Hipoteca + (5 * c) / 2) + "\r\n" +
+               "Deseja vender o hotel e hipotecar o terreno?";
+    if (casas >= 2)
+        return nome + " possui " + std::to_string(casas) +
+               " casas, você precisa vendê-las para hipotecar o terreno.\r\n" + "Hipoteca: " + h +
+               "\r\n" + "Cada casa: " + Moeda(c) + "\r\n" +
+               "Valor a receber pela hipoteca e pelas casas: " +
+               Moeda(pos.Hipoteca + (casas * c) / 2) + "\r\n" +
+               "Deseja vender as casas e hipotecar o terreno?";
+    if (casas == 1)
+        return nome + " possui uma casa, você precisa vendê-la para hipotecar o terreno.\r\n" +
+               "Hipoteca: " + h + "\r\n" + "Casa: " + Moeda(c) + "\r\n" +
+               "Valor a receber pela hipoteca e pela casa: " + Moeda(pos.Hipoteca + c / 2) +
+               "\r\n" + "Deseja vender a casa e hipotecar o terreno?";
+    return "Deseja hipotecar " + nome + "?\r\nHipoteca: " + h;
+}
+
+}  // namespace
+
+int TJogo::PrecoDesipoteca(int posicao) { return (11 * Posicoes[posicao].Hipoteca) / 10; }
+
+std::vector<int> TJogo::Candidatos(int vendedor) const {
+    std::vector<int> r;
+    for (int i = 1; i <= E.NumJogadores && i <= MaxJogadores; ++i)
+        if (i != vendedor && !E.Jogadores[i].Falido) r.push_back(i);
+    return r;
+}
+
+void TJogo::OfereceCompra(int posicao) {
+    if (!PosTerrenos.Contem(posicao) || E.Terrenos[posicao].Dono != 0) return;
+    const int p = E.Atual;
+    if (!JogadorValido(E, p)) return;
+    const int preco = Posicoes[posicao].Preco;
+    // Buying on landing is a choice, so it never starts a debt.
+    const bool pode = E.Jogadores[p].Dinheiro > preco;
+    if (!Janela.OfereceCompra(posicao, pode)) return;
+    if (E.Atual != p || E.Terrenos[posicao].Dono != 0 || E.Jogadores[p].Dinheiro <= preco)
+        return;
+    MudaPontos(p, -preco);
+    E.Terrenos[posicao].Dono = static_cast<std::uint8_t>(p);
+    Janela.DesenhaDono(posicao, CoresPino[E.Jogadores[p].Cor]);
+}
+
+void TJogo::MenuVenderClick() {
+    if (!ComandoLigado(*this, C::MenuVender, C::BotVender)) return;
+    const int q = E.TerrenoSel;
+    const int s = E.Atual;
+    if (!PodeVender(E, q)) return;
+    const auto negocio = Janela.DialogoVender(Candidatos(s), Posicoes[q].Preco);
+    // The buyer must still be in play and not the seller when the deal is entered.
+    if (negocio && MesmoLance(*this, s, q) && PodeVender(E, q) &&
+        Contem(Candidatos(s), negocio->Comprador)) {
+        const int b = negocio->Comprador;
+        const int preco = PrecoNegocio(negocio->Preco);
+        if (preco > E.Jogadores[b].Dinheiro) {
+            Avisa(TTipoMensagem::Aviso, E.Jogadores[b].Nome + " não possui " + Moeda(preco));
+        } else {
+            MudaPontos(s, preco);
+            MudaPontos(b, -preco);
+            E.Terrenos[q].Dono = static_cast<std::uint8_t>(b);
+            Janela.DesenhaDono(q, CoresPino[E.Jogadores[b].Cor]);
+        }
+    }
+    LigaMenuTerreno(false);
+}
+
+void TJogo::MenuComprarClick() {
+    if (!ComandoLigado(*this, C::MenuComprar, C::BotComprar)) return;
+    const int q = E.TerrenoSel;
+    const int p = E.Atual;
+    if (!PodeComprarDoDono(E, q)) return;
+    const auto preco = Janela.DialogoComprar(Posicoes[q].Preco);
+    if (preco && MesmoLance(*this, p, q) && PodeComprarDoDono(E, q)) {
+        const int valor = PrecoNegocio(*preco);
+        if (valor > E.Jogadores[p].Dinheiro) {
+            Avisa(TTipoMensagem::Aviso, "Você não possui " + Moeda(valor));
+        } else {
+            // The owner as it stands now; buildings and mortgage go with the square.
+            const int o = E.Terrenos[q].Dono;
+            MudaPontos(p, -valor);
+            MudaPontos(o, valor);
+            E.Terrenos[q].Dono = static_cast<std::uint8_t>(p);
+            Janela.DesenhaDono(q, CoresPino[E.Jogadores[p].Cor]);
+        }
+    }
+    LigaMenuTerreno(false);
+}
+
+void TJogo::MenuHipotecarClick() {
+    if (!ComandoLigado(*this, C::MenuHipotecar, C::BotHipot)) return;
+    const int q = E.TerrenoSel;
+    const int p = E.Atual;
+    if (!PodeHipotecar(E, q)) return;
+    const TPosicao& pos = Posicoes[q];
+    const int casas = E.Terrenos[q].Casas;
+    if (Avisa(TTipoMensagem::Confirmacao, PerguntaHipoteca(pos, casas), TBotoes::SimNao) !=
+        TResposta::Sim)
+        return;
+    // The amount announced depends on the buildings counted when asking.
+    if (!MesmoLance(*this, p, q) || !PodeHipotecar(E, q) || E.Terrenos[q].Casas != casas) return;
+    // A company's building area holds its picture: nothing to clear there.
+    if (PosRuas.Contem(q)) Janela.ApagaCasas(q);
+    Janela.DesenhaHipoteca(q);
+    const int valor = pos.Hipoteca + (casas * pos.PrecoCasa) / 2;
+    E.Terrenos[q].Casas = 0;
+    E.Terrenos[q].Hipotecado = true;
+    MudaPontos(p, valor);
+    Habilita(C::MenuDesipotecar, true);
+    Habilita(C::BotDesipot, true);
+    for (C c : {C::MenuHipotecar, C::BotHipot, C::MenuVender, C::BotVender, C::MenuConstruir,
+                C::BotConst, C::MenuVenderCasa, C::BotVenderCasa})
+        Habilita(c, false);
+}
+
+void TJogo::MenuDesipotecarClick() {
+    if (!ComandoLigado(*this, C::MenuDesipotecar, C::BotDesipot)) return;
+    const int q = E.TerrenoSel;
+    const int p = E.Atual;
+    if (!PodeDesipotecar(E, q)) return;
+    const TPosicao& pos = Posicoes[q];
+    const int preco = PrecoDesipoteca(q);
+    if (preco >= E.Jogadores[p].Dinheiro) {
+        Avisa(TTipoMensagem::Confirmacao,
+              "Você não tem os " + Moeda(preco) + " necessários para desipotecar esse terreno");
+        return;
+    }
+    const std::string pergunta = "Deseja desipotecar " + std::string(pos.Nome) +
+                                 "?\r\nHipoteca: " + Moeda(pos.Hipoteca) +
+                                 "\r\nPreço a pagar: " + Moeda(preco);
+    if (Avisa(TTipoMensagem::Confirmacao, pergunta, TBotoes::SimNao) != TResposta::Sim) return;
+    if (!MesmoLance(*this, p, q) || !PodeDesipotecar(E, q) || preco >= E.Jogadores[p].Dinheiro)
+        return;
+    Janela.ApagaHipoteca(q);
+    E.Terrenos[q].Hipotecado = false;
+    MudaPontos(p, -preco);
+    Habilita(C::BotDesipot, false);
+    Habilita(C::MenuDesipotecar, false);
+    Habilita(C::MenuHipotecar, true);
+    Habilita(C::BotHipot, true);
+    AtualizaComandosConstrucao(q);
+}
+
+bool TJogo::PodeCasa(int posicao) const {
+    if (!PosRuas.Contem(posicao)) return false;  // companies never take buildings
+    const TTerreno& t = E.Terrenos[posicao];
+    if (!JogadorValido(E, E.Atual) || t.Dono != E.Atual || t.Hipotecado) return false;
+    if (t.Casas >= 5) return false;
+    if (!E.OpcaoMonopolio) return true;
+    // The whole group, and build evenly: only on a square with the fewest.
+    for (int i : Grupos[GrupoDe(posicao)]) {
+        if (E.Terrenos[i].Dono != E.Atual) return false;
+        if (t.Casas > E.Terrenos[i].Casas) return false;
+    }
+    return true;
+}
+
+bool TJogo::PodeVenderCasa(int posicao) const {
+    if (!PosRuas.Contem(posicao)) return false;
+    const TTerreno& t = E.Terrenos[posicao];
+    if (!JogadorValido(E, E.Atual) || t.Dono != E.Atual || t.Hipotecado) return false;
+    if (t.Casas == 0) return false;
+    if (!E.OpcaoMonopolio) return true;
+    // Sell evenly too: only from a square with the most.
+    for (int i : Grupos[GrupoDe(posicao)]) {
+        if (E.Terrenos[i].Dono != E.Atual) return false;
+        if (t.Casas < E.Terrenos[i].Casas) return false;
+    }
+    return true;
+}
+
+void TJogo::AtualizaComandosConstrucao(int posicao) {
+    const bool constroi = PodeCasa(posicao);
+    const bool vendeCasa = PodeVenderCasa(posicao);
+    Habilita(C::MenuConstruir, constroi);
+    Habilita(C::BotConst, constroi);
+    Habilita(C::MenuVenderCasa, vendeCasa);
+    Habilita(C::BotVenderCasa, vendeCasa);
+    // Selling the property follows the building count at once.
+    const bool vende = PodeVender(E, posicao);
+    Habilita(C::BotVender, vende);
+    HabilitaEMostra(C::MenuVender, vende);
+}
+
+void TJogo::MenuConstruirClick() {
+    if (!ComandoLigado(*this, C::MenuConstruir, C::BotConst)) return;
+    const int q = E.TerrenoSel;
+    const int p = E.Atual;
+    if (!PodeCasa(q)) return;
+    const int custo = Posicoes[q].PrecoCasa;
+    // Building is a choice: the player must keep something after paying.
+    if (custo >= E.Jogadores[p].Dinheiro) {
+        Avisa(TTipoMensagem::Aviso,
+              "Você não possui os " + Moeda(custo) + " necessários para construir neste terreno.");
+        return;
+    }
+    MudaPontos(p, -custo);
+    ++E.Terrenos[q].Casas;
+    AtualizaComandosConstrucao(q);
+    Janela.DesenhaCasa(q, E.Terrenos[q].Casas);
+}
+
+void TJogo::MenuVenderCasaClick() {
+    if (!ComandoLigado(*this, C::MenuVenderCasa, C::BotVenderCasa)) return;
+    const int q = E.TerrenoSel;
+    const int p = E.Atual;
+    if (!PodeVenderCasa(q)) return;
+    Janela.RetiraCasa(q, E.Terrenos[q].Casas);
+    MudaPontos(p, Posicoes[q].PrecoCasa / 2);
+    --E.Terrenos[q].Casas;
+    AtualizaComandosConstrucao(q);
+}
+
+void TJogo::MenuVenderCartaoClick() {
+    if (!E.JogoAtivo || Movendo || !Habilitado(C::MenuVenderCartao)) return;
+    const int s = E.Atual;
+    if (!JogadorValido(E, s) || !E.Jogadores[s].Cartao) return;
+    const auto negocio = Janela.DialogoVenderCartao(Candidatos(s));
+    if (!negocio || !E.JogoAtivo || Movendo || E.Atual != s || !E.Jogadores[s].Cartao) return;
+    const int b = negocio->Comprador;
+    if (!Contem(Candidatos(s), b)) return;
+    // No check of the buyer's money: a buyer left without money is in debt.
+    const int preco = PrecoNegocio(negocio->Preco);
+    MudaPontos(s, preco);
+    MudaPontos(b, -preco);
+    E.Jogadores[s].Cartao = false;
+    E.Jogadores[b].Cartao = true;
+    Habilita(C::MenuVenderCartao, false);
+    Habilita(C::MenuCartao, false);
+    Habilita(C::BotCartao, false);
+    Janela.Painel(4, "");
+}
+
+void TJogo::SelecionaTerreno(int posicao) {
+    E.TerrenoSel = PosValida(posicao) ? posicao : PosNenhuma;
+    if (Movendo || !E.JogoAtivo || E.TerrenoSel == PosNenhuma) {
+        LigaMenuTerreno(false);
+        return;
+    }
+    const int q = E.TerrenoSel;
+    const int d = E.Terrenos[q].Dono;
+    const int p = E.Atual;
+    if (d == 0 || d != p) {
+        LigaMenuTerreno(false);
+    } else if (E.Terrenos[q].Hipotecado) {
+        Habilita(C::MenuDesipotecar, true);
+        Habilita(C::BotDesipot, true);
+        for (C c : {C::MenuHipotecar, C::BotHipot, C::MenuConstruir, C::BotConst,
+                    C::MenuVenderCasa, C::BotVenderCasa, C::BotVender})
+            Habilita(c, false);
+        HabilitaEMostra(C::MenuVender, false);
+    } else {
+        Habilita(C::MenuDesipotecar, false);
+        Habilita(C::BotDesipot, false);
+        Habilita(C::MenuHipotecar, true);
+        Habilita(C::BotHipot, true);
+        AtualizaComandosConstrucao(q);
+    }
+    if (d != 0) {
+        Habilita(C::MenuTerreno, true);
+        Habilita(C::BotComprar, d != p);
+        HabilitaEMostra(C::MenuComprar, d != p);
+    }
+    Janela.TituloMenuTerreno(std::string(Posicoes[q].Nome));
+    Mostra(C::MenuTerreno, true);
+}
+
+void TJogo::LigaMenuTerreno(bool valor) {
+    HabilitaEMostra(C::MenuTerreno, valor);
+    HabilitaEMostra(C::MenuVender, valor);
+    HabilitaEMostra(C::MenuComprar, valor);
+    for (C c : {C::MenuHipotecar, C::MenuDesipotecar, C::MenuConstruir, C::MenuVenderCasa,
+                C::BotVender, C::BotComprar, C::BotHipot, C::BotDesipot, C::BotConst,
+                C::BotVenderCasa})
+        Habilita(c, valor);
+}
