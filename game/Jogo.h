@@ -12,6 +12,7 @@
 
 #include <array>
 #include <string>
+#include <vector>
 
 #include "Estado.h"
 #include "Janela.h"
@@ -30,6 +31,8 @@ public:
     bool TimerPinoLigado() const { return TimerPinoOn; }
     // True from the start of a roll until the pawn has stopped.
     bool EmMovimento() const { return Movendo; }
+    // Sends every command state to the window (once it is built).
+    void SincronizaComandos();
 
     // New game and turn rotation.
     void Iniciar();

@@ -117,6 +117,7 @@ public:
         CartasVistas.push_back({t, x, v});
     }
     bool DialogoNovoJogo() override {
+        if (DuranteDialogo) DuranteDialogo();
         if (RespostasNovoJogo.empty()) return false;
         bool r = RespostasNovoJogo.front();
         RespostasNovoJogo.pop_front();

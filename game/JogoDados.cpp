@@ -1,0 +1,139 @@
+// The dice roll and the pawn's walk, driven by the window's two timers.
+#include "Jogo.h"
+
+namespace {
+using enum TControle;
+constexpr int QuadrosRolagem = 23;
+
+// Forward distance to the jail square.
+int PassosAtePrisao(int posicao) {
+    return posicao < PosPrisao ? PosPrisao - posicao : 50 - posicao;
+}
+}  // namespace
+
+void TJogo::MenuJogarDadosClick() {
+    if (!Habilitado(MenuJogarDados) && !Habilitado(BotJogar)) return;
+    if (E.Devedor > 0) {
+        CaminhoDivida();
+        return;
+    }
+    E.QuadroDados = 1;
+    RolaDados();
+    LigaTimerDados(true);
+    LigaMenu(false);
+    Janela.MostraDuplas(false);
+    Janela.Som(TSom::Dados);
+}
+
+void TJogo::DadosClick() {
+    if (Habilitado(MenuJogarDados)) MenuJogarDadosClick();
+}
+
+void TJogo::RolaDados() {
+    E.ValorDado1 = 1 + Aleatorio.Sorteia(6);
+    E.ValorDado2 = 1 + Aleatorio.Sorteia(6);
+    Janela.MostraDados(E.ValorDado1, E.ValorDado2);
+}
+
+void TJogo::TimerDadosTimer() {
+    if (!TimerDadosOn) return;  // a tick left over from a stopped timer
+    ++E.QuadroDados;
+    RolaDados();
+    if (E.QuadroDados != QuadrosRolagem) return;
+    LigaTimerDados(false);
+
+    TJogador& p = E.JogadorAtual();
+    const bool dupla = E.ValorDado1 == E.ValorDado2;
+    if (p.Preso) {
+        if (dupla) {
+            // Out of jail; the sum stays but the roll no longer counts as a double.
+            p.ContDuplas = 0;
+            p.Preso = false;
+            --E.ValorDado1;
+            ++E.ValorDado2;
+        } else if (p.ContDuplas < 2) {
+            ++p.ContDuplas;
+            LigaMenu(true);
+        } else {
+            p.ContDuplas = 0;
+            p.Preso = false;
+            Avisa(TTipoMensagem::Informacao,
+                  "Você tentou jogar nos dados 3 vezes e não tirou nenhuma dupla.\r\n"
+                  "Pague R$ 50,00 para sair da prisao");
+            MudaPontos(E.Atual, -50);
+        }
+    } else if (!dupla) {
+        p.ContDuplas = 0;
+    } else if (p.ContDuplas < 2) {
+        ++p.ContDuplas;
+        if (E.OpcaoDuplas) Janela.MostraDuplas(true);
+    } else {
+        p.ContDuplas = 0;
+        if (E.Opcao3Duplas) {
+            p.Preso = true;
+            Avisa(TTipoMensagem::Aviso, "Você tirou 3 duplas seguidas.\r\nVá pra prisao!");
+            E.PassosTotal = static_cast<std::uint8_t>(PassosAtePrisao(p.Posicao));
+            E.PassoAtual = 0;
+            LigaTimerPino(true);
+        }
+    }
+
+    if (!p.Preso) {
+        E.JogadaDados = true;
+        E.PassoAtual = 0;
+        E.PassosTotal = static_cast<std::uint8_t>(E.ValorDado1 + E.ValorDado2);
+        LigaTimerPino(true);
+    } else if (!TimerPinoOn) {
+        // A failed escape: the turn passes at once. (With the jump to jail
+        // under way, the turn passes when the pawn arrives.)
+        MudaAtual();
+    }
+}
+
+void TJogo::TimerPinoTimer() {
+    if (!TimerPinoOn) return;
+    const int atual = E.Atual;
+    TJogador& p = E.Jogadores[atual];
+    Janela.Som(TSom::Pino);
+    int posicao = p.Posicao;
+    if (p.Preso || E.AvancoCarta) {
+        E.PassoAtual = E.PassosTotal;
+        posicao += E.PassosTotal;
+    } else {
+        ++E.PassoAtual;
+        ++posicao;
+    }
+    if (posicao > 39) {
+        posicao -= 40;
+        if (!p.Preso) MudaPontos(atual, 200);
+    }
+    p.Posicao = static_cast<std::uint8_t>(posicao);
+    Janela.PosicionaPino(p.Cor, p.Posicao);
+    Janela.Painel(2, std::string(Posicoes[p.Posicao].Nome));
+    if (E.PassoAtual != E.PassosTotal) return;
+
+    LigaMenu(true);
+    LigaTimerPino(false);
+    if (E.PassosTotal != 0) TestaPos(p.Posicao);
+
+    // Whether the turn passes.
+    if (p.Falido) return;                                  // in debt: settle first
+    if (p.Preso && PosSorte.Contem(p.Posicao)) return;     // a card's jump to jail
+    if (p.Posicao == PosVaPrisao) return;                  // the jump to jail
+    if (E.AvancoCarta) return;                             // the card's jump to the start
+    if (p.Preso) {
+        MudaAtual();
+        return;
+    }
+    if (E.JogadaDados) {
+        if (!(E.ValorDado1 == E.ValorDado2 && E.OpcaoDuplas)) MudaAtual();
+        E.JogadaDados = false;
+    }
+}
+
+void TJogo::VaiPraPrisao(int passos) {
+    LigaMenu(false);
+    E.PassoAtual = 0;
+    E.PassosTotal = static_cast<std::uint8_t>(passos);
+    LigaTimerPino(true);
+}
