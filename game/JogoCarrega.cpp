@@ -1,1 +1,89 @@
+// Putting a saved game on the table.
 #include "Jogo.h"
+
+namespace {
+using enum TControle;
+}
+
+void TJogo::CarregaJogo(const TEstadoJogo& salvo) {
+    // A load never continues a move: no timer runs after it, and the
+    // commands a move switched off come back.
+    if (TimerDadosOn || TimerPinoOn || Movendo) {
+        LigaTimerDados(false);
+        LigaTimerPino(false);
+        LigaMenu(true);
+    }
+
+    // What the file stores. The three other options and the records of
+    // players beyond the stored ones stay as they were.
+    E.NumJogadores = salvo.NumJogadores;
+    E.Atual = salvo.Atual - 1;  // MudaAtual below gives the turn back
+    E.ValorDado1 = salvo.ValorDado1;
+    E.ValorDado2 = salvo.ValorDado2;
+    E.TerrenoSel = salvo.TerrenoSel;
+    E.TerrenoMouse = salvo.TerrenoMouse;
+    E.DinReposicao = salvo.DinReposicao;
+    E.DinAcumulado = salvo.DinAcumulado;
+    E.DinInicial = salvo.DinInicial;
+    E.JogoAtivo = salvo.JogoAtivo;
+    E.AvancoCarta = salvo.AvancoCarta;
+    E.Devedor = salvo.Devedor;
+    E.JogadaDados = salvo.JogadaDados;
+    E.OpcaoMonopolio = salvo.OpcaoMonopolio;
+    E.OpcaoParadaLivre = salvo.OpcaoParadaLivre;
+    E.PassoAtual = salvo.PassoAtual;
+    E.PassosTotal = salvo.PassosTotal;
+    E.QuadroDados = salvo.QuadroDados;
+
+    for (TControle c : {MenuJogarDados, MenuSalvar, MenuInfo, BotJogar, BotSalvar, BotInfo})
+        Habilita(c, true);
+
+    // The board picture still shows the marks of whatever was on it; wipe
+    // every ownable square (a company's building area is its picture).
+    for (int q = 0; q < NumPosicoes; ++q) {
+        if (!PosTerrenos.Contem(q)) continue;
+        if (PosRuas.Contem(q)) Janela.ApagaCasas(q);
+        Janela.ApagaDono(q);
+        Janela.ApagaHipoteca(q);
+    }
+    for (int q = 1; q < NumPosicoes; ++q) E.Terrenos[q] = salvo.Terrenos[q];
+    E.Terrenos[0] = TTerreno{};
+
+    for (int i = 1; i <= MaxJogadores; ++i) {
+        Janela.MostraPino(i, false);
+        Janela.IconeJogador(i, 0);
+        Janela.NomeJogador(i, "");
+        Janela.NegritoJogador(i, false);
+        Janela.VisorBranco(i);
+    }
+
+    // All records first, so that the money checks below never look at a
+    // player of the game that was on the table before.
+    for (int i = 1; i <= E.NumJogadores; ++i) E.Jogadores[i] = salvo.Jogadores[i];
+    for (int i = 1; i <= E.NumJogadores; ++i) {
+        const TJogador& j = E.Jogadores[i];
+        Janela.NomeJogador(i, j.Nome);
+        MudaPontos(i, 0);
+        Janela.IconeJogador(i, j.Cor);
+        Janela.PosicionaPino(j.Cor, j.Posicao);
+        // A player who gave up shows what the bankruptcy showed: FALIU and
+        // no pawn. A debtor is still in the game.
+        const bool faliu = j.Falido && E.Devedor != i;
+        if (faliu) Janela.VisorFaliu(i);
+        Janela.MostraPino(j.Cor, !faliu);
+    }
+
+    for (int q = 1; q < NumPosicoes; ++q) {
+        const TTerreno& t = E.Terrenos[q];
+        if (t.Dono == 0) continue;
+        Janela.DesenhaDono(q, CoresPino[E.Jogadores[t.Dono].Cor]);
+        // One at a time, as they were built: the fifth turns the houses into the hotel.
+        for (int n = 1; n <= t.Casas; ++n) Janela.DesenhaCasa(q, n);
+        if (t.Hipotecado) Janela.DesenhaHipoteca(q);
+    }
+
+    Janela.MostraDados(E.ValorDado1, E.ValorDado2);
+    Janela.MostraDuplas(false);
+
+    MudaAtual();
+}

@@ -1,0 +1,77 @@
+// What must hold for any bytes at all that reach the saved-game loader.
+// Shared by the libFuzzer target and by the corpus replay in the test suite.
+#pragma once
+
+#include <algorithm>
+#include <cstddef>
+#include <cstdint>
+#include <span>
+#include <string>
+#include <tuple>
+#include <variant>
+
+#include "Cp1252.h"
+#include "JogoSalvo.h"
+#include "Tabelas.h"
+
+// Every field of two game states, players 1..8 and squares 0..39 included.
+inline bool MesmoEstado(const TEstadoJogo& a, const TEstadoJogo& b) {
+    auto campos = [](const TEstadoJogo& e) {
+        return std::tie(e.JogoAtivo, e.AvancoCarta, e.JogadaDados, e.OpcaoMonopolio,
+                        e.OpcaoParadaLivre, e.OpcaoDuplas, e.Opcao3Duplas, e.OpcaoInicio400,
+                        e.NumJogadores, e.Atual, e.ValorDado1, e.ValorDado2, e.TerrenoSel,
+                        e.TerrenoMouse, e.DinReposicao, e.DinAcumulado, e.DinInicial, e.Devedor,
+                        e.PassoAtual, e.PassosTotal, e.QuadroDados);
+    };
+    auto jogador = [](const TJogador& j) {
+        return std::tie(j.Cor, j.Posicao, j.ContDuplas, j.Dinheiro, j.Preso, j.Cartao, j.Falido,
+                        j.Nome);
+    };
+    auto terreno = [](const TTerreno& t) { return std::tie(t.Casas, t.Dono, t.Hipotecado); };
+    if (campos(a) != campos(b)) return false;
+    for (std::size_t i = 0; i < a.Jogadores.size(); ++i)
+        if (jogador(a.Jogadores[i]) != jogador(b.Jogadores[i])) return false;
+    for (std::size_t k = 0; k < a.Terrenos.size(); ++k)
+        if (terreno(a.Terrenos[k]) != terreno(b.Terrenos[k])) return false;
+    return true;
+}
+
+// Empty when all is well, else what went wrong.
+inline std::string VerificaJogoSalvo(const std::uint8_t* dados, std::size_t tam) {
+    // A file shorter than the record never reaches the decoder; pad the
+    // fuzzer's short inputs so they still exercise it.
+    TJogoSalvo r{};
+    for (std::size_t i = 0; i < tam && i < r.size(); ++i) r[i] = dados[i];
+
+    const TJogoLido lido = DecodificaJogo(r);
+    if (const auto* e = std::get_if<TEstadoJogo>(&lido)) {
+        if (ValidaJogo(*e)) return "a refused state was accepted";
+        // Everything the rules index with must be in range.
+        for (int i = 1; i <= e->NumJogadores; ++i) {
+            const TJogador& j = e->Jogadores[i];
+            if (j.Cor < 1 || j.Cor >= CoresPino.size()) return "colour out of the table";
+            if (j.Posicao >= NumPosicoes) return "pawn off the board";
+        }
+        if (e->Terrenos[0].Dono || e->Terrenos[0].Casas || e->Terrenos[0].Hipotecado)
+            return "square 0 not cleared";
+        // Saving what was loaded gives back the same game.
+        const TJogoSalvo de_novo = CodificaJogo(*e);
+        const TJogoLido relido = DecodificaJogo(de_novo);
+        const auto* e2 = std::get_if<TEstadoJogo>(&relido);
+        if (!e2) return "a saved copy of a loaded game was refused";
+        if (!MesmoEstado(*e2, *e)) return "a saved copy of a loaded game differs";
+    }
+
+    // The text codec: every byte string survives a trip through UTF-8.
+    const std::span<const std::uint8_t> bytes(dados, tam < 64 ? tam : 64);
+    const std::string utf8 = Cp1252ParaUtf8(bytes);
+    const std::string volta = Utf8ParaCp1252(utf8);
+    if (volta.size() != bytes.size() ||
+        !std::equal(bytes.begin(), bytes.end(), volta.begin(),
+                    [](std::uint8_t a, char b) { return a == static_cast<std::uint8_t>(b); }))
+        return "Windows-1252 bytes changed on a trip through UTF-8";
+    // Any text at all encodes to at most one byte per input byte.
+    const std::string_view texto(reinterpret_cast<const char*>(dados), tam);
+    if (Utf8ParaCp1252(texto).size() > tam) return "encoding grew the text";
+    return {};
+}

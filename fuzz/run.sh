@@ -1,0 +1,21 @@
+#!/bin/sh
+# Builds the saved-game fuzzer with clang, AddressSanitizer and
+# UndefinedBehaviorSanitizer, and runs it for the given number of seconds
+# (default 60) from the seed corpus. New inputs it finds go to
+# build-fuzz/corpus, never into the committed seeds; a crash leaves its
+# input in build-fuzz/.
+#   fuzz/run.sh 600
+set -eu
+segundos=${1:-60}
+aqui=$(cd "$(dirname "$0")" && pwd)
+raiz=$(dirname "$aqui")
+obra="$raiz/build-fuzz"
+
+cmake -S "$aqui" -B "$obra" -G Ninja -DCMAKE_BUILD_TYPE=Debug \
+      -DCMAKE_CXX_COMPILER=clang++-14 >/dev/null
+cmake --build "$obra" --target fuzz_jogo_salvo
+
+mkdir -p "$obra/corpus"
+cd "$obra"
+exec ./fuzz_jogo_salvo -max_total_time="$segundos" -max_len=600 \
+     -print_final_stats=1 corpus "$aqui/corpus"

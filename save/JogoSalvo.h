@@ -1,0 +1,73 @@
+// The saved game: one 448-byte TJogoSalvo record, the game state field by
+// field (little-endian integers, one-byte flags, Windows-1252 names).
+//
+// What the file holds and what it does not: the three options OpcaoDuplas,
+// Opcao3Duplas and OpcaoInicio400 are not stored; neither are the records of
+// players beyond NumJogadores nor square 0. A loaded state carries those as
+// false, empty and cleared; TJogo::CarregaJogo keeps the options and the
+// extra player records that were on the table.
+#pragma once
+
+#include <array>
+#include <cstddef>
+#include <cstdint>
+#include <optional>
+#include <span>
+#include <string_view>
+#include <variant>
+
+#include "Estado.h"
+
+constexpr std::size_t TamanhoJogoSalvo = 448;
+using TJogoSalvo = std::array<std::uint8_t, TamanhoJogoSalvo>;
+
+// Where things are in the record.
+namespace JogoSalvo {
+constexpr std::string_view Assinatura = "ZM 1.02";
+constexpr std::size_t OfsFlags = 50;      // JogoAtivo .. OpcaoParadaLivre
+constexpr std::size_t OfsInteiros = 60;   // NumJogadores .. Devedor
+constexpr std::size_t OfsPassos = 100;    // PassoAtual, PassosTotal, QuadroDados
+constexpr std::size_t OfsJogadores = 104; // slot i at 104 + 28 * (i - 1)
+constexpr std::size_t TamJogador = 28;
+constexpr std::size_t OfsNome = 11;       // within a slot: length byte, 15 characters
+constexpr std::size_t OfsTerrenos = 325;  // square k at 325 + 3 * k; overlaps slot 8
+constexpr std::size_t TamTerreno = 3;
+}  // namespace JogoSalvo
+
+// The warning for a file that is not a saved game, or not one that can be played.
+constexpr std::string_view MsgArquivoInvalido = "Este arquivo não é um jogo salvo válido do Zelmora!";
+
+// Why a record was refused. Every reason shows the player the same warning;
+// the reason tells the tests which check caught it.
+enum class TRecusa {
+    Assinatura,      // not "ZM 1.02" with its length byte 7
+    NumJogadores,    // not 1..8
+    Atual,           // not 1..NumJogadores
+    Cor,             // a player's colour not 1..8
+    CorRepetida,     // two players with one colour
+    Posicao,         // a pawn off the board
+    ContDuplas,      // not 0..2
+    Nome,            // a length byte above 15
+    Devedor,         // not 0..NumJogadores
+    Dados,           // a die not 0..6
+    Terreno,         // TerrenoSel or TerrenoMouse not 0..40
+    Dono,            // an owner not in the game, or on a square nobody can own
+    Casas,           // above 5, or on a square that is not an owned street
+    Hipoteca,        // on a square without an owner, or with buildings
+    TodosFalidos,    // nobody left in play
+};
+
+// The record for a game. Players beyond NumJogadores and reserved bytes are
+// written as 0; names are cut to 15 characters of Windows-1252, with '?' for
+// a character it cannot hold.
+TJogoSalvo CodificaJogo(const TEstadoJogo& estado);
+
+// The first 448 bytes of a file (the rest is ignored) as a game, or why it
+// cannot be put on the table. The caller checks the length: fewer than 448
+// bytes is a read error, not a refusal.
+using TJogoLido = std::variant<TEstadoJogo, TRecusa>;
+TJogoLido DecodificaJogo(std::span<const std::uint8_t, TamanhoJogoSalvo> bytes);
+
+// The limits every rule indexes its tables with; the first broken one, or
+// nothing. DecodificaJogo applies it; the engine's own states always pass.
+std::optional<TRecusa> ValidaJogo(const TEstadoJogo& estado);
