@@ -180,9 +180,11 @@ void TJogo::MenuHipotecarClick() {
     MudaPontos(p, valor);
     Habilita(C::MenuDesipotecar, true);
     Habilita(C::BotDesipot, true);
-    for (C c : {C::MenuHipotecar, C::BotHipot, C::MenuVender, C::BotVender, C::MenuConstruir,
-                C::BotConst, C::MenuVenderCasa, C::BotVenderCasa})
+    for (C c : {C::MenuHipotecar, C::BotHipot, C::BotVender, C::MenuConstruir, C::BotConst,
+                C::MenuVenderCasa, C::BotVenderCasa})
         Habilita(c, false);
+    // As a fresh selection of a mortgaged square shows it: no "Vender" at all.
+    HabilitaEMostra(C::MenuVender, false);
 }
 
 void TJogo::MenuDesipotecarClick() {

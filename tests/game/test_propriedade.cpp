@@ -1,0 +1,651 @@
+// Property transactions and square selection, driven through TJogo with the
+// fake window. The state is set up directly: no turns need to be played.
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <optional>
+#include <sstream>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "JanelaFalsa.h"
+#include "Jogo.h"
+
+namespace {
+
+using C = TControle;
+
+// A game in progress: Ana (1), Bia (2) and Caio (3), R$ 1.000,00 each, Ana to play.
+struct TMesa {
+    TJanelaFalsa janela;
+    TAleatorioRoteiro sorte;
+    TJogo jogo{janela, sorte};
+    TEstadoJogo& e = jogo.Estado();
+
+    explicit TMesa(int jogadores = 3) {
+        const char* nomes[] = {"", "Ana", "Bia", "Caio", "Duda"};
+        e.JogoAtivo = true;
+        e.OpcaoMonopolio = true;
+        e.NumJogadores = jogadores;
+        for (int i = 1; i <= jogadores; ++i) {
+            e.Jogadores[i].Nome = nomes[i];
+            e.Jogadores[i].Cor = static_cast<std::uint8_t>(i);
+            e.Jogadores[i].Dinheiro = 1000;
+        }
+        e.Atual = 1;
+    }
+
+    void Da(int q, int dono, int casas = 0, bool hipotecado = false) {
+        e.Terrenos[q] = {static_cast<std::uint8_t>(casas), static_cast<std::uint8_t>(dono),
+                         hipotecado};
+    }
+    int& Dinheiro(int j) { return e.Jogadores[j].Dinheiro; }
+
+    // Everything a transaction may change, to tell "nothing happened".
+    std::string Retrato() const {
+        std::ostringstream s;
+        for (int i = 1; i <= MaxJogadores; ++i) {
+            const TJogador& j = e.Jogadores[i];
+            s << j.Dinheiro << (j.Cartao ? "C" : "") << (j.Falido ? "F" : "") << ' ';
+        }
+        for (const TTerreno& t : e.Terrenos)
+            s << int(t.Dono) << '/' << int(t.Casas) << (t.Hipotecado ? "H" : "") << ' ';
+        s << "devedor " << e.Devedor;
+        return s.str();
+    }
+
+    bool SemComandosDeTerreno() const {
+        if (jogo.Visivel(C::MenuTerreno) || jogo.Habilitado(C::MenuTerreno)) return false;
+        for (C c : {C::MenuVender, C::BotVender, C::MenuComprar, C::BotComprar, C::MenuHipotecar,
+                    C::BotHipot, C::MenuDesipotecar, C::BotDesipot, C::MenuConstruir, C::BotConst,
+                    C::MenuVenderCasa, C::BotVenderCasa})
+            if (jogo.Habilitado(c)) return false;
+        return true;
+    }
+};
+
+std::string Dono(int q, int cor) {
+    return "DesenhaDono " + std::to_string(q) + " " + std::to_string(CoresPino[cor]);
+}
+
+// ---------------------------------------------------------------- selection
+
+struct TComandos {
+    bool menuHabil, vender, comprar, hipotecar, desipotecar, construir, venderCasa;
+};
+
+void ConfereComandos(const TJogo& jogo, const TComandos& c) {
+    EXPECT_TRUE(jogo.Visivel(C::MenuTerreno));
+    EXPECT_EQ(jogo.Habilitado(C::MenuTerreno), c.menuHabil);
+    // Sell and buy are hidden whenever they are off; the others only greyed.
+    EXPECT_EQ(jogo.Habilitado(C::MenuVender), c.vender);
+    EXPECT_EQ(jogo.Visivel(C::MenuVender), c.vender);
+    EXPECT_EQ(jogo.Habilitado(C::BotVender), c.vender);
+    EXPECT_EQ(jogo.Habilitado(C::MenuComprar), c.comprar);
+    EXPECT_EQ(jogo.Visivel(C::MenuComprar), c.comprar);
+    EXPECT_EQ(jogo.Habilitado(C::BotComprar), c.comprar);
+    EXPECT_EQ(jogo.Habilitado(C::MenuHipotecar), c.hipotecar);
+    EXPECT_EQ(jogo.Habilitado(C::BotHipot), c.hipotecar);
+    EXPECT_EQ(jogo.Habilitado(C::MenuDesipotecar), c.desipotecar);
+    EXPECT_EQ(jogo.Habilitado(C::BotDesipot), c.desipotecar);
+    EXPECT_EQ(jogo.Habilitado(C::MenuConstruir), c.construir);
+    EXPECT_EQ(jogo.Habilitado(C::BotConst), c.construir);
+    EXPECT_EQ(jogo.Habilitado(C::MenuVenderCasa), c.venderCasa);
+    EXPECT_EQ(jogo.Habilitado(C::BotVenderCasa), c.venderCasa);
+}
+
+TEST(Selecao, CadaTipoDeTerrenoLigaSeusComandos) {
+    struct TCaso {
+        const char* nome;
+        std::function<void(TMesa&)> prepara;
+        int q;
+        TComandos esperado;
+    };
+    const std::vector<TCaso> casos = {
+        {"nobody's street", [](TMesa&) {}, 1, {false, false, false, false, false, false, false}},
+        {"square that cannot be owned", [](TMesa&) {}, 0,
+         {false, false, false, false, false, false, false}},
+        {"another player's street with a hotel",
+         [](TMesa& m) { m.Da(1, 2), m.Da(3, 2, 5), m.Da(4, 2); }, 3,
+         {true, false, true, false, false, false, false}},
+        {"another player's mortgaged company", [](TMesa& m) { m.Da(5, 2, 0, true); }, 5,
+         {true, false, true, false, false, false, false}},
+        {"own mortgaged company", [](TMesa& m) { m.Da(5, 1, 0, true); }, 5,
+         {true, false, false, false, true, false, false}},
+        {"own bare company", [](TMesa& m) { m.Da(5, 1); }, 5,
+         {true, true, false, true, false, false, false}},
+        {"own bare street, whole group", [](TMesa& m) { m.Da(17, 1), m.Da(19, 1); }, 17,
+         {true, true, false, true, false, true, false}},
+        {"own bare street, part of its group", [](TMesa& m) { m.Da(1, 1); }, 1,
+         {true, true, false, true, false, false, false}},
+        {"own street with two houses", [](TMesa& m) { m.Da(17, 1, 2), m.Da(19, 1, 2); }, 17,
+         {true, false, false, true, false, true, true}},
+        {"own street with a hotel", [](TMesa& m) { m.Da(17, 1, 5), m.Da(19, 1, 4); }, 17,
+         {true, false, false, true, false, false, true}},
+    };
+    // Each case from a fresh table and from one where every command was left
+    // on: the selection must set every command, not only some.
+    for (bool tudoLigado : {false, true}) {
+        for (const TCaso& caso : casos) {
+            SCOPED_TRACE(std::string(caso.nome) + (tudoLigado ? ", after all on" : ""));
+            TMesa m;
+            caso.prepara(m);
+            if (tudoLigado) m.jogo.LigaMenuTerreno(true);
+            m.jogo.SelecionaTerreno(caso.q);
+            EXPECT_EQ(m.e.TerrenoSel, caso.q);
+            EXPECT_EQ(m.janela.TituloTerreno, Posicoes[caso.q].Nome);
+            ConfereComandos(m.jogo, caso.esperado);
+        }
+    }
+}
+
+TEST(Selecao, ForaDoTabuleiroSemJogoOuDuranteMovimentoDesligaTudo) {
+    struct TCaso {
+        const char* nome;
+        std::function<void(TMesa&)> prepara;
+        int q;
+    };
+    const std::vector<TCaso> casos = {
+        {"click between the squares", [](TMesa&) {}, 40},
+        {"no game in progress", [](TMesa& m) { m.e.JogoAtivo = false; }, 5},
+        {"dice rolling", [](TMesa& m) { m.jogo.LigaMenu(false); }, 5},
+    };
+    for (const TCaso& caso : casos) {
+        SCOPED_TRACE(caso.nome);
+        TMesa m;
+        m.Da(5, 1);
+        m.jogo.SelecionaTerreno(1);  // a caption to keep
+        caso.prepara(m);
+        m.jogo.SelecionaTerreno(caso.q);
+        EXPECT_EQ(m.e.TerrenoSel, caso.q);
+        EXPECT_TRUE(m.SemComandosDeTerreno());
+        EXPECT_EQ(m.janela.TituloTerreno, Posicoes[1].Nome);
+    }
+}
+
+// A command runs only while enabled, and never while the dice roll or a pawn
+// moves, even if something left it enabled.
+TEST(Selecao, ComandosNaoAgemDesligadosNemDuranteMovimento) {
+    const std::vector<void (TJogo::*)()> comandos = {
+        &TJogo::MenuVenderClick,      &TJogo::MenuComprarClick,
+        &TJogo::MenuHipotecarClick,   &TJogo::MenuDesipotecarClick,
+        &TJogo::MenuConstruirClick,   &TJogo::MenuVenderCasaClick,
+        &TJogo::MenuVenderCartaoClick,
+    };
+    for (bool movendo : {false, true}) {
+        SCOPED_TRACE(movendo ? "while moving" : "never selected");
+        TMesa m;
+        m.Da(17, 1, 1), m.Da(19, 1, 1), m.Da(5, 2), m.Da(15, 1, 0, true);
+        m.e.Jogadores[1].Cartao = true;
+        m.janela.RespostasVender = {TNegocio{2, 100}};
+        m.janela.RespostasComprar = {100};
+        m.janela.RespostasCartao = {TNegocio{2, 100}};
+        m.e.TerrenoSel = 17;
+        if (movendo) {
+            m.jogo.LigaMenu(false);
+            m.jogo.LigaMenuTerreno(true);
+        }
+        const std::string antes = m.Retrato();
+        for (int sel : {17, 5, 15})
+            for (auto comando : comandos) {
+                m.e.TerrenoSel = sel;
+                (m.jogo.*comando)();
+            }
+        EXPECT_EQ(m.Retrato(), antes);
+        EXPECT_TRUE(m.janela.Mensagens.empty());
+        EXPECT_TRUE(m.janela.CandidatosVistos.empty());
+        EXPECT_TRUE(m.janela.PrecosIniciais.empty());
+        EXPECT_TRUE(m.janela.Chamadas.empty());
+    }
+}
+
+// ----------------------------------------------------------- buy on landing
+
+TEST(OfereceCompra, SoCompraQuemTemMaisQueOPreco) {
+    struct TCaso {
+        int dinheiro;
+        bool responde;
+        bool podia, comprou;
+        int resta;
+    };
+    // Square 1 costs R$ 100,00.
+    for (const TCaso& caso : std::vector<TCaso>{
+             {100, true, false, false, 100},
+             {101, true, true, true, 1},
+             {500, false, true, false, 500},
+         }) {
+        SCOPED_TRACE(caso.dinheiro);
+        TMesa m;
+        m.Dinheiro(1) = caso.dinheiro;
+        m.janela.RespostasCompra = {caso.responde};
+        m.jogo.OfereceCompra(1);
+        ASSERT_EQ(m.janela.OfertasVistas, std::vector<int>{1});
+        EXPECT_EQ(m.janela.OfertasPodiam.front(), caso.podia);
+        EXPECT_EQ(m.e.Terrenos[1].Dono, caso.comprou ? 1 : 0);
+        EXPECT_EQ(m.Dinheiro(1), caso.resta);
+        EXPECT_EQ(m.janela.Chamadas,
+                  caso.comprou ? std::vector<std::string>{Dono(1, 1)} : std::vector<std::string>{});
+        EXPECT_TRUE(m.janela.Mensagens.empty());
+    }
+}
+
+// ------------------------------------------------------- sell to a player
+
+TEST(Vender, CandidatosSaoOsOutrosJogadoresEmJogoEmOrdem) {
+    TMesa m(4);
+    m.e.Atual = 2;
+    m.e.Jogadores[3].Falido = true;
+    m.Da(6, 2);
+    m.jogo.SelecionaTerreno(6);
+    m.jogo.MenuVenderClick();
+    ASSERT_EQ(m.janela.CandidatosVistos.size(), 1u);
+    EXPECT_EQ(m.janela.CandidatosVistos[0], (std::vector<int>{1, 4}));
+    EXPECT_EQ(m.janela.PrecosIniciais, std::vector<int>{240});  // the printed price
+}
+
+TEST(Vender, ResultadosDaVenda) {
+    struct TCaso {
+        const char* nome;
+        int dinheiroComprador;
+        std::optional<TNegocio> negocio;
+        int dono, vendedor, comprador, devedor;
+        std::string mensagem;
+    };
+    // Ana sells square 1 (R$ 100,00); Caio is bankrupt.
+    const std::vector<TCaso> casos = {
+        {"price equal to the buyer's money", 300, TNegocio{2, 300}, 2, 1300, 0, 2,
+         "Bia não tem dinheiro para pagar!\r\nVenda ou hipoteque seu patrimônio.\r\n"
+         "Clique nos dados quando acabar."},
+        {"price above the buyer's money", 199, TNegocio{2, 200}, 1, 1000, 199, 0,
+         "Bia não possui R$ 200,00"},
+        {"given away", 500, TNegocio{2, 0}, 2, 1000, 500, 0, ""},
+        {"cancelled", 500, std::nullopt, 1, 1000, 500, 0, ""},
+        {"the seller is no buyer", 500, TNegocio{1, 50}, 1, 1000, 500, 0, ""},
+        {"a bankrupt player is no buyer", 500, TNegocio{3, 50}, 1, 1000, 500, 0, ""},
+    };
+    for (const TCaso& caso : casos) {
+        SCOPED_TRACE(caso.nome);
+        TMesa m;
+        m.e.Jogadores[3].Falido = true;
+        m.Da(1, 1);
+        m.Dinheiro(2) = caso.dinheiroComprador;
+        m.janela.RespostasVender = {caso.negocio};
+        m.jogo.SelecionaTerreno(1);
+        m.jogo.MenuVenderClick();
+        EXPECT_EQ(m.e.Terrenos[1].Dono, caso.dono);
+        EXPECT_EQ(m.Dinheiro(1), caso.vendedor);
+        EXPECT_EQ(m.Dinheiro(2), caso.comprador);
+        EXPECT_EQ(m.e.Devedor, caso.devedor);
+        EXPECT_EQ(m.janela.UltimaMensagem(), caso.mensagem);
+        if (!caso.mensagem.empty()) {
+            EXPECT_EQ(m.janela.Mensagens.back().Tipo, TTipoMensagem::Aviso);
+        }
+        EXPECT_EQ(m.janela.Chamadas, caso.dono == 2 ? std::vector<std::string>{Dono(1, 2)}
+                                                    : std::vector<std::string>{});
+        EXPECT_TRUE(m.SemComandosDeTerreno());
+    }
+}
+
+TEST(Vender, NomesIguaisNaoSeConfundem) {
+    TMesa m;
+    m.e.Jogadores[3].Nome = "Bia";
+    m.Da(1, 1);
+    m.janela.RespostasVender = {TNegocio{2, 100}};
+    m.jogo.SelecionaTerreno(1);
+    m.jogo.MenuVenderClick();
+    EXPECT_EQ(m.e.Terrenos[1].Dono, 2);
+    EXPECT_EQ(m.Dinheiro(2), 900);
+    EXPECT_EQ(m.Dinheiro(3), 1000);
+}
+
+// ------------------------------------------------------ buy from the owner
+
+TEST(Comprar, OTerrenoMudaDeDonoComSuasCasasEHipoteca) {
+    struct TCaso {
+        const char* nome;
+        std::function<void(TMesa&)> prepara;
+        int q;
+        std::optional<int> preco;
+        int dono, comprador, vendedor, devedor;
+        std::string mensagem;
+    };
+    // Ana buys from Bia, who is paid in full even when Ana falls into debt.
+    const std::vector<TCaso> casos = {
+        {"a mortgaged company", [](TMesa& m) { m.Da(5, 2, 0, true); }, 5, 150, 1, 850, 1150, 0,
+         ""},
+        {"a street with a hotel", [](TMesa& m) { m.Da(1, 2), m.Da(3, 2, 5), m.Da(4, 2); }, 3,
+         500, 1, 500, 1500, 0, ""},
+        {"price 0", [](TMesa& m) { m.Da(5, 2); }, 5, 0, 1, 1000, 1000, 0, ""},
+        {"price equal to the buyer's money", [](TMesa& m) { m.Da(5, 2); }, 5, 1000, 1, 0, 2000,
+         1,
+         "Ana não tem dinheiro para pagar!\r\nVenda ou hipoteque seu patrimônio.\r\n"
+         "Clique nos dados quando acabar."},
+        {"price above the buyer's money", [](TMesa& m) { m.Da(5, 2); }, 5, 1001, 2, 1000, 1000,
+         0, "Você não possui R$ 1.001,00"},
+        {"cancelled", [](TMesa& m) { m.Da(5, 2); }, 5, std::nullopt, 2, 1000, 1000, 0, ""},
+    };
+    for (const TCaso& caso : casos) {
+        SCOPED_TRACE(caso.nome);
+        TMesa m;
+        caso.prepara(m);
+        const TTerreno antes = m.e.Terrenos[caso.q];
+        m.janela.RespostasComprar = {caso.preco};
+        m.jogo.SelecionaTerreno(caso.q);
+        m.jogo.MenuComprarClick();
+        EXPECT_EQ(m.janela.PrecosIniciais, std::vector<int>{Posicoes[caso.q].Preco});
+        EXPECT_EQ(m.e.Terrenos[caso.q].Dono, caso.dono);
+        EXPECT_EQ(m.e.Terrenos[caso.q].Casas, antes.Casas);
+        EXPECT_EQ(m.e.Terrenos[caso.q].Hipotecado, antes.Hipotecado);
+        EXPECT_EQ(m.Dinheiro(1), caso.comprador);
+        EXPECT_EQ(m.Dinheiro(2), caso.vendedor);
+        EXPECT_EQ(m.e.Devedor, caso.devedor);
+        EXPECT_EQ(m.janela.UltimaMensagem(), caso.mensagem);
+        // Only the owner mark is repainted: buildings and mortgage mark stay.
+        EXPECT_EQ(m.janela.Chamadas, caso.dono == 1 ? std::vector<std::string>{Dono(caso.q, 1)}
+                                                    : std::vector<std::string>{});
+        EXPECT_TRUE(m.SemComandosDeTerreno());
+    }
+}
+
+// -------------------------------------------------------------- mortgages
+
+TEST(Hipoteca, PerguntaEValorPeloNumeroDeCasas) {
+    struct TCaso {
+        int q, casas;
+        std::string pergunta;
+        int valor;
+        std::vector<std::string> chamadas;
+    };
+    const std::vector<TCaso> casos = {
+        {5, 0, "Deseja hipotecar Ferrovia Central?\r\nHipoteca: R$ 100,00", 100,
+         {"DesenhaHipoteca 5"}},
+        {1, 0, "Deseja hipotecar R. das Camélias?\r\nHipoteca: R$ 50,00", 50,
+         {"ApagaCasas 1", "DesenhaHipoteca 1"}},
+        {6, 1,
+         "Av. dos Jacarandás possui uma casa, você precisa vendê-la para hipotecar o terreno.\r\n"
+         "Hipoteca: R$ 120,00\r\nCasa: R$ 150,00\r\n"
+         "Valor a receber pela hipoteca e pela casa: R$ 195,00\r\n"
+         "Deseja vender a casa e hipotecar o terreno?",
+         195,
+         {"ApagaCasas 6", "DesenhaHipoteca 6"}},
+        {14, 3,
+         "Av. dos Pinheiros possui 3 casas, você precisa vendê-las para hipotecar o terreno.\r\n"
+         "Hipoteca: R$ 90,00\r\nCada casa: R$ 100,00\r\n"
+         "Valor a receber pela hipoteca e pelas casas: R$ 240,00\r\n"
+         "Deseja vender as casas e hipotecar o terreno?",
+         240,
+         {"ApagaCasas 14", "DesenhaHipoteca 14"}},
+        {3, 5,
+         "Av. das Paineiras possui um hotel, você precisa vendê-lo para hipotecar o terreno.\r\n"
+         "Hipoteca: R$ 30,00\r\nHotel: R$ 250,00\r\n"
+         "Valor a receber pela hipoteca e pelo hotel: R$ 155,00\r\n"
+         "Deseja vender o hotel e hipotecar o terreno?",
+         155,
+         {"ApagaCasas 3", "DesenhaHipoteca 3"}},
+    };
+    for (const TCaso& caso : casos) {
+        SCOPED_TRACE(caso.q);
+        TMesa m;
+        m.e.OpcaoMonopolio = false;
+        m.Da(caso.q, 1, caso.casas);
+        m.jogo.SelecionaTerreno(caso.q);
+        m.jogo.MenuHipotecarClick();
+        ASSERT_EQ(m.janela.Mensagens.size(), 1u);
+        EXPECT_EQ(m.janela.Mensagens[0].Texto, caso.pergunta);
+        EXPECT_EQ(m.janela.Mensagens[0].Tipo, TTipoMensagem::Confirmacao);
+        EXPECT_EQ(m.janela.Mensagens[0].Botoes, TBotoes::SimNao);
+        EXPECT_EQ(m.Dinheiro(1), 1000 + caso.valor);
+        EXPECT_EQ(m.e.Terrenos[caso.q].Casas, 0);
+        EXPECT_TRUE(m.e.Terrenos[caso.q].Hipotecado);
+        EXPECT_EQ(m.janela.Chamadas, caso.chamadas);
+        ConfereComandos(m.jogo, {true, false, false, false, true, false, false});
+    }
+}
+
+TEST(Hipoteca, RespostaNaoNadaMuda) {
+    TMesa m;
+    m.Da(17, 1, 2), m.Da(19, 1, 2);
+    m.janela.Respostas = {TResposta::Nao};
+    m.jogo.SelecionaTerreno(17);
+    const std::string antes = m.Retrato();
+    m.jogo.MenuHipotecarClick();
+    EXPECT_EQ(m.Retrato(), antes);
+    EXPECT_TRUE(m.janela.Chamadas.empty());
+    EXPECT_TRUE(m.jogo.Habilitado(C::BotHipot));
+}
+
+TEST(Hipoteca, PrecoDesipotecaMaisDezPorCentoTruncado) {
+    // Square: mortgage value -> price to lift it.
+    for (auto [q, preco] : std::vector<std::pair<int, int>>{{3, 33}, {15, 82}, {17, 192}}) {
+        SCOPED_TRACE(q);
+        EXPECT_EQ(TJogo::PrecoDesipoteca(q), preco);
+    }
+}
+
+TEST(Hipoteca, DesipotecarPrecisaDeMaisQueOPreco) {
+    // R. dos Cravos: mortgage R$ 175,00, R$ 192,00 to lift it; the group is whole.
+    TMesa m;
+    m.Da(17, 1, 0, true), m.Da(19, 1);
+    m.Dinheiro(1) = 192;
+    m.jogo.SelecionaTerreno(17);
+    m.jogo.MenuDesipotecarClick();
+    ASSERT_EQ(m.janela.Mensagens.size(), 1u);
+    EXPECT_EQ(m.janela.Mensagens[0].Texto,
+              "Você não tem os R$ 192,00 necessários para desipotecar esse terreno");
+    EXPECT_EQ(m.janela.Mensagens[0].Tipo, TTipoMensagem::Confirmacao);
+    EXPECT_EQ(m.janela.Mensagens[0].Botoes, TBotoes::OK);
+    EXPECT_TRUE(m.e.Terrenos[17].Hipotecado);
+    EXPECT_EQ(m.Dinheiro(1), 192);
+
+    m.Dinheiro(1) = 193;
+    m.jogo.MenuDesipotecarClick();
+    ASSERT_EQ(m.janela.Mensagens.size(), 2u);
+    EXPECT_EQ(m.janela.Mensagens[1].Texto,
+              "Deseja desipotecar R. dos Cravos?\r\nHipoteca: R$ 175,00\r\nPreço a pagar: R$ 192,00");
+    EXPECT_EQ(m.janela.Mensagens[1].Botoes, TBotoes::SimNao);
+    EXPECT_FALSE(m.e.Terrenos[17].Hipotecado);
+    EXPECT_EQ(m.Dinheiro(1), 1);
+    EXPECT_EQ(m.janela.Chamadas, std::vector<std::string>{"ApagaHipoteca 17"});
+    // Sell, mortgage and build follow the square's new state at once.
+    ConfereComandos(m.jogo, {true, true, false, true, false, true, false});
+}
+
+// ----------------------------------------------------------------- buildings
+
+TEST(Casas, PodeCasaEPodeVenderCasa) {
+    struct TCaso {
+        const char* nome;
+        bool monopolio;
+        std::function<void(TMesa&)> prepara;
+        int q;
+        bool casa, vende;
+    };
+    const std::vector<TCaso> casos = {
+        {"whole group, all bare", true, [](TMesa& m) { m.Da(17, 1), m.Da(19, 1); }, 19, true,
+         false},
+        {"even building: the ahead square waits", true,
+         [](TMesa& m) { m.Da(17, 1, 1), m.Da(19, 1); }, 17, false, true},
+        {"even building: the behind square builds", true,
+         [](TMesa& m) { m.Da(17, 1, 1), m.Da(19, 1); }, 19, true, false},
+        {"two of three squares of the group", true, [](TMesa& m) { m.Da(1, 1), m.Da(3, 1); },
+         1, false, false},
+        {"two of three, with a house, sells nothing", true,
+         [](TMesa& m) { m.Da(1, 1, 1), m.Da(3, 1), m.Da(4, 2); }, 1, false, false},
+        {"mortgaged group member: first house", true,
+         [](TMesa& m) { m.Da(21, 1), m.Da(23, 1, 0, true); }, 21, true, false},
+        {"mortgaged group member: no second house", true,
+         [](TMesa& m) { m.Da(21, 1, 1), m.Da(23, 1, 0, true); }, 21, false, true},
+        {"hotel next to four houses", true, [](TMesa& m) { m.Da(38, 1, 5), m.Da(39, 1, 4); },
+         38, false, true},
+        {"four houses next to a hotel", true, [](TMesa& m) { m.Da(38, 1, 5), m.Da(39, 1, 4); },
+         39, true, false},
+        {"no monopoly: a lone street in any order", false,
+         [](TMesa& m) { m.Da(1, 1, 4), m.Da(3, 2); }, 1, true, true},
+        {"no monopoly: a hotel is the last building", false, [](TMesa& m) { m.Da(1, 1, 5); },
+         1, false, true},
+        {"no monopoly: a bare street sells nothing", false, [](TMesa& m) { m.Da(1, 1); }, 1,
+         true, false},
+        {"no monopoly: a company", false, [](TMesa& m) { m.Da(5, 1); }, 5, false, false},
+        {"monopoly: a company", true, [](TMesa& m) { m.Da(5, 1); }, 5, false, false},
+        {"no monopoly: another player's street", false, [](TMesa& m) { m.Da(1, 2, 1); }, 1,
+         false, false},
+    };
+    for (const TCaso& caso : casos) {
+        SCOPED_TRACE(caso.nome);
+        TMesa m;
+        m.e.OpcaoMonopolio = caso.monopolio;
+        caso.prepara(m);
+        EXPECT_EQ(m.jogo.PodeCasa(caso.q), caso.casa);
+        EXPECT_EQ(m.jogo.PodeVenderCasa(caso.q), caso.vende);
+    }
+}
+
+TEST(Casas, ConstruirPrecisaDeMaisQueOPreco) {
+    // R. dos Cravos: R$ 200,00 a building.
+    TMesa m;
+    m.Da(17, 1), m.Da(19, 1);
+    m.Dinheiro(1) = 200;
+    m.jogo.SelecionaTerreno(17);
+    m.jogo.MenuConstruirClick();
+    EXPECT_EQ(m.janela.UltimaMensagem(),
+              "Você não possui os R$ 200,00 necessários para construir neste terreno.");
+    EXPECT_EQ(m.janela.Mensagens.back().Tipo, TTipoMensagem::Aviso);
+    EXPECT_EQ(m.e.Terrenos[17].Casas, 0);
+    EXPECT_EQ(m.Dinheiro(1), 200);
+    EXPECT_TRUE(m.janela.Chamadas.empty());
+
+    m.Dinheiro(1) = 201;
+    m.jogo.MenuConstruirClick();
+    EXPECT_EQ(m.janela.Mensagens.size(), 1u);
+    EXPECT_EQ(m.e.Terrenos[17].Casas, 1);
+    EXPECT_EQ(m.Dinheiro(1), 1);
+    EXPECT_EQ(m.janela.Chamadas, std::vector<std::string>{"DesenhaCasa 17 1"});
+    // Even building waits for 19; with a house the square can no longer be sold.
+    ConfereComandos(m.jogo, {true, false, false, true, false, false, true});
+}
+
+TEST(Casas, VenderCasaDevolveMetadeEReligaVenda) {
+    // R. dos Cravos, one house each side: sell them back.
+    TMesa m;
+    m.Da(17, 1, 1), m.Da(19, 1, 1);
+    m.jogo.SelecionaTerreno(17);
+    EXPECT_FALSE(m.jogo.Habilitado(C::BotVender));
+    m.jogo.MenuVenderCasaClick();
+    EXPECT_EQ(m.e.Terrenos[17].Casas, 0);
+    EXPECT_EQ(m.Dinheiro(1), 1100);
+    EXPECT_EQ(m.janela.Chamadas, std::vector<std::string>{"RetiraCasa 17 1"});
+    EXPECT_TRUE(m.janela.Mensagens.empty());
+    // 19 still has its house: build back here, sell nothing more here, and
+    // the bare square can be sold at once.
+    ConfereComandos(m.jogo, {true, true, false, true, false, true, false});
+}
+
+TEST(Casas, HotelSeguidoEVendido) {
+    // Without the monopoly rule a lone street takes five buildings in a row;
+    // selling the hotel pays half a building and leaves four houses.
+    TMesa m;
+    m.e.OpcaoMonopolio = false;
+    m.Da(6, 1);  // R$ 150,00 a building
+    m.Dinheiro(1) = 2000;
+    m.jogo.SelecionaTerreno(6);
+    for (int i = 0; i < 6; ++i) m.jogo.MenuConstruirClick();  // the sixth is refused
+    EXPECT_EQ(m.e.Terrenos[6].Casas, 5);
+    EXPECT_EQ(m.Dinheiro(1), 2000 - 5 * 150);
+    EXPECT_FALSE(m.jogo.Habilitado(C::BotConst));
+    m.jogo.MenuVenderCasaClick();
+    EXPECT_EQ(m.e.Terrenos[6].Casas, 4);
+    EXPECT_EQ(m.Dinheiro(1), 2000 - 5 * 150 + 75);
+    EXPECT_EQ(m.janela.Chamadas,
+              (std::vector<std::string>{"DesenhaCasa 6 1", "DesenhaCasa 6 2", "DesenhaCasa 6 3",
+                                        "DesenhaCasa 6 4", "DesenhaCasa 6 5", "RetiraCasa 6 5"}));
+    EXPECT_TRUE(m.jogo.Habilitado(C::BotConst));
+}
+
+// -------------------------------------------------------------- jail card
+
+TEST(VenderCartao, CompradorSemDinheiroFicaComOCartaoEEmDivida) {
+    TMesa m(4);
+    m.e.Jogadores[3].Falido = true;
+    m.e.Jogadores[1].Cartao = true;
+    m.Dinheiro(4) = 50;
+    m.jogo.LigaMenu(true);  // a move ended: the holder may sell
+    ASSERT_TRUE(m.jogo.Habilitado(C::MenuVenderCartao));
+    m.janela.RespostasCartao = {TNegocio{4, 50}};
+    m.jogo.MenuVenderCartaoClick();
+    EXPECT_EQ(m.janela.CandidatosVistos, (std::vector<std::vector<int>>{{2, 4}}));
+    EXPECT_FALSE(m.e.Jogadores[1].Cartao);
+    EXPECT_TRUE(m.e.Jogadores[4].Cartao);
+    EXPECT_EQ(m.Dinheiro(1), 1050);
+    EXPECT_EQ(m.Dinheiro(4), 0);
+    EXPECT_EQ(m.e.Devedor, 4);
+    EXPECT_FALSE(m.jogo.Habilitado(C::MenuVenderCartao));
+    EXPECT_FALSE(m.jogo.Habilitado(C::MenuCartao));
+    EXPECT_FALSE(m.jogo.Habilitado(C::BotCartao));
+    EXPECT_EQ(m.janela.Paineis[4], "");
+}
+
+TEST(VenderCartao, CanceladoNadaMuda) {
+    TMesa m;
+    m.e.Jogadores[1].Cartao = true;
+    m.jogo.LigaMenu(true);
+    const std::string antes = m.Retrato();
+    m.jogo.MenuVenderCartaoClick();
+    EXPECT_EQ(m.Retrato(), antes);
+    EXPECT_TRUE(m.jogo.Habilitado(C::MenuVenderCartao));
+}
+
+// --------------------------------------- dialogs closing on a changed game
+
+// A tick of a timer may change the game while a dialog is open: when the
+// dialog closes on another turn, or with the dice rolling, the deal is off.
+TEST(DialogoAberto, NegocioDesfeitoSeOJogoAndou) {
+    struct TCaso {
+        const char* nome;
+        std::function<void(TMesa&)> abre;
+        std::function<void(TMesa&)> durante;
+    };
+    const auto vende = [](TMesa& m) {
+        m.Da(1, 1);
+        m.janela.RespostasVender = {TNegocio{2, 100}};
+        m.jogo.SelecionaTerreno(1);
+        m.jogo.MenuVenderClick();
+    };
+    const auto compra = [](TMesa& m) {
+        m.Da(5, 2);
+        m.janela.RespostasComprar = {100};
+        m.jogo.SelecionaTerreno(5);
+        m.jogo.MenuComprarClick();
+    };
+    const auto cartao = [](TMesa& m) {
+        m.e.Jogadores[1].Cartao = true;
+        m.jogo.LigaMenu(true);
+        m.janela.RespostasCartao = {TNegocio{2, 100}};
+        m.jogo.MenuVenderCartaoClick();
+    };
+    const auto rola = [](TMesa& m) { m.jogo.LigaMenu(false); };
+    const auto passa = [](TMesa& m) { m.jogo.MudaAtual(); };
+    const auto outro = [](TMesa& m) { m.e.TerrenoSel = 3; };
+    const std::vector<TCaso> casos = {
+        {"sale, dice rolling", vende, rola},       {"sale, turn passed", vende, passa},
+        {"sale, other square", vende, outro},      {"buy, dice rolling", compra, rola},
+        {"buy, turn passed", compra, passa},       {"card, dice rolling", cartao, rola},
+        {"card, turn passed", cartao, passa},
+    };
+    for (const TCaso& caso : casos) {
+        SCOPED_TRACE(caso.nome);
+        TMesa m;
+        std::string antes;
+        m.janela.DuranteDialogo = [&] {
+            antes = m.Retrato();
+            caso.durante(m);
+        };
+        caso.abre(m);
+        ASSERT_FALSE(antes.empty()) << "the dialog was not opened";
+        EXPECT_EQ(m.Retrato(), antes);
+        EXPECT_TRUE(m.janela.Chamadas.empty());
+        EXPECT_TRUE(m.janela.Mensagens.empty());
+    }
+}
+
+}  // namespace
