@@ -1,12 +1,16 @@
 #include "Texto.h"
 
-#include <cctype>
-
 std::string Moeda(std::int32_t valor) {
-    std::string digitos = std::to_string(valor);
+    const std::string digitos = std::to_string(valor);
     const std::size_t inicio = valor < 0 ? 1 : 0;
-    if (digitos.size() - inicio > 3) digitos.insert(digitos.size() - 3, ".");
-    return "R$ " + digitos + ",00";
+    std::string texto = "R$ ";
+    if (digitos.size() - inicio > 3) {
+        const std::size_t corte = digitos.size() - 3;
+        texto.append(digitos, 0, corte).append(".").append(digitos, corte);
+    } else {
+        texto += digitos;
+    }
+    return texto + ",00";
 }
 
 std::string TrocaLetra(std::string texto, std::string_view de, std::string_view para) {

@@ -1,0 +1,186 @@
+#include "Robo.h"
+
+#include <vector>
+
+TResposta TJanelaRobo::Mensagem(TTipoMensagem, const std::string&, TBotoes botoes) {
+    switch (botoes) {
+    case TBotoes::OK: return TResposta::OK;
+    case TBotoes::SimNao: return Chance(50) ? TResposta::Sim : TResposta::Nao;
+    case TBotoes::SimNaoCancelar: return TResposta::Cancelar;
+    }
+    return TResposta::OK;
+}
+
+bool TJanelaRobo::OfereceCompra(int, bool podeComprar) { return podeComprar && Chance(70); }
+
+bool TJanelaRobo::DialogoNovoJogo() {
+    TEstadoJogo& e = Jogo->Estado();
+    e.NumJogadores = JogadoresNovoJogo;
+    for (int i = 1; i <= JogadoresNovoJogo; ++i) {
+        e.Jogadores[i].Nome = "Jogador " + std::to_string(i);
+        e.Jogadores[i].Cor = static_cast<std::uint8_t>(i);
+    }
+    e.DinInicial = 500 + static_cast<int>(Rng() % 4) * 500;
+    e.DinReposicao = static_cast<int>(Rng() % 3) * 100;
+    e.OpcaoMonopolio = Chance(50);
+    e.OpcaoParadaLivre = Chance(50);
+    e.OpcaoDuplas = Chance(70);
+    e.Opcao3Duplas = e.OpcaoDuplas && Chance(70);
+    e.OpcaoInicio400 = Chance(50);
+    return true;
+}
+
+int TJanelaRobo::Preco(int base) {
+    switch (Rng() % 4) {
+    case 0: return 0;
+    case 1: return base;
+    case 2: return static_cast<int>(Rng() % 10001);
+    default: return static_cast<int>(Rng() % (2 * base + 1));
+    }
+}
+
+std::optional<TNegocio> TJanelaRobo::DialogoVender(const std::vector<int>& candidatos, int preco) {
+    if (candidatos.empty() || Chance(20)) return std::nullopt;
+    return TNegocio{candidatos[Rng() % candidatos.size()], Preco(preco)};
+}
+
+std::optional<int> TJanelaRobo::DialogoComprar(int preco) {
+    if (Chance(20)) return std::nullopt;
+    return Preco(preco);
+}
+
+std::optional<TNegocio> TJanelaRobo::DialogoVenderCartao(const std::vector<int>& candidatos) {
+    if (candidatos.empty() || Chance(20)) return std::nullopt;
+    return TNegocio{candidatos[Rng() % candidatos.size()], Preco(50)};
+}
+
+std::string VerificaInvariantes(const TEstadoJogo& e) {
+    const int n = e.NumJogadores;
+    for (int q = 0; q < NumPosicoes; ++q) {
+        const TTerreno& t = e.Terrenos[q];
+        const std::string onde = " (casa " + std::to_string(q) + ")";
+        if (!PosTerrenos.Contem(q) && (t.Dono || t.Casas || t.Hipotecado))
+            return "estado num quadrado sem dono possível" + onde;
+        if (t.Dono == 0 && (t.Casas || t.Hipotecado)) return "sem dono com casas ou hipoteca" + onde;
+        if (t.Casas > 0 && (!PosRuas.Contem(q) || t.Hipotecado))
+            return "casas fora de rua própria e livre" + onde;
+        if (t.Casas > 5 || t.Dono > n) return "valores fora dos limites" + onde;
+        if (e.JogoAtivo && t.Dono && e.Jogadores[t.Dono].Falido && t.Dono != e.Devedor)
+            return "falido com terreno" + onde;
+    }
+    if (e.Devedor < 0 || e.Devedor > n) return "devedor fora dos limites";
+    if (e.Devedor) {
+        const TJogador& d = e.Jogadores[e.Devedor];
+        if (d.Falido != (d.Dinheiro <= 0)) return "devedor com flags erradas";
+    }
+    int cartoes = 0;
+    for (int i = 1; i <= n; ++i) {
+        if (e.Jogadores[i].Posicao > 39) return "peão fora do tabuleiro";
+        cartoes += e.Jogadores[i].Cartao;
+    }
+    if (cartoes > 1) return "mais de um cartão de saída livre";
+    if (e.JogoAtivo) {
+        if (e.Atual < 1 || e.Atual > n) return "jogador atual fora dos limites";
+        if (e.Jogadores[e.Atual].Falido && e.Atual != e.Devedor) return "jogador atual falido";
+    } else {
+        int emJogo = 0;
+        for (int i = 1; i <= n; ++i) emJogo += !e.Jogadores[i].Falido;
+        if (emJogo > 1) return "fim de jogo com mais de um vencedor";
+    }
+    return {};
+}
+
+namespace {
+
+long long TotalDinheiro(const TEstadoJogo& e) {
+    long long t = 0;
+    for (int i = 1; i <= e.NumJogadores; ++i) t += e.Jogadores[i].Dinheiro;
+    return t;
+}
+
+// One trade: money only changes hands.
+std::string Negocia(TJogo& jogo, void (TJogo::*comando)()) {
+    const long long antes = TotalDinheiro(jogo.Estado());
+    (jogo.*comando)();
+    return TotalDinheiro(jogo.Estado()) == antes ? "" : "dinheiro criado numa troca";
+}
+
+std::string UmComando(TJogo& jogo, std::mt19937& rng) {
+    using enum TControle;
+    TEstadoJogo& e = jogo.Estado();
+    switch (rng() % 10) {
+    case 0: case 1: case 2: case 3:
+        jogo.MenuJogarDadosClick();
+        return {};
+    case 4: case 5: case 6: {
+        jogo.SelecionaTerreno(static_cast<int>(rng() % 41));
+        switch (rng() % 6) {
+        case 0: return Negocia(jogo, &TJogo::MenuVenderClick);
+        case 1: return Negocia(jogo, &TJogo::MenuComprarClick);
+        case 2: jogo.MenuHipotecarClick(); return {};
+        case 3: jogo.MenuDesipotecarClick(); return {};
+        case 4: jogo.MenuConstruirClick(); return {};
+        default: jogo.MenuVenderCasaClick(); return {};
+        }
+    }
+    case 7:
+        // Build where possible: houses are what ends a game.
+        for (int q = 1; q < NumPosicoes; ++q) {
+            if (e.Terrenos[q].Dono != e.Atual) continue;
+            jogo.SelecionaTerreno(q);
+            if (jogo.Habilitado(MenuConstruir)) jogo.MenuConstruirClick();
+        }
+        return {};
+    case 8:
+        if (rng() % 2) jogo.MenuPagarClick(); else jogo.MenuCartaoClick();
+        return {};
+    default:
+        return Negocia(jogo, &TJogo::MenuVenderCartaoClick);
+    }
+}
+
+}  // namespace
+
+TResultadoPartida JogaPartida(std::uint32_t semente, int jogadores, int limiteTurnos) {
+    std::mt19937 rng(semente);
+    TJanelaRobo janela(rng);
+    TAleatorioRobo aleatorio(rng);
+    TJogo jogo(janela, aleatorio);
+    janela.Jogo = &jogo;
+    janela.JogadoresNovoJogo = jogadores;
+    jogo.Iniciar();
+    jogo.MenuNovoClick();
+
+    TResultadoPartida r;
+    const TEstadoJogo& e = jogo.Estado();
+    int atual = e.Atual;
+    const int limitePassos = limiteTurnos * 60;
+    while (e.JogoAtivo && r.Turnos < limiteTurnos && r.Passos < limitePassos) {
+        ++r.Passos;
+        std::string falha;
+        // Now and then a command arrives between two ticks: it must be refused
+        // or be harmless.
+        const bool entreTiques = rng() % 8 == 0;
+        if (jogo.TimerDadosLigado() && !entreTiques)
+            jogo.TimerDadosTimer();
+        else if (jogo.TimerPinoLigado() && !entreTiques)
+            jogo.TimerPinoTimer();
+        else
+            falha = UmComando(jogo, rng);
+        if (falha.empty()) falha = VerificaInvariantes(e);
+        if (!falha.empty()) {
+            r.Falha = falha + " (semente " + std::to_string(semente) + ", passo " +
+                      std::to_string(r.Passos) + ")";
+            return r;
+        }
+        if (e.Atual != atual) {
+            ++r.Turnos;
+            atual = e.Atual;
+        }
+    }
+    r.Limite = e.JogoAtivo;
+    if (!e.JogoAtivo)
+        for (int i = 1; i <= e.NumJogadores; ++i)
+            if (!e.Jogadores[i].Falido) r.Vencedor = i;
+    return r;
+}

@@ -1,0 +1,83 @@
+// A random player: drives TJogo through whole games choosing, at every step,
+// among the commands a player could use at that moment, and checks the
+// invariants of the game state after each step.
+#pragma once
+
+#include <cstdint>
+#include <random>
+#include <string>
+
+#include "Janela.h"
+#include "Jogo.h"
+
+// A window that shows nothing and answers every dialog at random.
+class TJanelaRobo : public IJanela {
+public:
+    explicit TJanelaRobo(std::mt19937& rng) : Rng(rng) {}
+    TJogo* Jogo = nullptr;
+    int JogadoresNovoJogo = 3;
+
+    TResposta Mensagem(TTipoMensagem, const std::string& texto, TBotoes botoes) override;
+    void EstadoComando(TControle, bool, bool) override {}
+    void TituloMenuTerreno(const std::string&) override {}
+    void Painel(int, const std::string&) override {}
+    void TimerDados(bool) override {}
+    void TimerPino(bool) override {}
+    void Som(TSom) override {}
+    void PosicionaPino(int, int) override {}
+    void MostraPino(int, bool) override {}
+    void PinoNaFrente(int) override {}
+    void NomeJogador(int, const std::string&) override {}
+    void NegritoJogador(int, bool) override {}
+    void IconeJogador(int, int) override {}
+    void VisorBranco(int) override {}
+    void Visor(int, int) override {}
+    void VisorFaliu(int) override {}
+    void MostraDados(int, int) override {}
+    void MostraDuplas(bool) override {}
+    void DesenhaDono(int, TColor) override {}
+    void ApagaDono(int) override {}
+    void DesenhaHipoteca(int) override {}
+    void ApagaHipoteca(int) override {}
+    void ApagaCasas(int) override {}
+    void DesenhaCasa(int, int) override {}
+    void RetiraCasa(int, int) override {}
+    bool OfereceCompra(int, bool podeComprar) override;
+    void MostraSorteReves(const std::string&, const std::string&, const std::string&) override {}
+    bool DialogoNovoJogo() override;
+    std::optional<TNegocio> DialogoVender(const std::vector<int>& candidatos, int preco) override;
+    std::optional<int> DialogoComprar(int preco) override;
+    std::optional<TNegocio> DialogoVenderCartao(const std::vector<int>& candidatos) override;
+
+private:
+    bool Chance(int porCento) { return static_cast<int>(Rng() % 100) < porCento; }
+    int Preco(int base);
+    std::mt19937& Rng;
+};
+
+// The clock of the dice and the card draws, from the same generator.
+class TAleatorioRobo : public IAleatorio {
+public:
+    explicit TAleatorioRobo(std::mt19937& rng) : Rng(rng) {}
+    void Semeia() override {}
+    int Sorteia(int n) override {
+        return static_cast<int>(Rng() % static_cast<std::uint32_t>(n));
+    }
+
+private:
+    std::mt19937& Rng;
+};
+
+struct TResultadoPartida {
+    int Vencedor = 0;     // 0: nobody (a lone player gave up, or the turn cap)
+    int Turnos = 0;       // turn changes
+    int Passos = 0;
+    bool Limite = false;  // stopped by the turn cap
+    std::string Falha;    // the first invariant broken, empty when none
+};
+
+// Plays one game from "Novo" to its end (or the turn cap).
+TResultadoPartida JogaPartida(std::uint32_t semente, int jogadores, int limiteTurnos = 2000);
+
+// The invariants of a game state; returns the first one broken, or "".
+std::string VerificaInvariantes(const TEstadoJogo& e);
