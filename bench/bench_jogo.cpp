@@ -1,0 +1,75 @@
+// The engine's speed with a window that does nothing: whole random games,
+// one pawn tick, one landing, and the board's point-to-square lookup.
+#include <benchmark/benchmark.h>
+
+#include <random>
+
+#include "Geometria.h"
+#include "Jogo.h"
+#include "Robo.h"
+
+namespace {
+
+void BM_PartidaInteira(benchmark::State& state) {
+    std::uint32_t semente = 1;
+    long long turnos = 0;
+    for (auto _ : state) {
+        const TResultadoPartida r = JogaPartida(semente++, 4);
+        turnos += r.Turnos;
+        benchmark::DoNotOptimize(r.Vencedor);
+    }
+    state.counters["turnos/s"] = benchmark::Counter(static_cast<double>(turnos),
+                                                    benchmark::Counter::kIsRate);
+}
+BENCHMARK(BM_PartidaInteira)->Unit(benchmark::kMillisecond);
+
+// A table of four players, ready to move.
+struct TMesa {
+    std::mt19937 rng{7};
+    TJanelaRobo janela{rng};
+    TAleatorioRobo aleatorio{rng};
+    TJogo jogo{janela, aleatorio};
+    TEstadoJogo& e = jogo.Estado();
+    TMesa() {
+        janela.Jogo = &jogo;
+        janela.JogadoresNovoJogo = 4;
+        jogo.Iniciar();
+        jogo.MenuNovoClick();
+    }
+};
+
+void BM_TiquePino(benchmark::State& state) {
+    TMesa m;
+    // A long walk that never arrives: every tick is one step.
+    m.jogo.MenuJogarDadosClick();
+    while (m.jogo.TimerDadosLigado()) m.jogo.TimerDadosTimer();
+    for (auto _ : state) {
+        if (m.e.PassoAtual >= 200) m.e.PassoAtual = 0;
+        m.e.PassosTotal = 255;
+        m.jogo.TimerPinoTimer();
+    }
+}
+BENCHMARK(BM_TiquePino);
+
+void BM_AterrissagemComAluguel(benchmark::State& state) {
+    TMesa m;
+    m.e.Terrenos[19] = {5, 2, false};
+    m.e.Atual = 1;
+    for (auto _ : state) {
+        m.e.Jogadores[1].Dinheiro = 1'000'000;
+        m.jogo.TestaPos(19);
+    }
+}
+BENCHMARK(BM_AterrissagemComAluguel);
+
+void BM_VerificaPos(benchmark::State& state) {
+    int x = 0, y = 0;
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(VerificaPos(x, y));
+        x = (x + 37) % 399;
+        y = (y + 53) % 399;
+    }
+}
+BENCHMARK(BM_VerificaPos);
+
+}  // namespace
