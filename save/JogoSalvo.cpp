@@ -51,7 +51,8 @@ TJogoSalvo CodificaJogo(const TEstadoJogo& e) {
     r[OfsPassos + 1] = e.PassosTotal;
     r[OfsPassos + 2] = e.QuadroDados;
 
-    for (int k = 0; k < NumPosicoes; ++k) {
+    // Square 0 is never owned: its bytes stay 0 unless slot 8 needs them.
+    for (int k = 1; k < NumPosicoes; ++k) {
         const TTerreno& t = e.Terrenos[k];
         const std::size_t o = OfsTerrenos + TamTerreno * k;
         r[o] = t.Casas;
