@@ -1,12 +1,12 @@
+// Zelmora: the main window, and the message loop until it closes.
 #include <QApplication>
-#include <QMainWindow>
+
+#include "Main.h"
 
 int main(int argc, char* argv[]) {
     QApplication app(argc, argv);
-    QApplication::setApplicationName(QStringLiteral("Zelmora"));
-    QMainWindow w;
-    w.setWindowTitle(QStringLiteral("Zelmora"));
-    w.resize(674, 445);
-    w.show();
+    TPrincipal::PreparaAplicacao(app);
+    TPrincipal principal;
+    principal.show();
     return app.exec();
 }

@@ -1,0 +1,504 @@
+// The main window: its fixed layout, its commands and their wiring.
+#include "Main.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QCloseEvent>
+#include <QFrame>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLayout>
+#include <QLibraryInfo>
+#include <QMenuBar>
+#include <QScreen>
+#include <QStyleFactory>
+#include <QTimer>
+#include <QToolBar>
+#include <QToolButton>
+#include <QTranslator>
+
+#include <chrono>
+
+#include "About.h"
+#include "Buy.h"
+#include "Cartao.h"
+#include "Comprar.h"
+#include "CorQt.h"
+#include "Dados.h"
+#include "Geometria.h"
+#include "Info.h"
+#include "MainControles.h"
+#include "Mensagem.h"
+#include "NewGame.h"
+#include "Som.h"
+#include "SorteRev.h"
+#include "Vender.h"
+#include "Visor.h"
+
+namespace {
+using enum TControle;
+
+// Client area of the window, without the menu bar.
+constexpr int LarguraJanela = 674;
+constexpr int AlturaJanela = 445;
+
+QPixmap Figura(const QString& nome) { return FiguraJogo(nome); }
+
+QFrame* Painel3D(QWidget* pai, const char* nome, QRect geometria, QFrame::Shadow sombra) {
+    auto* f = new QFrame(pai);
+    f->setObjectName(QLatin1String(nome));
+    f->setFrameStyle(QFrame::Panel | sombra);
+    f->setLineWidth(1);
+    f->setGeometry(geometria);
+    return f;
+}
+}  // namespace
+
+void TAleatorioRelogio::Semeia() {
+    Gerador.seed(static_cast<std::mt19937::result_type>(
+        std::chrono::steady_clock::now().time_since_epoch().count() ^
+        std::chrono::system_clock::now().time_since_epoch().count()));
+}
+
+int TAleatorioRelogio::Sorteia(int n) {
+    return std::uniform_int_distribution<int>(0, n - 1)(Gerador);
+}
+
+void TPrincipal::PreparaAplicacao(QApplication& app) {
+    QApplication::setApplicationName(QStringLiteral("Zelmora"));
+    QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
+    // Liberation Sans has Arial's widths, so every caption fits the fixed
+    // layout; DejaVu Sans stands in where it is missing.
+    QFont::insertSubstitution(QStringLiteral("Liberation Sans"), QStringLiteral("DejaVu Sans"));
+    QFont fonte(QStringLiteral("Liberation Sans"));
+    fonte.setPixelSize(11);
+    QApplication::setFont(fonte);
+    QApplication::setWindowIcon(QIcon(QStringLiteral(":/img/ICONE.png")));
+    // "Sim", "Não", "Cancelar" on the standard buttons.
+    auto* traducao = new QTranslator(&app);
+    if (traducao->load(QStringLiteral("qtbase_pt_BR"),
+                       QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+        QApplication::installTranslator(traducao);
+}
+
+TPrincipal::TPrincipal(std::unique_ptr<IAleatorio> aleatorio, QWidget* pai)
+    : QMainWindow(pai), Aleatorio(std::move(aleatorio)) {
+    if (!Aleatorio) Aleatorio = std::make_unique<TAleatorioRelogio>();
+    setObjectName(QStringLiteral("Principal"));
+    setWindowTitle(QStringLiteral("Zelmora"));
+    setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                   Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint |
+                   Qt::MSWindowsFixedSizeDialogHint);
+
+    auto* area = new QWidget(this);
+    area->setObjectName(QStringLiteral("Area"));
+    area->setFixedSize(LarguraJanela, AlturaJanela);
+    setCentralWidget(area);
+
+    auto* fundoTab = Painel3D(area, "FundoTab", {0, 0, 401, 426}, QFrame::Sunken);
+    CriaComandos();
+    CriaBarra(fundoTab);
+    CriaTabuleiro(fundoTab);
+    CriaJogadores(area);
+    CriaDetalhes(area);
+    CriaStatusBar(area);
+
+    TimerDadosT = new QTimer(this);
+    TimerDadosT->setObjectName(QStringLiteral("TimerDados"));
+    TimerDadosT->setInterval(50);
+    TimerPinoT = new QTimer(this);
+    TimerPinoT->setObjectName(QStringLiteral("TimerPino"));
+    TimerPinoT->setInterval(300);
+    Sons = new TSons(this);
+
+    // The rules may call back into the window as soon as they exist, so they
+    // come after every control.
+    Motor = std::make_unique<TJogo>(*this, *Aleatorio);
+    connect(TimerDadosT, &QTimer::timeout, this, [this] { Motor->TimerDadosTimer(); });
+    connect(TimerPinoT, &QTimer::timeout, this, [this] { Motor->TimerPinoTimer(); });
+    Motor->SincronizaComandos();
+
+    NovoJogoForm = new TNovoJogoForm(this, Motor->Estado());
+    VenderForm = new TVenderForm(this);
+    AboutForm = new TAboutForm(this);
+    ComprarForm = new TComprarForm(this);
+    InfoForm = new TInfoForm(this);
+    SRForm = new TSRForm(this);
+    BuyForm = new TBuyForm(this);
+    CartaoForm = new TCartaoForm(this);
+    connect(ComprarForm, &TComprarForm::InfoPedida, this, &TPrincipal::MenuInfoClick);
+
+    layout()->setSizeConstraint(QLayout::SetFixedSize);
+    if (const QScreen* tela = QApplication::primaryScreen()) {
+        const QSize tamanho = sizeHint();
+        move(tela->availableGeometry().center() - QPoint(tamanho.width() / 2, tamanho.height() / 2));
+    }
+}
+
+TPrincipal::~TPrincipal() = default;
+
+QAction* TPrincipal::NovaAcao(TControle c, const char* nome, const QString& texto) {
+    auto* a = new QAction(texto, this);
+    a->setObjectName(QLatin1String(nome));
+    Acoes[static_cast<int>(c)] = a;
+    return a;
+}
+
+void TPrincipal::Liga(TControle menu, TControle bot, void (TJogo::*regra)()) {
+    for (TControle c : {menu, bot})
+        if (QAction* a = Acao(c)) connect(a, &QAction::triggered, this, [this, regra] {
+                (Motor.get()->*regra)();
+            });
+}
+
+void TPrincipal::CriaComandos() {
+    QMenuBar* barra = menuBar();
+    barra->setObjectName(QStringLiteral("MainMenu"));
+
+    QMenu* jogo = barra->addMenu(QStringLiteral("&Jogo"));
+    jogo->setObjectName(QStringLiteral("MenuJogo"));
+    jogo->menuAction()->setObjectName(QStringLiteral("MenuJogo"));
+    jogo->addAction(NovaAcao(MenuNovo, "MenuNovo", QStringLiteral("&Novo")));
+    jogo->addAction(NovaAcao(MenuAbrir, "MenuAbrir", QStringLiteral("&Abrir...")));
+    jogo->addAction(NovaAcao(MenuSalvar, "MenuSalvar", QStringLiteral("&Salvar...")));
+    jogo->addSeparator()->setObjectName(QStringLiteral("N3"));
+    jogo->addAction(NovaAcao(MenuInfo, "MenuInfo", QStringLiteral("&Informações")));
+    jogo->addAction(NovaAcao(MenuJogarDados, "MenuJogarDados", QStringLiteral("&Jogar Dados")));
+    jogo->addAction(
+        NovaAcao(MenuVenderCartao, "MenuVenderCartao", QStringLiteral("&Vender Cartão")));
+    jogo->addSeparator()->setObjectName(QStringLiteral("N4"));
+    MenuSair = jogo->addAction(QStringLiteral("&Sair"));
+    MenuSair->setObjectName(QStringLiteral("MenuSair"));
+    MenuSair->setShortcut(Qt::Key_F12);
+    connect(MenuSair, &QAction::triggered, this, &TPrincipal::MenuSairClick);
+
+    MenuTerreno = barra->addMenu(QStringLiteral("&Terreno"));
+    MenuTerreno->setObjectName(QStringLiteral("MenuTerreno"));
+    MenuTerreno->menuAction()->setObjectName(QStringLiteral("MenuTerreno"));
+    Acoes[static_cast<int>(TControle::MenuTerreno)] = MenuTerreno->menuAction();
+    MenuTerreno->addAction(NovaAcao(MenuVender, "MenuVender", QStringLiteral("&Vender")));
+    MenuTerreno->addAction(NovaAcao(MenuComprar, "MenuComprar", QStringLiteral("Co&mprar")));
+    MenuTerreno->addSeparator()->setObjectName(QStringLiteral("N1"));
+    MenuTerreno->addAction(NovaAcao(MenuHipotecar, "MenuHipotecar", QStringLiteral("&Hipotecar")));
+    MenuTerreno->addAction(
+        NovaAcao(MenuDesipotecar, "MenuDesipotecar", QStringLiteral("&Desipotecar")));
+    MenuTerreno->addSeparator()->setObjectName(QStringLiteral("N2"));
+    QMenu* casas = MenuTerreno->addMenu(QStringLiteral("&Casas"));
+    casas->setObjectName(QStringLiteral("MenuCasas"));
+    casas->menuAction()->setObjectName(QStringLiteral("MenuCasas"));
+    casas->addAction(NovaAcao(MenuConstruir, "MenuConstruir", QStringLiteral("&Construir")));
+    casas->addAction(NovaAcao(MenuVenderCasa, "MenuVenderCasa", QStringLiteral("&Vender")));
+
+    MenuPrisao = barra->addMenu(QStringLiteral("Sair da &Prisão"));
+    MenuPrisao->setObjectName(QStringLiteral("MenuPrisao"));
+    MenuPrisao->menuAction()->setObjectName(QStringLiteral("MenuPrisao"));
+    Acoes[static_cast<int>(TControle::MenuPrisao)] = MenuPrisao->menuAction();
+    MenuPrisao->addAction(NovaAcao(MenuCartao, "MenuCartao", QStringLiteral("Usar &Cartão")));
+    MenuPrisao->addAction(NovaAcao(MenuPagar, "MenuPagar", QStringLiteral("&Pagar R$ 100,00")));
+
+    MenuAbout = barra->addAction(QStringLiteral("&Sobre..."));
+    MenuAbout->setObjectName(QStringLiteral("MenuAbout"));
+    connect(MenuAbout, &QAction::triggered, this, &TPrincipal::MenuAboutClick);
+
+    Acao(MenuNovo)->setShortcut(Qt::Key_F2);
+    Acao(MenuAbrir)->setShortcut(Qt::Key_F3);
+    Acao(MenuSalvar)->setShortcut(Qt::Key_F5);
+    Acao(MenuInfo)->setShortcut(Qt::Key_F6);
+    // Enter on the keypad first, so the menu reads "Enter"; Return too.
+    Acao(MenuJogarDados)->setShortcuts({QKeySequence(Qt::Key_Enter), QKeySequence(Qt::Key_Return)});
+    Acao(MenuHipotecar)->setShortcut(Qt::Key_F8);
+    Acao(MenuDesipotecar)->setShortcut(Qt::Key_F9);
+    Acao(MenuConstruir)->setShortcut(Qt::Key_F10);
+    Acao(MenuVenderCasa)->setShortcut(Qt::Key_F11);
+    // F7 belongs to whichever of "Vender" and "Comprar" is shown (AtualizaF7).
+
+    // The toolbar twins: separate actions running the same handlers.
+    struct TBotao {
+        TControle C;
+        const char* Nome;
+        const char* Figura;  // the picture of its image-list slot
+        const char* Dica;
+    };
+    static constexpr TBotao Botoes[] = {
+        {BotNovo, "BotNovo", "BotNovo", "Novo Jogo"},
+        {BotAbrir, "BotAbrir", "BotAbrir", "Abrir..."},
+        {BotSalvar, "BotSalvar", "BotSalvar", "Salvar..."},
+        {BotInfo, "BotInfo", "BotInfo", "Informações"},
+        {BotJogar, "BotJogar", "BotJogar", "Jogar Dados"},
+        {BotVender, "BotVender", "BotVender", "Vender Terreno"},
+        {BotComprar, "BotComprar", "BotVender", "Comprar Terreno"},
+        {BotHipot, "BotHipot", "BotHipot", "Hipotecar Terreno"},
+        {BotDesipot, "BotDesipot", "BotDesipot", "Desipotecar Terreno"},
+        {BotConst, "BotConst", "BotConst", "Construir Casa/Hotel"},
+        {BotVenderCasa, "BotVenderCasa", "BotVenderCasa", "Vender Casa"},
+        {BotPris, "BotPris", "BotPris", "Sair da Prisão (Pagar R$ 100,00)"},
+        {BotCartao, "BotCartao", "BotCartao", "Sair da Prisão (Usar cartão)"},
+    };
+    for (const TBotao& b : Botoes) {
+        QAction* a = NovaAcao(b.C, b.Nome, QString::fromUtf8(b.Dica));
+        QPixmap figura = Figura(QLatin1String(b.Nome));
+        if (figura.isNull()) figura = Figura(QLatin1String(b.Figura));
+        a->setIcon(QIcon(figura));
+        a->setToolTip(QString::fromUtf8(b.Dica));
+    }
+
+    Liga(MenuNovo, BotNovo, &TJogo::MenuNovoClick);
+    Liga(MenuJogarDados, BotJogar, &TJogo::MenuJogarDadosClick);
+    Liga(MenuVenderCartao, MenuVenderCartao, &TJogo::MenuVenderCartaoClick);
+    Liga(MenuVender, BotVender, &TJogo::MenuVenderClick);
+    Liga(MenuComprar, BotComprar, &TJogo::MenuComprarClick);
+    Liga(MenuHipotecar, BotHipot, &TJogo::MenuHipotecarClick);
+    Liga(MenuDesipotecar, BotDesipot, &TJogo::MenuDesipotecarClick);
+    Liga(MenuConstruir, BotConst, &TJogo::MenuConstruirClick);
+    Liga(MenuVenderCasa, BotVenderCasa, &TJogo::MenuVenderCasaClick);
+    Liga(MenuCartao, BotCartao, &TJogo::MenuCartaoClick);
+    Liga(MenuPagar, BotPris, &TJogo::MenuPagarClick);
+    for (TControle c : {MenuAbrir, BotAbrir})
+        connect(Acao(c), &QAction::triggered, this, &TPrincipal::MenuAbrirClick);
+    for (TControle c : {MenuSalvar, BotSalvar})
+        connect(Acao(c), &QAction::triggered, this, &TPrincipal::MenuSalvarClick);
+    for (TControle c : {MenuInfo, BotInfo})
+        connect(Acao(c), &QAction::triggered, this, &TPrincipal::MenuInfoClick);
+}
+
+void TPrincipal::CriaBarra(QWidget* fundoTab) {
+    Barra = new QToolBar(fundoTab);
+    Barra->setObjectName(QStringLiteral("Barra"));
+    Barra->setGeometry(1, 1, 399, 25);
+    Barra->setIconSize(QSize(16, 16));
+    Barra->setMovable(false);
+    Barra->setFloatable(false);
+    Barra->setContentsMargins(0, 0, 0, 0);
+    Barra->setStyleSheet(QStringLiteral("QToolBar { border: none; spacing: 0px; padding: 0px; }"));
+    // A separator is blank space; a divider is a line.
+    int espacos = 0;
+    auto separador = [&] {
+        auto* vazio = new QWidget(Barra);
+        vazio->setObjectName(QStringLiteral("Separador%1").arg(++espacos));
+        vazio->setFixedSize(8, 22);
+        Barra->addWidget(vazio);
+    };
+    auto divisor = [&] { Barra->addSeparator(); };
+    auto botao = [&](TControle c) {
+        Barra->addAction(Acao(c));
+        if (QWidget* w = Barra->widgetForAction(Acao(c))) {
+            w->setObjectName(Acao(c)->objectName());
+            w->setFixedSize(23, 22);
+        }
+    };
+    botao(BotNovo);
+    botao(BotAbrir);
+    botao(BotSalvar);
+    separador();
+    botao(BotInfo);
+    botao(BotJogar);
+    divisor();
+    botao(BotVender);
+    botao(BotComprar);
+    separador();
+    botao(BotHipot);
+    botao(BotDesipot);
+    separador();
+    botao(BotConst);
+    botao(BotVenderCasa);
+    divisor();
+    botao(BotPris);
+    botao(BotCartao);
+    // "Informações" keeps its hint but does not show it.
+    if (QWidget* info = Barra->widgetForAction(Acao(BotInfo))) info->installEventFilter(this);
+}
+
+bool TPrincipal::eventFilter(QObject* alvo, QEvent* e) {
+    if (e->type() == QEvent::ToolTip && alvo == Barra->widgetForAction(Acao(BotInfo)))
+        return true;
+    return QMainWindow::eventFilter(alvo, e);
+}
+
+void TPrincipal::CriaTabuleiro(QWidget* fundoTab) {
+    Tab = new TImagemTabuleiro(fundoTab);
+    Tab->setObjectName(QStringLiteral("Tabuleiro"));
+    Tab->setGeometry(1, 26, 399, 399);
+    QImage tabuleiro(QStringLiteral(":/img/TABULEIRO.png"));
+    if (tabuleiro.isNull()) {
+        tabuleiro = QImage(397, 397, QImage::Format_RGB32);
+        tabuleiro.fill(QColor(RgbQt(CorTabuleiro)));
+    }
+    Tab->DefineImagem(tabuleiro);
+    Pecas = CarregaPecas();
+    connect(Tab, &TImagemTabuleiro::MouseMove, this, &TPrincipal::TabuleiroMouseMove);
+    connect(Tab, &TImagemTabuleiro::MouseUp, this,
+            [this](Qt::MouseButton, int x, int y) { TabuleiroMouseUp(x, y); });
+
+    for (int c = 1; c <= 8; ++c) {
+        FigurasPino[c] = FiguraPino(c);
+        auto* pino = new QLabel(fundoTab);
+        pino->setObjectName(NomePino(c));
+        pino->setPixmap(FigurasPino[c]);
+        pino->setGeometry(PosTab(0).X, PosTab(0).Y, 16, 16);
+        // Clicks and moves go through the pawn to the square beneath it.
+        pino->setAttribute(Qt::WA_TransparentForMouseEvents);
+        pino->hide();
+        Pinos[c] = pino;
+    }
+
+    for (int d = 0; d < 2; ++d) {
+        auto* dado = new TImagemClicavel(fundoTab);
+        dado->setObjectName(QStringLiteral("Dado%1").arg(d + 1));
+        dado->setGeometry(PosDados[d].X, PosDados[d].Y, LarguraDado, AlturaDado);
+        connect(dado, &TImagemClicavel::Clicado, this, [this] { Motor->DadosClick(); });
+        Dados[d] = dado;
+    }
+    for (int d = 0; d < 2; ++d)
+        for (int k = 0; k < NumPips; ++k) {
+            auto* bola = new TImagemClicavel(fundoTab);
+            bola->setObjectName(QStringLiteral("Bola%1%2").arg(d + 1).arg(k + 1));
+            bola->setGeometry(PosPips[d][k].X, PosPips[d][k].Y, TamanhoPip, TamanhoPip);
+            connect(bola, &TImagemClicavel::Clicado, this, [this] { Motor->DadosClick(); });
+            // Both dice show 6 until the first roll.
+            bola->setVisible(PipVisivel(PipsVisiveis(6), k + 1));
+            Bolas[d][k] = bola;
+        }
+
+    Duplas = new QLabel(QStringLiteral("Duplas: Jogue Novamente"), fundoTab);
+    Duplas->setObjectName(QStringLiteral("Duplas"));
+    Duplas->setGeometry(96, 304, 203, 19);
+    QFont fonte(QStringLiteral("Liberation Sans"));
+    fonte.setPixelSize(16);
+    fonte.setBold(true);
+    Duplas->setFont(fonte);
+    Duplas->setAlignment(Qt::AlignCenter);
+    Duplas->setAutoFillBackground(true);
+    QPalette cores = Duplas->palette();
+    cores.setColor(QPalette::Window, CorQt(CorTabuleiro));
+    cores.setColor(QPalette::WindowText, Qt::red);
+    Duplas->setPalette(cores);
+    Duplas->setAttribute(Qt::WA_TransparentForMouseEvents);
+    Duplas->hide();
+}
+
+void TPrincipal::CriaJogadores(QWidget* area) {
+    for (int i = 1; i <= 8; ++i) {
+        auto* caixa = new QGroupBox(area);
+        caixa->setObjectName(QStringLiteral("NomeJog%1").arg(i));
+        caixa->setGeometry(i % 2 == 1 ? 408 : 544, 56 * ((i - 1) / 2), 129, 49);
+        NomesJog[i] = caixa;
+
+        auto* fundoPts = new QFrame(caixa);
+        fundoPts->setObjectName(QStringLiteral("FundoPts%1").arg(i));
+        fundoPts->setGeometry(32, 16, 89, 26);
+        fundoPts->setAutoFillBackground(true);
+        QPalette preto = fundoPts->palette();
+        preto.setColor(QPalette::Window, Qt::black);
+        fundoPts->setPalette(preto);
+        auto* pontos = new QLabel(fundoPts);
+        pontos->setObjectName(QStringLiteral("Pontos%1").arg(i));
+        pontos->setGeometry(2, 2, 85, 22);
+        PontosJog[i] = pontos;
+
+        auto* fundoIcon = Painel3D(caixa, "", {6, 18, 19, 19}, QFrame::Raised);
+        fundoIcon->setObjectName(QStringLiteral("FundoIcon%1").arg(i));
+        auto* icone = new QLabel(fundoIcon);
+        icone->setObjectName(QStringLiteral("Icon%1").arg(i));
+        icone->setGeometry(2, 2, 15, 15);
+        Icones[i] = icone;
+    }
+}
+
+void TPrincipal::CriaStatusBar(QWidget* area) {
+    StatusBar = new QFrame(area);
+    StatusBar->setObjectName(QStringLiteral("StatusBar"));
+    StatusBar->setGeometry(0, 426, LarguraJanela, 19);
+    StatusBar->setFocusPolicy(Qt::ClickFocus);
+    static constexpr int Larguras[7] = {100, 75, 150, 36, 40, 90, 50};
+    int x = 0;
+    for (int i = 0; i < 7; ++i) {
+        // The last panel runs to the window's edge.
+        const int largura = i == 6 ? LarguraJanela - x : Larguras[i];
+        auto* painel = new QLabel(StatusBar);
+        painel->setObjectName(QStringLiteral("Painel%1").arg(i));
+        painel->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+        painel->setGeometry(x, 1, largura - 2, 18);
+        painel->setIndent(3);
+        painel->setAlignment(i == 0 || i == 3 || i == 4 ? Qt::AlignCenter
+                                                        : Qt::AlignLeft | Qt::AlignVCenter);
+        Paineis[i] = painel;
+        x += largura;
+    }
+    Paineis[5]->setText(QStringLiteral("Zelmora"));
+    Paineis[6]->setText(QStringLiteral("Boa sorte e bons negócios!"));
+}
+
+QString TPrincipal::TextoPainel(int painel) const { return Paineis.at(painel)->text(); }
+
+const QImage& TPrincipal::ImagemTabuleiro() const { return Tab->Imagem(); }
+
+void TPrincipal::CarregaFiguras() {
+    Logo->setPixmap(Figura(QStringLiteral("LOGO")));
+    const QPixmap dado = FiguraTransparente(QStringLiteral("DADO"));
+    for (auto* d : Dados) d->setPixmap(dado);
+    const QPixmap bola = Figura(QStringLiteral("BOLA"));
+    for (auto& faces : Bolas)
+        for (auto* b : faces) b->setPixmap(bola);
+    VisorVazio = CarregaVisor();
+}
+
+void TPrincipal::Iniciar() {
+    CarregaFiguras();
+    Motor->Iniciar();
+}
+
+void TPrincipal::showEvent(QShowEvent* e) {
+    QMainWindow::showEvent(e);
+    // The reset runs once, when the window first appears; coming back from
+    // a dialog or from the taskbar does not repeat it.
+    if (!Iniciado) {
+        Iniciado = true;
+        Iniciar();
+    }
+}
+
+void TPrincipal::closeEvent(QCloseEvent* e) {
+    if (Motor->Estado().JogoAtivo) {
+        switch (TMensagem::Mostra(this, TTipoMensagem::Confirmacao,
+                                  QStringLiteral("Deseja salvar o jogo atual?"),
+                                  TBotoes::SimNaoCancelar)) {
+        case TResposta::Sim:
+            // A save that was cancelled or failed returns to the game.
+            if (!SalvaJogo()) {
+                e->ignore();
+                return;
+            }
+            break;
+        case TResposta::Nao: break;
+        default: e->ignore(); return;
+        }
+    }
+    TimerDadosT->stop();
+    TimerPinoT->stop();
+    e->accept();
+}
+
+void TPrincipal::MenuSairClick() { close(); }
+
+void TPrincipal::MenuAboutClick() { AboutForm->Executa(); }
+
+void TPrincipal::MenuInfoClick() { InfoForm->Executa(Motor->Estado()); }
+
+void TPrincipal::MenuSalvarClick() { SalvaJogo(); }
+
+void TPrincipal::MenuAbrirClick() { AbreJogo(); }
+
+void TPrincipal::AtualizaF7() {
+    // Only the shown one of the two F7 commands may carry the key, or Qt
+    // would find the shortcut ambiguous.
+    QAction* vender = Acao(MenuVender);
+    QAction* comprar = Acao(MenuComprar);
+    const bool paraComprar = comprar->isVisible() && !vender->isVisible();
+    vender->setShortcut(paraComprar ? QKeySequence() : QKeySequence(Qt::Key_F7));
+    comprar->setShortcut(paraComprar ? QKeySequence(Qt::Key_F7) : QKeySequence());
+}
+
+void TPrincipal::TabuleiroMouseUp(int x, int y) {
+    // Any button selects; the rules decide what the square allows.
+    Motor->SelecionaTerreno(VerificaPos(x, y));
+}

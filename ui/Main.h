@@ -1,0 +1,197 @@
+// TPrincipal: the main window. It owns the game (TJogo) and shows what the
+// rules ask through IJanela; every menu item, toolbar button, timer and
+// board event is handed to the rules.
+//
+// Files: Main.cpp builds the window and wires the commands, MainJanela.cpp
+// carries out the rules' window effects, MainDetalhes.cpp the details
+// panel, MainArquivo.cpp saving and opening a game.
+#pragma once
+
+#include <QImage>
+#include <QMainWindow>
+#include <QPixmap>
+
+#include <array>
+#include <memory>
+#include <random>
+
+#include "Janela.h"
+#include "Jogo.h"
+#include "Marcas.h"
+
+class QAction;
+class QApplication;
+class QFrame;
+class QGroupBox;
+class QLabel;
+class QLineEdit;
+class QMenu;
+class QTimer;
+class QToolBar;
+class TAboutForm;
+class TBuyForm;
+class TCarta;
+class TCartaoForm;
+class TComprarForm;
+class TImagemClicavel;
+class TImagemTabuleiro;
+class TInfoForm;
+class TNovoJogoForm;
+class TSRForm;
+class TSons;
+class TVenderForm;
+
+// Random numbers for play: a generator seeded from the clock.
+class TAleatorioRelogio : public IAleatorio {
+public:
+    void Semeia() override;
+    int Sorteia(int n) override;
+
+private:
+    std::mt19937 Gerador{5489u};
+};
+
+class TPrincipal : public QMainWindow, public IJanela {
+    Q_OBJECT
+public:
+    // aleatorio: where the dice and cards come from (the clock when empty).
+    explicit TPrincipal(std::unique_ptr<IAleatorio> aleatorio = nullptr,
+                        QWidget* pai = nullptr);
+    ~TPrincipal() override;
+
+    // Application-wide look: style, font and the Portuguese standard buttons.
+    static void PreparaAplicacao(QApplication& app);
+
+    TJogo& Jogo() { return *Motor; }
+    const TJogo& Jogo() const { return *Motor; }
+    // The menu item or toolbar button of a command.
+    QAction* Acao(TControle c) const { return Acoes[static_cast<int>(c)]; }
+    QAction* AcaoSair() const { return MenuSair; }
+    QAction* AcaoAbout() const { return MenuAbout; }
+    QString TextoPainel(int painel) const;
+    const QImage& ImagemTabuleiro() const;
+    TImagemTabuleiro* Tabuleiro() const { return Tab; }
+
+    // Handlers of the window's own commands and events.
+    void Iniciar();
+    void MenuInfoClick();
+    void MenuAboutClick();
+    void MenuSalvarClick();
+    void MenuAbrirClick();
+    void MenuSairClick();
+    void TabuleiroMouseMove(int x, int y);
+    void TabuleiroMouseUp(int x, int y);
+    void CartaTitleMouseDown();
+
+    // IJanela.
+    TResposta Mensagem(TTipoMensagem tipo, const std::string& texto, TBotoes botoes) override;
+    void EstadoComando(TControle c, bool habilitado, bool visivel) override;
+    void TituloMenuTerreno(const std::string& nome) override;
+    void Painel(int painel, const std::string& texto) override;
+    void TimerDados(bool ligado) override;
+    void TimerPino(bool ligado) override;
+    void Som(TSom som) override;
+    void PosicionaPino(int cor, int posicao) override;
+    void MostraPino(int cor, bool visivel) override;
+    void PinoNaFrente(int cor) override;
+    void NomeJogador(int jogador, const std::string& nome) override;
+    void NegritoJogador(int jogador, bool negrito) override;
+    void IconeJogador(int jogador, int cor) override;
+    void VisorBranco(int jogador) override;
+    void Visor(int jogador, int valor) override;
+    void VisorFaliu(int jogador) override;
+    void MostraDados(int dado1, int dado2) override;
+    void MostraDuplas(bool visivel) override;
+    void DesenhaDono(int posicao, TColor cor) override;
+    void ApagaDono(int posicao) override;
+    void DesenhaHipoteca(int posicao) override;
+    void ApagaHipoteca(int posicao) override;
+    void ApagaCasas(int posicao) override;
+    void DesenhaCasa(int posicao, int casas) override;
+    void RetiraCasa(int posicao, int casas) override;
+    bool OfereceCompra(int posicao, bool podeComprar) override;
+    void MostraSorteReves(const std::string& titulo, const std::string& texto,
+                          const std::string& valor) override;
+    bool DialogoNovoJogo() override;
+    std::optional<TNegocio> DialogoVender(const std::vector<int>& candidatos,
+                                          int precoInicial) override;
+    std::optional<int> DialogoComprar(int precoInicial) override;
+    std::optional<TNegocio> DialogoVenderCartao(const std::vector<int>& candidatos) override;
+
+protected:
+    void showEvent(QShowEvent* e) override;
+    // FormCloseQuery: a game in progress asks whether to save it.
+    void closeEvent(QCloseEvent* e) override;
+    bool eventFilter(QObject* alvo, QEvent* e) override;
+
+private:
+    // Main.cpp: the window and its commands.
+    void CriaComandos();
+    void CriaBarra(QWidget* fundoTab);
+    void CriaTabuleiro(QWidget* fundoTab);
+    void CriaJogadores(QWidget* area);
+    void CriaStatusBar(QWidget* area);
+    QAction* NovaAcao(TControle c, const char* nome, const QString& texto);
+    void Liga(TControle menu, TControle bot, void (TJogo::*regra)());
+    void CarregaFiguras();
+    void AtualizaF7();
+    // MainDetalhes.cpp: the details panel.
+    void CriaDetalhes(QWidget* area);
+    void EscondeDetalhes();
+    // MainArquivo.cpp: true when the game was written.
+    bool SalvaJogo();
+    void AbreJogo();
+
+    std::unique_ptr<IAleatorio> Aleatorio;
+    std::unique_ptr<TJogo> Motor;
+    bool Iniciado = false;
+
+    std::array<QAction*, NumControles> Acoes{};
+    QMenu* MenuTerreno = nullptr;
+    QMenu* MenuPrisao = nullptr;
+    QAction* MenuSair = nullptr;
+    QAction* MenuAbout = nullptr;
+    QToolBar* Barra = nullptr;
+
+    TImagemTabuleiro* Tab = nullptr;
+    TPecasTabuleiro Pecas;
+    std::array<QLabel*, 9> Pinos{};  // by colour 1..8
+    std::array<QPixmap, 9> FigurasPino;
+    std::array<TImagemClicavel*, 2> Dados{};
+    std::array<std::array<TImagemClicavel*, 7>, 2> Bolas{};
+    QLabel* Duplas = nullptr;
+
+    std::array<QGroupBox*, 9> NomesJog{};  // by player 1..8
+    std::array<QLabel*, 9> PontosJog{};
+    std::array<QLabel*, 9> Icones{};
+    QImage VisorVazio;
+
+    std::array<QLabel*, 7> Paineis{};
+    QFrame* StatusBar = nullptr;
+
+    // The details panel.
+    QFrame* FundoLogo = nullptr;
+    QLabel* Logo = nullptr;
+    TCarta* Carta = nullptr;
+    QLabel* CPrecoT = nullptr;
+    QLineEdit* CPreco = nullptr;
+    QLabel* CDonoT = nullptr;
+    QLabel* CDono = nullptr;
+    QLabel* Monop = nullptr;
+    QLabel* Hipot = nullptr;
+    QLabel* Ilustracao = nullptr;
+    QLabel* IlustText = nullptr;
+
+    QTimer* TimerDadosT = nullptr;
+    QTimer* TimerPinoT = nullptr;
+    TSons* Sons = nullptr;
+
+    TNovoJogoForm* NovoJogoForm = nullptr;
+    TVenderForm* VenderForm = nullptr;
+    TAboutForm* AboutForm = nullptr;
+    TComprarForm* ComprarForm = nullptr;
+    TInfoForm* InfoForm = nullptr;
+    TSRForm* SRForm = nullptr;
+    TBuyForm* BuyForm = nullptr;
+    TCartaoForm* CartaoForm = nullptr;
+};

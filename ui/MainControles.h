@@ -1,0 +1,55 @@
+// Small controls of the main window: the board picture that reports the
+// mouse, and a picture that can be clicked (the dice and their pips, the
+// "!" panels of the new-game dialog).
+#pragma once
+
+#include <QImage>
+#include <QLabel>
+#include <QPixmap>
+#include <QWidget>
+
+// A picture of the program's resources (":/img/<nome>.png").
+QPixmap FiguraJogo(const QString& nome);
+// The same, with a lime background left undrawn.
+QPixmap FiguraTransparente(const QString& nome);
+// The pawn picture of colour 1..8 (the order of CoresPino), 16 x 16.
+QPixmap FiguraPino(int cor);
+// Its resource name: "PinoBlack" .. "PinoWhite".
+QString NomePino(int cor);
+
+class TImagemTabuleiro : public QWidget {
+    Q_OBJECT
+public:
+    explicit TImagemTabuleiro(QWidget* pai);
+
+    // The board picture, drawn at the top-left corner; marks are painted
+    // straight into it.
+    QImage& Imagem() { return Figura; }
+    const QImage& Imagem() const { return Figura; }
+    void DefineImagem(const QImage& figura);
+
+signals:
+    // Points in board-picture coordinates.
+    void MouseMove(int x, int y);
+    void MouseUp(Qt::MouseButton botao, int x, int y);
+
+protected:
+    void paintEvent(QPaintEvent* e) override;
+    void mouseMoveEvent(QMouseEvent* e) override;
+    void mouseReleaseEvent(QMouseEvent* e) override;
+
+private:
+    QImage Figura;
+};
+
+class TImagemClicavel : public QLabel {
+    Q_OBJECT
+public:
+    explicit TImagemClicavel(QWidget* pai);
+
+signals:
+    void Clicado();
+
+protected:
+    void mouseReleaseEvent(QMouseEvent* e) override;
+};

@@ -1,0 +1,146 @@
+// The details panel: what the square under the mouse is.
+#include "Main.h"
+
+#include <QFrame>
+#include <QLabel>
+#include <QLineEdit>
+
+#include "Carta.h"
+#include "Geometria.h"
+#include "Texto.h"
+
+namespace {
+// The chance squares and Parada Livre: shown with a picture.
+constexpr TConjuntoPos PosIlustracao = detalhe::Conjunto({2, 12, 16, 20, 22, 27, 37});
+
+// The grey boxes of the panel: button-shadow background, white text.
+void Acinzenta(QWidget* w) {
+    QPalette cores = w->palette();
+    for (auto grupo : {QPalette::Active, QPalette::Inactive, QPalette::Disabled}) {
+        cores.setColor(grupo, QPalette::Window, QColor(128, 128, 128));
+        cores.setColor(grupo, QPalette::Base, QColor(128, 128, 128));
+        cores.setColor(grupo, QPalette::WindowText, Qt::white);
+        cores.setColor(grupo, QPalette::Text, Qt::white);
+    }
+    w->setPalette(cores);
+    w->setAutoFillBackground(true);
+}
+
+QLabel* Rotulo(QWidget* pai, const char* nome, const QString& texto, QRect geometria) {
+    auto* l = new QLabel(texto, pai);
+    l->setObjectName(QLatin1String(nome));
+    l->setGeometry(geometria);
+    l->hide();
+    return l;
+}
+
+QLabel* PainelBaixo(QWidget* pai, const char* nome, const QString& texto, QRect geometria) {
+    QLabel* l = Rotulo(pai, nome, texto, geometria);
+    l->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+    l->setAlignment(Qt::AlignCenter);
+    return l;
+}
+}  // namespace
+
+void TPrincipal::CriaDetalhes(QWidget* area) {
+    FundoLogo = new QFrame(area);
+    FundoLogo->setObjectName(QStringLiteral("FundoLogo"));
+    FundoLogo->setFrameStyle(QFrame::Box | QFrame::Sunken);
+    FundoLogo->setGeometry(408, 224, 265, 201);
+    Logo = new QLabel(area);
+    Logo->setObjectName(QStringLiteral("Logo"));
+    Logo->setGeometry(409, 225, 262, 199);
+    Logo->setScaledContents(true);
+
+    Carta = new TCarta(area, QPoint(408, 224));
+    Carta->setObjectName(QStringLiteral("Carta"));
+    connect(Carta, &TCarta::TituloPressionado, this, &TPrincipal::CartaTitleMouseDown);
+
+    CPrecoT = Rotulo(area, "CPrecoT", QStringLiteral("Preço:"), {560, 226, 60, 13});
+    CPreco = new QLineEdit(area);
+    CPreco->setObjectName(QStringLiteral("CPreco"));
+    CPreco->setGeometry(560, 240, 57, 21);
+    CPreco->setReadOnly(true);
+    CPreco->setEnabled(false);
+    Acinzenta(CPreco);
+    CPreco->hide();
+    CDonoT = Rotulo(area, "CDonoT", QStringLiteral("Dono:"), {560, 274, 60, 13});
+    CDono = Rotulo(area, "CDono", QString(), {560, 288, 105, 33});
+    CDono->setEnabled(false);
+    CDono->setWordWrap(true);
+    CDono->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    CDono->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+    CDono->setIndent(3);
+    Acinzenta(CDono);
+    Monop = PainelBaixo(area, "Monop", QStringLiteral("Monopólio"), {560, 336, 65, 25});
+    Hipot = PainelBaixo(area, "Hipot", QStringLiteral("Hipotecado"), {560, 368, 65, 25});
+
+    Ilustracao = Rotulo(area, "Ilustracao", QString(), {493, 242, 100, 100});
+    Ilustracao->setAlignment(Qt::AlignCenter);
+    IlustText = Rotulo(area, "IlustText", QString(), {490, 352, 105, 25});
+    IlustText->setFrameStyle(QFrame::Box | QFrame::Plain);
+    IlustText->setAlignment(Qt::AlignCenter);
+    Acinzenta(IlustText);
+}
+
+void TPrincipal::EscondeDetalhes() {
+    Carta->Esconde();
+    for (QWidget* w : std::initializer_list<QWidget*>{CDono, CDonoT, CPreco, CPrecoT, Monop, Hipot})
+        w->hide();
+}
+
+void TPrincipal::CartaTitleMouseDown() {
+    // The read-only title never keeps the focus, so it never shows a caret.
+    StatusBar->setFocus();
+}
+
+void TPrincipal::TabuleiroMouseMove(int x, int y) {
+    TEstadoJogo& e = Motor->Estado();
+    if (!e.JogoAtivo) return;
+    const int sq = VerificaPos(x, y);
+    if (sq == e.TerrenoMouse) return;
+    e.TerrenoMouse = sq;
+
+    EscondeDetalhes();
+    const bool ilustrada = PosIlustracao.Contem(sq);
+    IlustText->setVisible(ilustrada);
+    Ilustracao->setVisible(ilustrada);
+    auto mostraLogo = [this](bool visivel) {
+        FundoLogo->setVisible(visivel);
+        Logo->setVisible(visivel);
+    };
+
+    if (sq == PosParadaLivre) {
+        mostraLogo(false);
+        IlustText->setText(e.OpcaoParadaLivre ? QString::fromStdString(Moeda(e.DinAcumulado))
+                                              : QStringLiteral("Parada Livre"));
+        Ilustracao->setPixmap(QPixmap(QStringLiteral(":/img/PARADA.png")));
+    } else if (PosSorte.Contem(sq)) {
+        mostraLogo(false);
+        IlustText->setText(QStringLiteral("Sorte ou Revés"));
+        Ilustracao->setPixmap(QPixmap(QStringLiteral(":/img/SORTEREV.png")));
+    } else if (PosTerrenos.Contem(sq)) {
+        const TTerreno& t = e.Terrenos[sq];
+        Hipot->setVisible(t.Hipotecado);
+        mostraLogo(false);
+        if (t.Dono != 0) CDono->setText(QString::fromStdString(e.Jogadores[t.Dono].Nome));
+        CPreco->setText(QString::fromStdString(Moeda(Posicoes[sq].Preco)));
+        CDono->setVisible(t.Dono != 0);
+        CDonoT->setVisible(t.Dono != 0);
+        CPreco->show();
+        CPrecoT->show();
+        if (PosRuas.Contem(sq)) {
+            // Compared with the hovered street's own owner, whoever that is:
+            // a group nobody owns shows "Monopólio" too.
+            int n = 0, m = 0;
+            for (int q : Grupos[GrupoDe(sq)]) {
+                ++n;
+                if (e.Terrenos[q].Dono == t.Dono) ++m;
+            }
+            Monop->setVisible(m == n);
+        }
+        Carta->MostraCarta(sq);
+    } else {
+        mostraLogo(true);
+    }
+}

@@ -1,0 +1,197 @@
+// What the rules ask of the main window (IJanela), carried out on its controls.
+#include "Main.h"
+
+#include <QAction>
+#include <QGroupBox>
+#include <QLabel>
+#include <QMenu>
+#include <QPainter>
+#include <QTimer>
+
+#include "Buy.h"
+#include "Cartao.h"
+#include "Comprar.h"
+#include "CorQt.h"
+#include "Dados.h"
+#include "Geometria.h"
+#include "MainControles.h"
+#include "Mensagem.h"
+#include "NewGame.h"
+#include "Som.h"
+#include "SorteRev.h"
+#include "Vender.h"
+#include "Visor.h"
+
+namespace {
+QString Texto(const std::string& s) { return QString::fromStdString(s); }
+
+// Names go into captions where "&" would mark an accelerator.
+QString Literal(const std::string& s) {
+    return Texto(s).replace(QLatin1Char('&'), QLatin1String("&&"));
+}
+
+bool EhBotao(TControle c) {
+    using enum TControle;
+    switch (c) {
+    case BotNovo: case BotAbrir: case BotSalvar: case BotInfo: case BotJogar:
+    case BotVender: case BotComprar: case BotHipot: case BotDesipot: case BotConst:
+    case BotVenderCasa: case BotPris: case BotCartao:
+        return true;
+    default:
+        return false;
+    }
+}
+}  // namespace
+
+TResposta TPrincipal::Mensagem(TTipoMensagem tipo, const std::string& texto, TBotoes botoes) {
+    return TMensagem::Mostra(this, tipo, Texto(texto), botoes);
+}
+
+void TPrincipal::EstadoComando(TControle c, bool habilitado, bool visivel) {
+    QAction* a = Acao(c);
+    if (!a) return;
+    a->setEnabled(habilitado);
+    // Toolbar buttons are never hidden.
+    if (!EhBotao(c)) a->setVisible(visivel);
+    if (c == TControle::MenuVender || c == TControle::MenuComprar) AtualizaF7();
+}
+
+void TPrincipal::TituloMenuTerreno(const std::string& nome) { MenuTerreno->setTitle(Literal(nome)); }
+
+void TPrincipal::Painel(int painel, const std::string& texto) {
+    if (painel >= 0 && painel < 5) Paineis[painel]->setText(Texto(texto));
+}
+
+void TPrincipal::TimerDados(bool ligado) {
+    if (ligado)
+        TimerDadosT->start();
+    else
+        TimerDadosT->stop();
+}
+
+void TPrincipal::TimerPino(bool ligado) {
+    if (ligado)
+        TimerPinoT->start();
+    else
+        TimerPinoT->stop();
+}
+
+void TPrincipal::Som(TSom som) { Sons->Toca(som); }
+
+void TPrincipal::PosicionaPino(int cor, int posicao) {
+    const TPonto p = PosTab(posicao);
+    Pinos.at(cor)->move(p.X, p.Y);
+}
+
+void TPrincipal::MostraPino(int cor, bool visivel) { Pinos.at(cor)->setVisible(visivel); }
+
+void TPrincipal::PinoNaFrente(int cor) { Pinos.at(cor)->raise(); }
+
+void TPrincipal::NomeJogador(int jogador, const std::string& nome) {
+    NomesJog.at(jogador)->setTitle(Literal(nome));
+}
+
+void TPrincipal::NegritoJogador(int jogador, bool negrito) {
+    QGroupBox* caixa = NomesJog.at(jogador);
+    QFont fonte = caixa->font();
+    fonte.setBold(negrito);
+    caixa->setFont(fonte);
+}
+
+void TPrincipal::IconeJogador(int jogador, int cor) {
+    QPixmap icone(15, 15);
+    icone.fill(palette().color(QPalette::Window));
+    if (cor >= 1 && cor <= 8) {
+        QPainter p(&icone);
+        p.drawPixmap(0, 0, FigurasPino[cor]);
+    }
+    Icones.at(jogador)->setPixmap(icone);
+}
+
+void TPrincipal::VisorBranco(int jogador) {
+    PontosJog.at(jogador)->setPixmap(QPixmap::fromImage(VisorVazio));
+}
+
+void TPrincipal::Visor(int jogador, int valor) {
+    QImage visor;
+    DesenhaValor(visor, VisorVazio, valor);
+    PontosJog.at(jogador)->setPixmap(QPixmap::fromImage(visor));
+}
+
+void TPrincipal::VisorFaliu(int jogador) {
+    QImage visor;
+    DesenhaFaliu(visor, VisorVazio);
+    PontosJog.at(jogador)->setPixmap(QPixmap::fromImage(visor));
+}
+
+void TPrincipal::MostraDados(int dado1, int dado2) {
+    const int valores[2] = {dado1, dado2};
+    for (int d = 0; d < 2; ++d) {
+        const TPips pips = PipsVisiveis(valores[d]);
+        for (int k = 0; k < NumPips; ++k) Bolas[d][k]->setVisible(PipVisivel(pips, k + 1));
+    }
+}
+
+void TPrincipal::MostraDuplas(bool visivel) { Duplas->setVisible(visivel); }
+
+void TPrincipal::DesenhaDono(int posicao, TColor cor) {
+    ::DesenhaDono(Tab->Imagem(), Pecas, posicao, cor);
+    Tab->update();
+}
+
+void TPrincipal::ApagaDono(int posicao) {
+    ::ApagaDono(Tab->Imagem(), posicao);
+    Tab->update();
+}
+
+void TPrincipal::DesenhaHipoteca(int posicao) {
+    ::DesenhaHipoteca(Tab->Imagem(), Pecas, posicao);
+    Tab->update();
+}
+
+void TPrincipal::ApagaHipoteca(int posicao) {
+    ::ApagaHipoteca(Tab->Imagem(), posicao);
+    Tab->update();
+}
+
+void TPrincipal::ApagaCasas(int posicao) {
+    ::ApagaCasas(Tab->Imagem(), posicao);
+    Tab->update();
+}
+
+void TPrincipal::DesenhaCasa(int posicao, int casas) {
+    ::DesenhaCasa(Tab->Imagem(), Pecas, posicao, casas);
+    Tab->update();
+}
+
+void TPrincipal::RetiraCasa(int posicao, int casas) {
+    ::RetiraCasa(Tab->Imagem(), Pecas, posicao, casas);
+    Tab->update();
+}
+
+bool TPrincipal::OfereceCompra(int posicao, bool podeComprar) {
+    return ComprarForm->Executa(posicao, podeComprar);
+}
+
+void TPrincipal::MostraSorteReves(const std::string& titulo, const std::string& texto,
+                                  const std::string& valor) {
+    SRForm->Executa(Texto(titulo), Texto(texto), Texto(valor));
+}
+
+bool TPrincipal::DialogoNovoJogo() {
+    NovoJogoForm->FormCreate();
+    return NovoJogoForm->exec() == QDialog::Accepted;
+}
+
+std::optional<TNegocio> TPrincipal::DialogoVender(const std::vector<int>& candidatos,
+                                                  int precoInicial) {
+    return VenderForm->Executa(candidatos, Motor->Estado(), precoInicial);
+}
+
+std::optional<int> TPrincipal::DialogoComprar(int precoInicial) {
+    return BuyForm->Executa(precoInicial);
+}
+
+std::optional<TNegocio> TPrincipal::DialogoVenderCartao(const std::vector<int>& candidatos) {
+    return CartaoForm->Executa(candidatos, Motor->Estado());
+}

@@ -1,0 +1,337 @@
+#include "NewGame.h"
+
+#include <QCheckBox>
+#include <QEvent>
+#include <QGroupBox>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListView>
+#include <QPainter>
+#include <QPushButton>
+#include <QStyleOptionComboBox>
+#include <QStyledItemDelegate>
+#include <QStylePainter>
+
+#include <algorithm>
+
+#include "CampoDinheiro.h"
+#include "MainControles.h"
+
+namespace {
+constexpr int AlturaItem = 17;
+
+// The list items: the pawn picture on the window colour, never highlighted.
+class TDesenhoPino : public QStyledItemDelegate {
+public:
+    using QStyledItemDelegate::QStyledItemDelegate;
+
+    void paint(QPainter* p, const QStyleOptionViewItem& opcao,
+               const QModelIndex& indice) const override {
+        p->fillRect(opcao.rect, opcao.palette.color(QPalette::Base));
+        p->drawPixmap(opcao.rect.topLeft(), FiguraPino(indice.row() + 1));
+        // The pointer's item gets a thin frame, so the list can be read.
+        if (opcao.state & QStyle::State_MouseOver) {
+            p->setPen(opcao.palette.color(QPalette::Highlight));
+            p->drawRect(opcao.rect.adjusted(0, 0, -1, -1));
+        }
+    }
+    QSize sizeHint(const QStyleOptionViewItem&, const QModelIndex&) const override {
+        return {16, AlturaItem};
+    }
+};
+
+// Open rows take the window colour, closed ones the button face.
+void Colore(QWidget* w, bool aberta) {
+    QPalette cores = w->palette();
+    const QColor fundo = aberta ? QColor(Qt::white) : w->palette().color(QPalette::Window);
+    for (auto grupo : {QPalette::Active, QPalette::Inactive, QPalette::Disabled})
+        cores.setColor(grupo, QPalette::Base, fundo);
+    w->setPalette(cores);
+}
+
+QLabel* Titulo(QWidget* pai, const char* nome, const QString& texto, QRect geometria) {
+    auto* l = new QLabel(texto, pai);
+    l->setObjectName(QLatin1String(nome));
+    l->setFrameStyle(QFrame::Panel | QFrame::Raised);
+    l->setAlignment(Qt::AlignCenter);
+    l->setGeometry(geometria);
+    return l;
+}
+}  // namespace
+
+TComboPino::TComboPino(QWidget* pai) : QComboBox(pai) {
+    for (int i = 0; i < 8; ++i) addItem(QString());
+    auto* lista = new QListView(this);
+    lista->setItemDelegate(new TDesenhoPino(lista));
+    lista->setMouseTracking(true);
+    setView(lista);
+    setCurrentIndex(-1);
+}
+
+void TComboPino::paintEvent(QPaintEvent*) {
+    QStylePainter p(this);
+    QStyleOptionComboBox opcao;
+    initStyleOption(&opcao);
+    opcao.currentText.clear();
+    opcao.currentIcon = QIcon();
+    p.drawComplexControl(QStyle::CC_ComboBox, opcao);
+    const QRect campo =
+        style()->subControlRect(QStyle::CC_ComboBox, &opcao, QStyle::SC_ComboBoxEditField, this);
+    p.fillRect(campo, palette().color(QPalette::Base));
+    if (currentIndex() >= 0) {
+        // Centred vertically in the field, at its left edge.
+        const QPixmap pino = FiguraPino(currentIndex() + 1);
+        p.drawPixmap(campo.left(), campo.top() + (campo.height() - pino.height()) / 2, pino);
+    }
+}
+
+TNovoJogoForm::TNovoJogoForm(QWidget* pai, TEstadoJogo& estado) : QDialog(pai), Estado(estado) {
+    setObjectName(QStringLiteral("NovoJogoForm"));
+    setWindowTitle(QStringLiteral("Novo Jogo"));
+    setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                   Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint);
+    setFixedSize(433, 252);
+
+    auto* grupo = new QGroupBox(QStringLiteral("Jogadores"), this);
+    grupo->setObjectName(QStringLiteral("GrupoJogadores"));
+    grupo->setGeometry(0, 0, 193, 249);
+    Titulo(grupo, "IniciaisTitle", QStringLiteral("Nome"), {15, 24, 90, 17});
+    Titulo(grupo, "PinoTitle", QStringLiteral("Pino"), {136, 24, 42, 17});
+    auto* borda = new QFrame(grupo);
+    borda->setObjectName(QStringLiteral("Borda"));
+    borda->setGeometry(108, 46, 25, 24 * 7 + 25);
+
+    for (int n = 1; n <= MaxJogadores; ++n) {
+        const int y = 48 + 24 * (n - 1);
+        auto* edit = new QLineEdit(grupo);
+        edit->setObjectName(QStringLiteral("Edit%1").arg(n));
+        edit->setGeometry(15, y, 90, 21);
+        edit->setMaxLength(MaxNome);
+        connect(edit, &QLineEdit::textChanged, this, [this, n] { EditChange(n); });
+        if (n > 1) edit->installEventFilter(this);
+        EditNome[n] = edit;
+
+        auto* combo = new TComboPino(grupo);
+        combo->setObjectName(QStringLiteral("ComboBox%1").arg(n));
+        combo->setGeometry(n == 1 ? 136 : 137, y, n == 1 ? 42 : 41, 23);
+        connect(combo, &QComboBox::currentIndexChanged, this, [this, n] {
+            if (!Programando) ComboBoxChange(n);
+        });
+        ComboPino[n] = combo;
+
+        auto* clean = new TImagemClicavel(borda);
+        clean->setObjectName(QStringLiteral("Clean%1").arg(n));
+        clean->setText(QStringLiteral("!"));
+        clean->setAlignment(Qt::AlignCenter);
+        clean->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+        clean->setGeometry(4, y - 46 + 2, 17, 17);
+        clean->setToolTip(QStringLiteral("Excluir"));
+        clean->setCursor(Qt::PointingHandCursor);
+        connect(clean, &TImagemClicavel::Clicado, this, [this, n] { CleanClick(n); });
+        Clean[n] = clean;
+    }
+
+    auto* dinText = new QLabel(QStringLiteral("Dinheiro Inicial: R$"), this);
+    dinText->setObjectName(QStringLiteral("DinText"));
+    dinText->move(200, 20);
+    Dinheiro = new TCampoDinheiro(this, 500, 10000, 50);
+    Dinheiro->setObjectName(QStringLiteral("UpDown"));
+    Dinheiro->Edit()->setObjectName(QStringLiteral("Dinheiro"));
+    Dinheiro->setGeometry(296, 16, 49 + 15, 21);
+    Dinheiro->DefineVazioZero(false);
+    Dinheiro->DefinePosicao(2500);
+    connect(Dinheiro, &TCampoDinheiro::ValorMudou, this, [this](int valor) {
+        Estado.DinInicial = valor;
+        VerificaJogar();
+    });
+
+    auto caixa = [this](const char* nome, const QString& texto, int y) {
+        auto* c = new QCheckBox(texto, this);
+        c->setObjectName(QLatin1String(nome));
+        c->move(198, y);
+        c->adjustSize();
+        c->setChecked(true);
+        return c;
+    };
+    chkParadaLivre = caixa("chkParadaLivre", QStringLiteral("Acumular Revés na Parada Livre"), 46);
+    lblParada = new QLabel(QStringLiteral("Parada Livre sempre repõe: R$"), this);
+    lblParada->setObjectName(QStringLiteral("lblParada"));
+    lblParada->move(200, 72);
+    DinParada = new TCampoDinheiro(this, 0, 1000, 50);
+    DinParada->setObjectName(QStringLiteral("UpDown2"));
+    DinParada->Edit()->setObjectName(QStringLiteral("DinParada"));
+    DinParada->setGeometry(354, 68, 49 + 15, 21);
+    DinParada->DefineVazioZero(false);
+    DinParada->DefinePosicao(200);
+    connect(DinParada, &TCampoDinheiro::ValorMudou, this, [this](int valor) {
+        Estado.DinReposicao = valor;
+        VerificaJogar();
+    });
+    chkMonopolio = caixa("chkMonopolio", QStringLiteral("Exigir monopólio para construir casas"), 96);
+    chkDuplas = caixa("chkDuplas", QStringLiteral("Tirar duplas nos dados joga novamente"), 120);
+    chk3Duplas = caixa("chk3Duplas", QStringLiteral("Tirar 3 duplas seguidas vai pra prisão"), 144);
+    chkInicio400 =
+        caixa("chkInicio400", QStringLiteral("Cair no Ponto de Partida recebe R$ 400,00"), 168);
+
+    connect(chkMonopolio, &QCheckBox::toggled, this, [this](bool v) { Estado.OpcaoMonopolio = v; });
+    connect(chkParadaLivre, &QCheckBox::toggled, this, [this](bool v) {
+        Estado.OpcaoParadaLivre = v;
+        lblParada->setEnabled(v);
+        DinParada->setEnabled(v);
+    });
+    connect(chkDuplas, &QCheckBox::toggled, this, [this](bool v) {
+        Estado.OpcaoDuplas = v;
+        // Without doubles there is no third double: the rule goes with it.
+        chk3Duplas->setChecked(v);
+        chk3Duplas->setEnabled(v);
+        Estado.Opcao3Duplas = v;
+    });
+    connect(chk3Duplas, &QCheckBox::toggled, this, [this](bool v) { Estado.Opcao3Duplas = v; });
+    connect(chkInicio400, &QCheckBox::toggled, this, [this](bool v) { Estado.OpcaoInicio400 = v; });
+
+    Play = new QPushButton(QStringLiteral("Jogar!"), this);
+    Play->setObjectName(QStringLiteral("Play"));
+    Play->setGeometry(264, 224, 73, 25);
+    Play->setDefault(true);
+    connect(Play, &QPushButton::clicked, this, &QDialog::accept);
+    Cancel = new QPushButton(QStringLiteral("Cancelar"), this);
+    Cancel->setObjectName(QStringLiteral("Cancel"));
+    Cancel->setGeometry(352, 224, 73, 25);
+    Cancel->setAutoDefault(false);
+    connect(Cancel, &QPushButton::clicked, this, &QDialog::reject);
+
+    FormCreate();
+}
+
+bool TNovoJogoForm::LinhaAberta(int n) const { return !EditNome[n]->isReadOnly(); }
+
+void TNovoJogoForm::FormCreate() {
+    Programando = true;
+    EditNome[1]->clear();
+    ComboPino[1]->setCurrentIndex(-1);
+    Estado.NumJogadores = 1;
+    for (int n = 2; n <= MaxJogadores; ++n) {
+        EditNome[n]->clear();
+        EditNome[n]->setReadOnly(true);
+        Colore(EditNome[n], false);
+        ComboPino[n]->setCurrentIndex(-1);
+        ComboPino[n]->setEnabled(false);
+        Colore(ComboPino[n], false);
+    }
+    Colore(EditNome[1], true);
+    Colore(ComboPino[1], true);
+    Programando = false;
+    for (QCheckBox* c : {chkMonopolio, chkParadaLivre, chkDuplas, chk3Duplas, chkInicio400})
+        c->setChecked(true);
+    Estado.OpcaoMonopolio = Estado.OpcaoParadaLivre = Estado.OpcaoDuplas = Estado.Opcao3Duplas =
+        Estado.OpcaoInicio400 = true;
+    lblParada->setEnabled(true);
+    DinParada->setEnabled(true);
+    // The amounts stay as the last game left them.
+    Estado.DinInicial = Dinheiro->Valor();
+    Estado.DinReposicao = DinParada->Valor();
+    VerificaJogar();
+    EditNome[1]->setFocus();
+}
+
+bool TNovoJogoForm::eventFilter(QObject* alvo, QEvent* e) {
+    for (int n = 2; n <= MaxJogadores; ++n) {
+        if (alvo != EditNome[n]) continue;
+        if (e->type() == QEvent::MouseButtonPress) {
+            EditClick(n);
+        } else if (e->type() == QEvent::KeyPress && EditNome[n]->isReadOnly()) {
+            const QString texto = static_cast<QKeyEvent*>(e)->text();
+            if (!texto.isEmpty() && texto.at(0).isPrint()) {
+                EditClick(n);
+                // A row that opened takes the key as its first letter.
+                return EditNome[n]->isReadOnly();
+            }
+        }
+        break;
+    }
+    return QDialog::eventFilter(alvo, e);
+}
+
+void TNovoJogoForm::EditClick(int n) {
+    const bool pode = n == 2 ? !EditNome[1]->text().isEmpty() && ComboPino[1]->currentIndex() >= 0
+                             : LinhaAberta(n - 1) && Play->isEnabled();
+    if (!pode) return;
+    EditNome[n]->setReadOnly(false);
+    Colore(EditNome[n], true);
+    ComboPino[n]->setEnabled(true);
+    Colore(ComboPino[n], true);
+    VerificaJogar();
+    Estado.NumJogadores = std::max(Estado.NumJogadores, n);
+}
+
+void TNovoJogoForm::FechaLinha(int n) {
+    Programando = true;
+    EditNome[n]->clear();
+    EditNome[n]->setReadOnly(true);
+    Colore(EditNome[n], false);
+    ComboPino[n]->setCurrentIndex(-1);
+    Colore(ComboPino[n], false);
+    ComboPino[n]->setEnabled(false);
+    Programando = false;
+}
+
+void TNovoJogoForm::CleanClick(int n) {
+    // Rows close from the last one only; row 1 is only emptied.
+    if (n == 1) {
+        if (LinhaAberta(2)) return;
+        Programando = true;
+        EditNome[1]->clear();
+        ComboPino[1]->setCurrentIndex(-1);
+        Programando = false;
+        Play->setEnabled(false);
+        return;
+    }
+    if (n < MaxJogadores && LinhaAberta(n + 1)) return;
+    FechaLinha(n);
+    if (n < MaxJogadores)
+        Estado.NumJogadores = n - 1;
+    else if (Estado.NumJogadores == MaxJogadores)
+        Estado.NumJogadores = MaxJogadores - 1;
+    VerificaJogar();
+}
+
+void TNovoJogoForm::EditChange(int n) {
+    Estado.Jogadores[n].Nome = EditNome[n]->text().left(MaxNome).toStdString();
+    VerificaJogar();
+}
+
+void TNovoJogoForm::ComboBoxChange(int n) {
+    const int item = ComboPino[n]->currentIndex();
+    if (item >= 0) Estado.Jogadores[n].Cor = static_cast<std::uint8_t>(item + 1);
+    VerificaJogar();
+}
+
+bool TNovoJogoForm::FaltaDado() const {
+    for (int n = 1; n <= MaxJogadores; ++n) {
+        if (!EditNome[n]->isReadOnly() && EditNome[n]->text().isEmpty()) return true;
+        if (ComboPino[n]->isEnabled() && ComboPino[n]->currentIndex() < 0) return true;
+    }
+    return false;
+}
+
+bool TNovoJogoForm::Repetido() const {
+    // Every open row, not just the one last changed: two players must never
+    // share a name, nor a colour (they would share one pawn).
+    for (int n = 1; n <= MaxJogadores; ++n) {
+        if (!LinhaAberta(n)) continue;
+        for (int m = n + 1; m <= MaxJogadores; ++m) {
+            if (!LinhaAberta(m)) continue;
+            if (EditNome[m]->text() == EditNome[n]->text()) return true;
+            if (ComboPino[m]->currentIndex() == ComboPino[n]->currentIndex()) return true;
+        }
+    }
+    return false;
+}
+
+void TNovoJogoForm::VerificaJogar() {
+    if (!Play) return;  // still being built
+    const bool ok = !FaltaDado() && !Repetido() && Estado.DinInicial >= 500 &&
+                    Estado.DinInicial <= 10000;
+    Play->setEnabled(ok);
+}

@@ -1,0 +1,69 @@
+// "Novo Jogo": names and pawns of the players, the money and the rules of
+// a new game. Every change is written straight into the game state; "Jogar!"
+// only closes the dialog, and the rules then start the game from the state.
+#pragma once
+
+#include <QComboBox>
+#include <QDialog>
+
+#include <array>
+
+#include "Estado.h"
+
+class QCheckBox;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class TCampoDinheiro;
+class TImagemClicavel;
+
+// A pawn-colour list: eight items drawn as the pawn pictures, no text.
+class TComboPino : public QComboBox {
+    Q_OBJECT
+public:
+    explicit TComboPino(QWidget* pai);
+
+protected:
+    void paintEvent(QPaintEvent* e) override;
+};
+
+class TNovoJogoForm : public QDialog {
+    Q_OBJECT
+public:
+    TNovoJogoForm(QWidget* pai, TEstadoJogo& estado);
+
+    // The reset, run before every showing: only row 1 open, and empty; the
+    // five rules ticked; the amounts kept from the last game.
+    void FormCreate();
+
+    bool LinhaAberta(int n) const;
+
+protected:
+    bool eventFilter(QObject* alvo, QEvent* e) override;
+
+private:
+    void EditClick(int n);
+    void CleanClick(int n);
+    void EditChange(int n);
+    void ComboBoxChange(int n);
+    void FechaLinha(int n);
+    void VerificaJogar();
+    bool FaltaDado() const;
+    bool Repetido() const;
+
+    TEstadoJogo& Estado;
+    bool Programando = false;  // a selection the program clears is no pick
+    std::array<QLineEdit*, MaxJogadores + 1> EditNome{};
+    std::array<TComboPino*, MaxJogadores + 1> ComboPino{};
+    std::array<TImagemClicavel*, MaxJogadores + 1> Clean{};
+    TCampoDinheiro* Dinheiro = nullptr;
+    TCampoDinheiro* DinParada = nullptr;
+    QLabel* lblParada = nullptr;
+    QCheckBox* chkParadaLivre = nullptr;
+    QCheckBox* chkMonopolio = nullptr;
+    QCheckBox* chkDuplas = nullptr;
+    QCheckBox* chk3Duplas = nullptr;
+    QCheckBox* chkInicio400 = nullptr;
+    QPushButton* Play = nullptr;
+    QPushButton* Cancel = nullptr;
+};
