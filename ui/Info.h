@@ -6,6 +6,7 @@
 #include <QDialog>
 
 #include "Estado.h"
+#include "Tabelas.h"
 
 class QComboBox;
 class QLabel;
@@ -26,6 +27,9 @@ public:
 
     // The square whose deed is shown (40 for none).
     int TerrenoInfo() const { return Terreno; }
+
+protected:
+    void keyPressEvent(QKeyEvent* e) override;
 
 private:
     void FormCreate();

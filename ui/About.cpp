@@ -1,0 +1,88 @@
+#include "About.h"
+
+#include <QEvent>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QPushButton>
+
+#include "URLLabel.h"
+
+TAboutForm::TAboutForm(QWidget* pai) : QDialog(pai) {
+    setObjectName(QStringLiteral("AboutForm"));
+    setWindowTitle(QStringLiteral("Sobre o Zelmora"));
+    // No border icons: a click closes it.
+    setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::CustomizeWindowHint |
+                   Qt::WindowTitleHint);
+    setFixedSize(345, 401);
+
+    auto* back = new QLabel(this);
+    back->setObjectName(QStringLiteral("Back"));
+    back->setGeometry(8, 8, 329, 385);
+    back->setFrameStyle(QFrame::Box | QFrame::Plain);
+    QPalette preto = back->palette();
+    preto.setColor(QPalette::Window, Qt::black);
+    preto.setColor(QPalette::WindowText, QColor(64, 64, 64));
+    back->setPalette(preto);
+    back->setAutoFillBackground(true);
+
+    // The first control: it keeps the focus and does nothing when pressed.
+    Hide = new QPushButton(QStringLiteral("Hide"), back);
+    Hide->setObjectName(QStringLiteral("Hide"));
+    Hide->setGeometry(0, 0, 0, 0);
+
+    auto* logo = new QLabel(back);
+    logo->setObjectName(QStringLiteral("Logo"));
+    logo->setGeometry(12, 8, 300, 250);
+    logo->setPixmap(QPixmap(QStringLiteral(":/img/LOGO.png")));
+
+    auto* memo = new QLabel(back);
+    memo->setObjectName(QStringLiteral("Memo1"));
+    memo->setGeometry(94, 272, 137, 81);
+    memo->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+    memo->setText(QStringLiteral("Zelmora\nv1.02 for Windows\n\nJogo e arte:\nEquipe Zelmora\n"
+                                 "Escreva para nós:"));
+    QPalette branco = memo->palette();
+    branco.setColor(QPalette::Window, Qt::black);
+    branco.setColor(QPalette::WindowText, Qt::white);
+    memo->setPalette(branco);
+    memo->setAutoFillBackground(true);
+    memo->setCursor(Qt::ArrowCursor);
+
+    URLLabel1 = new TURLLabel(back);
+    URLLabel1->setObjectName(QStringLiteral("URLLabel1"));
+    URLLabel1->setGeometry(112, 360, 100, 13);
+    URLLabel1->setAlignment(Qt::AlignCenter);
+    URLLabel1->setText(QStringLiteral("zelmora@example.com"));
+    URLLabel1->URL = QStringLiteral("mailto:zelmora@example.com");
+
+    for (QObject* o : std::initializer_list<QObject*>{this, back, logo, memo})
+        o->installEventFilter(this);
+}
+
+bool TAboutForm::eventFilter(QObject* alvo, QEvent* e) {
+    // A press on the credits closes at once, so they never show a caret.
+    if (alvo->objectName() == QLatin1String("Memo1") && e->type() == QEvent::MouseButtonPress) {
+        Hide->setFocus();
+        accept();
+        return true;
+    }
+    if (e->type() == QEvent::MouseButtonRelease) {
+        accept();
+        return true;
+    }
+    return QDialog::eventFilter(alvo, e);
+}
+
+void TAboutForm::keyPressEvent(QKeyEvent* e) {
+    // Neither Enter nor Esc closes it: only a click does.
+    if (e->key() == Qt::Key_Escape) {
+        e->accept();
+        return;
+    }
+    QDialog::keyPressEvent(e);
+}
+
+void TAboutForm::Executa() {
+    Hide->setFocus();
+    exec();
+}

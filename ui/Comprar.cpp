@@ -1,0 +1,74 @@
+#include "Comprar.h"
+
+#include <QLabel>
+#include <QPushButton>
+
+#include "Carta.h"
+#include "Tabelas.h"
+#include "Texto.h"
+
+TComprarForm::TComprarForm(QWidget* pai) : QDialog(pai) {
+    setObjectName(QStringLiteral("ComprarForm"));
+    setWindowTitle(QStringLiteral("Comprar Terreno"));
+    setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint |
+                   Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
+    setFixedSize(185, 305);
+
+    Cartao = new TCarta(this, QPoint(24, 8));
+    // The read-only memo never keeps the focus.
+    connect(Cartao, &TCarta::TituloPressionado, this, [this] {
+        if (BComprar->isEnabled())
+            BComprar->setFocus();
+        else
+            findChild<QPushButton*>(QStringLiteral("BCancelar"))->setFocus();
+    });
+
+    Grana = new QLabel(this);
+    Grana->setObjectName(QStringLiteral("Grana"));
+    Grana->setGeometry(8, 208, 169, 25);
+    Grana->setAlignment(Qt::AlignCenter);
+    Grana->setFrameStyle(QFrame::Box | QFrame::Plain);
+    Grana->setAutoFillBackground(true);
+    QPalette p = Grana->palette();
+    p.setColor(QPalette::Window, palette().color(QPalette::Dark));
+    p.setColor(QPalette::WindowText, palette().color(QPalette::Light));
+    Grana->setPalette(p);
+    QFont negrito = Grana->font();
+    negrito.setBold(true);
+    Grana->setFont(negrito);
+
+    auto* info = new QPushButton(QStringLiteral("Informações"), this);
+    info->setObjectName(QStringLiteral("Info"));
+    info->setGeometry(8, 240, 169, 25);
+    info->setAutoDefault(false);
+    connect(info, &QPushButton::clicked, this, &TComprarForm::InfoPedida);
+
+    BComprar = new QPushButton(QStringLiteral("Comprar"), this);
+    BComprar->setObjectName(QStringLiteral("BComprar"));
+    BComprar->setGeometry(8, 272, 81, 25);
+    BComprar->setDefault(true);
+    connect(BComprar, &QPushButton::clicked, this, &QDialog::accept);
+
+    auto* cancelar = new QPushButton(QStringLiteral("Cancelar"), this);
+    cancelar->setObjectName(QStringLiteral("BCancelar"));
+    cancelar->setGeometry(96, 272, 81, 25);
+    cancelar->setAutoDefault(false);
+    connect(cancelar, &QPushButton::clicked, this, &QDialog::reject);
+}
+
+void TComprarForm::Prepara(int posicao, bool podeComprar) {
+    BComprar->setEnabled(podeComprar);
+    Grana->setText(QStringLiteral("Preço ") +
+                   QString::fromStdString(Moeda(Posicoes[posicao].Preco)));
+    Cartao->Esconde();
+    Cartao->MostraCarta(posicao);
+    if (podeComprar)
+        BComprar->setFocus();
+    else
+        findChild<QPushButton*>(QStringLiteral("BCancelar"))->setFocus();
+}
+
+bool TComprarForm::Executa(int posicao, bool podeComprar) {
+    Prepara(posicao, podeComprar);
+    return exec() == QDialog::Accepted;
+}

@@ -1,0 +1,224 @@
+#include "Info.h"
+
+#include <QComboBox>
+#include <QFrame>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+
+#include "Carta.h"
+#include "CorQt.h"
+#include "Texto.h"
+
+namespace {
+
+QLabel* Titulo(QWidget* pai, const QString& texto, const char* nome, QRect lugar) {
+    auto* l = new QLabel(texto, pai);
+    l->setObjectName(QString::fromLatin1(nome));
+    l->setGeometry(lugar);
+    l->setAlignment(Qt::AlignCenter);
+    l->setFrameStyle(QFrame::Box | QFrame::Plain);
+    return l;
+}
+
+QListWidget* ListaPreta(QWidget* pai, const char* nome, QRect lugar) {
+    auto* l = new QListWidget(pai);
+    l->setObjectName(QString::fromLatin1(nome));
+    l->setGeometry(lugar);
+    QPalette p = l->palette();
+    p.setColor(QPalette::Base, Qt::black);
+    p.setColor(QPalette::Text, QColor(192, 192, 192));
+    l->setPalette(p);
+    l->setUniformItemSizes(true);
+    l->setStyleSheet(QStringLiteral("QListWidget::item { height: 13px; }"));
+    return l;
+}
+
+QLineEdit* Figura(QWidget* pai, const QString& rotulo, const char* nome, int y) {
+    auto* t = new QLabel(rotulo, pai);
+    t->setGeometry(312, y + 2, 64, 17);
+    auto* e = new QLineEdit(pai);
+    e->setObjectName(QString::fromLatin1(nome));
+    e->setGeometry(376, y, 73, 21);
+    e->setReadOnly(true);
+    e->setFocusPolicy(Qt::NoFocus);
+    QPalette p = e->palette();
+    p.setColor(QPalette::Base, pai->palette().color(QPalette::Button));
+    e->setPalette(p);
+    return e;
+}
+
+QString Reais(std::int32_t valor) { return QString::fromStdString(Moeda(valor)); }
+
+}  // namespace
+
+TInfoForm::TInfoForm(QWidget* pai) : QDialog(pai) {
+    setObjectName(QStringLiteral("InfoForm"));
+    setWindowTitle(QStringLiteral("Informações Sobre Seu Patrimônio"));
+    setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint |
+                   Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
+    setFixedSize(465, 207);
+
+    Titulo(this, QStringLiteral("Terrenos"), "TitleTerr", QRect(8, 7, 137, 17));
+    Lista = ListaPreta(this, "Lista", QRect(8, 24, 137, 89));
+    Titulo(this, QStringLiteral("Transportes"), "TitleTransp", QRect(8, 111, 137, 17));
+    ListaTransp = ListaPreta(this, "ListaTransp", QRect(8, 128, 137, 49));
+    // The titles sit on the lists' top edges, as a header.
+    findChild<QLabel*>(QStringLiteral("TitleTerr"))->raise();
+    findChild<QLabel*>(QStringLiteral("TitleTransp"))->raise();
+
+    auto* terrDe = new QLabel(QStringLiteral("Terrenos de:"), this);
+    terrDe->setObjectName(QStringLiteral("TerrDe"));
+    terrDe->setGeometry(8, 183, 64, 21);
+    Dono = new QComboBox(this);
+    Dono->setObjectName(QStringLiteral("Dono"));
+    Dono->setGeometry(72, 183, 73, 21);
+
+    Cartao = new TCarta(this, QPoint(151, 8), 1);
+    connect(Cartao, &TCarta::TituloPressionado, this, [this] { Lista->setFocus(); });
+
+    auto* bevel2 = new QFrame(this);
+    bevel2->setObjectName(QStringLiteral("Bevel2"));
+    bevel2->setGeometry(304, 8, 2, 193);
+    bevel2->setFrameStyle(QFrame::VLine | QFrame::Sunken);
+
+    Nome = new QLabel(this);
+    Nome->setObjectName(QStringLiteral("Nome"));
+    Nome->setGeometry(312, 8, 145, 17);
+    QFont negrito = font();
+    negrito.setBold(true);
+    Nome->setFont(negrito);
+
+    Pontos = Figura(this, QStringLiteral("Dinheiro:"), "Pontos", 32);
+    Terr = Figura(this, QStringLiteral("Terrenos:"), "Terr", 56);
+    Constr = Figura(this, QStringLiteral("Construções:"), "Constr", 80);
+    auto* bevel1 = new QFrame(this);
+    bevel1->setObjectName(QStringLiteral("Bevel1"));
+    bevel1->setGeometry(312, 104, 137, 2);
+    bevel1->setFrameStyle(QFrame::HLine | QFrame::Sunken);
+    Total = Figura(this, QStringLiteral("Total:"), "Total", 112);
+
+    Monopolio = new QLabel(this);
+    Monopolio->setObjectName(QStringLiteral("Monopolio"));
+    Monopolio->setGeometry(328, 144, 113, 25);
+    Monopolio->setAlignment(Qt::AlignCenter);
+    Monopolio->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+    Monopolio->setFont(negrito);
+    Monopolio->setAutoFillBackground(true);
+
+    auto* ok = new QPushButton(QStringLiteral("OK"), this);
+    ok->setObjectName(QStringLiteral("OK"));
+    ok->setGeometry(312, 176, 145, 25);
+    ok->setDefault(true);
+    connect(ok, &QPushButton::clicked, this, &QDialog::accept);
+
+    connect(Dono, &QComboBox::currentIndexChanged, this, &TInfoForm::DonoChange);
+    // A click, or a move of the current entry by the keyboard.
+    connect(Lista, &QListWidget::itemClicked, this, &TInfoForm::ListaClick);
+    connect(Lista, &QListWidget::currentItemChanged, this,
+            [this](QListWidgetItem* item) { ListaClick(item); });
+    connect(ListaTransp, &QListWidget::itemClicked, this, &TInfoForm::ListaTranspClick);
+    connect(ListaTransp, &QListWidget::currentItemChanged, this,
+            [this](QListWidgetItem* item) { ListaTranspClick(item); });
+
+    FormCreate();
+}
+
+void TInfoForm::keyPressEvent(QKeyEvent* e) {
+    // There is no cancel button, so Esc does nothing.
+    if (e->key() == Qt::Key_Escape) {
+        e->accept();
+        return;
+    }
+    QDialog::keyPressEvent(e);
+}
+
+void TInfoForm::MarcaMonopolio(TColor cor, bool completo) {
+    QPalette p = palette();
+    p.setColor(QPalette::Window, CorQt(cor));
+    const bool preto = cor == 0x4080FF || cor == 0x0000FF || cor == 0x00FFFF || cor == 0x008000;
+    p.setColor(QPalette::WindowText, preto ? Qt::black : Qt::white);
+    Monopolio->setPalette(p);
+    Monopolio->setText(completo ? QStringLiteral("Monopólio") : QString());
+}
+
+void TInfoForm::FormCreate() {
+    Cartao->Esconde();
+    Monopolio->setPalette(palette());
+    Monopolio->setText(QString());
+}
+
+void TInfoForm::Prepara(const TEstadoJogo& estado) {
+    Estado = estado;
+    Terreno = 40;
+    FormCreate();
+    const int p = Estado.Atual;
+    {
+        const QSignalBlocker quieto(Dono);
+        Dono->clear();
+        Dono->addItem(QStringLiteral("Sem Dono"));
+        for (int i = 1; i <= Estado.NumJogadores && i <= MaxJogadores; ++i)
+            Dono->addItem(QString::fromStdString(Estado.Jogadores[i].Nome));
+        Dono->setCurrentIndex(p);
+    }
+    std::int32_t terrenos = 0, construcoes = 0;
+    DonoChange(p);
+    for (int q = 1; q < NumPosicoes; ++q) {
+        if (Estado.Terrenos[q].Dono != p) continue;
+        // A mortgaged property counts at its full price, a hotel as five
+        // buildings.
+        terrenos += Posicoes[q].Preco;
+        construcoes += Estado.Terrenos[q].Casas * Posicoes[q].PrecoCasa;
+    }
+    const TJogador& j = Estado.Jogadores[p];
+    Nome->setText(QString::fromStdString(j.Nome));
+    Pontos->setText(Reais(j.Dinheiro));
+    Terr->setText(Reais(terrenos));
+    Constr->setText(Reais(construcoes));
+    Total->setText(Reais(j.Dinheiro + terrenos + construcoes));
+    Lista->setFocus();
+}
+
+void TInfoForm::Executa(const TEstadoJogo& estado) {
+    Prepara(estado);
+    exec();
+}
+
+void TInfoForm::DonoChange(int dono) {
+    FormCreate();
+    Terreno = 40;
+    const QSignalBlocker quieto1(Lista), quieto2(ListaTransp);
+    Lista->clear();
+    ListaTransp->clear();
+    for (int q = 1; q < NumPosicoes; ++q) {
+        if (!PosTerrenos.Contem(q) || Estado.Terrenos[q].Dono != dono) continue;
+        auto* item = new QListWidgetItem(QString::fromStdString(std::string(Posicoes[q].Nome)));
+        item->setData(Qt::UserRole, q);
+        (PosCompanhias.Contem(q) ? ListaTransp : Lista)->addItem(item);
+    }
+}
+
+void TInfoForm::ListaClick(QListWidgetItem* item) {
+    if (!item) return;
+    const int q = item->data(Qt::UserRole).toInt();
+    Terreno = q;
+    FormCreate();
+    // Whether whoever the list is showing holds the street's whole group.
+    const int o = Dono->currentIndex();
+    const int g = GrupoDe(q);
+    bool completo = g != 0;
+    for (int r : Grupos[g])
+        if (Estado.Terrenos[r].Dono != o) completo = false;
+    MarcaMonopolio(Posicoes[q].CorGrupo, completo);
+    Cartao->MostraCarta(q);
+}
+
+void TInfoForm::ListaTranspClick(QListWidgetItem* item) {
+    if (!item) return;
+    const int q = item->data(Qt::UserRole).toInt();
+    Terreno = q;
+    FormCreate();
+    Cartao->MostraCarta(q);
+}
