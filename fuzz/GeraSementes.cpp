@@ -16,8 +16,8 @@ TEstadoJogo Inicio(int n) {
     e.DinInicial = 2500;
     e.DinReposicao = 200;
     e.DinAcumulado = 200;
-    const char* nomes[] = {"", "Ana", "Bruno", "Cecília", "Dênis", "Érica", "Fábio", "Gustavo",
-                           "Helena"};
+    const char* nomes[] = {"",      "Ana",   "Bruno",   "Cecília", "Dênis",
+                           "Érica", "Fábio", "Gustavo", "Helena"};
     for (int i = 1; i <= n; ++i) {
         e.Jogadores[i].Cor = static_cast<std::uint8_t>(9 - i);
         e.Jogadores[i].Nome = nomes[i];
@@ -35,7 +35,7 @@ bool Grava(const char* pasta, const char* nome, const TEstadoJogo& e) {
     return std::fclose(f) == 0 && ok;
 }
 
-}  // namespace
+} // namespace
 
 int main(int argc, char** argv) {
     const char* pasta = argc > 1 ? argv[1] : ".";
@@ -43,7 +43,7 @@ int main(int argc, char** argv) {
     TEstadoJogo novo = Inicio(2);
 
     TEstadoJogo oito = Inicio(8);
-    oito.Jogadores[8].Nome = "Maria Conceição";  // 15 characters: spills into square 0
+    oito.Jogadores[8].Nome = "Maria Conceição"; // 15 characters: spills into square 0
     oito.Atual = 5;
     oito.ValorDado1 = 3;
     oito.ValorDado2 = 3;
@@ -67,13 +67,16 @@ int main(int argc, char** argv) {
     tarde.Jogadores[3].Dinheiro = -35;
     tarde.Jogadores[3].Falido = true;
     tarde.Devedor = 3;
-    tarde.Jogadores[4].Falido = true;  // gave up earlier
+    tarde.Jogadores[4].Falido = true; // gave up earlier
     tarde.Jogadores[4].Dinheiro = 0;
-    for (int q : {1, 3, 4}) tarde.Terrenos[q] = {3, 1, false};
+    for (int q : {1, 3, 4})
+        tarde.Terrenos[q] = {3, 1, false};
     tarde.Terrenos[4].Casas = 5;
-    for (int q : {38, 39}) tarde.Terrenos[q] = {0, 1, false};
+    for (int q : {38, 39})
+        tarde.Terrenos[q] = {0, 1, false};
     tarde.Terrenos[39].Hipotecado = true;
-    for (int q : {5, 15, 25}) tarde.Terrenos[q] = {0, 2, false};
+    for (int q : {5, 15, 25})
+        tarde.Terrenos[q] = {0, 2, false};
     tarde.Terrenos[21] = {0, 3, true};
     tarde.TerrenoSel = 40;
     tarde.TerrenoMouse = 21;
@@ -81,7 +84,7 @@ int main(int argc, char** argv) {
     tarde.QuadroDados = 23;
 
     TEstadoJogo sozinho = Inicio(1);
-    sozinho.Jogadores[1].Nome = "€‚ƒ„…†‡ˆ‰Š‹ŒŽ‘’";  // every corner of the codec
+    sozinho.Jogadores[1].Nome = "€‚ƒ„…†‡ˆ‰Š‹ŒŽ‘’"; // every corner of the codec
 
     const bool ok = Grava(pasta, "novo-2.zel", novo) && Grava(pasta, "oito-15.zel", oito) &&
                     Grava(pasta, "tarde-4.zel", tarde) && Grava(pasta, "sozinho-1.zel", sozinho);

@@ -41,7 +41,8 @@ inline std::string VerificaJogoSalvo(const std::uint8_t* dados, std::size_t tam)
     // A file shorter than the record never reaches the decoder; pad the
     // fuzzer's short inputs so they still exercise it.
     TJogoSalvo r{};
-    for (std::size_t i = 0; i < tam && i < r.size(); ++i) r[i] = dados[i];
+    for (std::size_t i = 0; i < tam && i < r.size(); ++i)
+        r[i] = dados[i];
 
     const TJogoLido lido = DecodificaJogo(r);
     if (const auto* e = std::get_if<TEstadoJogo>(&lido)) {

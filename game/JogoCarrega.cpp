@@ -17,7 +17,7 @@ void TJogo::CarregaJogo(const TEstadoJogo& salvo) {
     // What the file stores. The three other options and the records of
     // players beyond the stored ones stay as they were.
     E.NumJogadores = salvo.NumJogadores;
-    E.Atual = salvo.Atual - 1;  // MudaAtual below gives the turn back
+    E.Atual = salvo.Atual - 1; // MudaAtual below gives the turn back
     E.ValorDado1 = salvo.ValorDado1;
     E.ValorDado2 = salvo.ValorDado2;
     E.TerrenoSel = salvo.TerrenoSel;
@@ -46,7 +46,8 @@ void TJogo::CarregaJogo(const TEstadoJogo& salvo) {
         Janela.ApagaDono(q);
         Janela.ApagaHipoteca(q);
     }
-    for (int q = 1; q < NumPosicoes; ++q) E.Terrenos[q] = salvo.Terrenos[q];
+    for (int q = 1; q < NumPosicoes; ++q)
+        E.Terrenos[q] = salvo.Terrenos[q];
     E.Terrenos[0] = TTerreno{};
 
     for (int i = 1; i <= MaxJogadores; ++i) {
@@ -59,7 +60,8 @@ void TJogo::CarregaJogo(const TEstadoJogo& salvo) {
 
     // All records first, so that the money checks below never look at a
     // player of the game that was on the table before.
-    for (int i = 1; i <= E.NumJogadores; ++i) E.Jogadores[i] = salvo.Jogadores[i];
+    for (int i = 1; i <= E.NumJogadores; ++i)
+        E.Jogadores[i] = salvo.Jogadores[i];
     for (int i = 1; i <= E.NumJogadores; ++i) {
         const TJogador& j = E.Jogadores[i];
         Janela.NomeJogador(i, j.Nome);
@@ -78,7 +80,8 @@ void TJogo::CarregaJogo(const TEstadoJogo& salvo) {
         if (t.Dono == 0) continue;
         Janela.DesenhaDono(q, CoresPino[E.Jogadores[t.Dono].Cor]);
         // One at a time, as they were built: the fifth turns the houses into the hotel.
-        for (int n = 1; n <= t.Casas; ++n) Janela.DesenhaCasa(q, n);
+        for (int n = 1; n <= t.Casas; ++n)
+            Janela.DesenhaCasa(q, n);
         if (t.Hipotecado) Janela.DesenhaHipoteca(q);
     }
 

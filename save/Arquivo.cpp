@@ -4,13 +4,15 @@
 #include <cstring>
 #include <fcntl.h>
 #include <random>
-#include <utility>
 #include <sys/stat.h>
 #include <unistd.h>
+#include <utility>
 
 namespace {
 
-TErroArquivo ErroDoSistema(int codigo) { return {codigo, std::strerror(codigo)}; }
+TErroArquivo ErroDoSistema(int codigo) {
+    return {codigo, std::strerror(codigo)};
+}
 
 // Closes a descriptor on every path out.
 class TDescritor {
@@ -68,7 +70,7 @@ bool EscreveTudo(int fd, std::span<const std::uint8_t> dados) {
     return true;
 }
 
-}  // namespace
+} // namespace
 
 std::variant<TJogoSalvo, TErroArquivo> LeArquivoJogo(const std::string& caminho) {
     TDescritor fd(::open(caminho.c_str(), O_RDONLY | O_CLOEXEC));

@@ -9,8 +9,8 @@
 #include "JogoSalvo.h"
 
 struct TErroArquivo {
-    int Codigo = 0;         // errno, or 0 for a file that is too short
-    std::string Descricao;  // e.g. "No such file or directory"
+    int Codigo = 0;        // errno, or 0 for a file that is too short
+    std::string Descricao; // e.g. "No such file or directory"
 };
 
 // The first 448 bytes of the file; anything after them is ignored. A shorter
@@ -20,7 +20,8 @@ std::variant<TJogoSalvo, TErroArquivo> LeArquivoJogo(const std::string& caminho)
 // Replaces the file with the record, or leaves it as it was: the bytes go to
 // a new file beside it, are flushed to the disk and only then renamed over
 // the target, so a full disk or a crash never costs the previous save.
-std::optional<TErroArquivo> GravaArquivoJogo(const std::string& caminho, const TJogoSalvo& registro);
+std::optional<TErroArquivo> GravaArquivoJogo(const std::string& caminho,
+                                             const TJogoSalvo& registro);
 
 // The whole load, up to the game state: read, check the signature, decode,
 // check the limits. The window shows a TErroArquivo in an error box and a

@@ -6,10 +6,9 @@ namespace {
 
 // Code points of 0x80..0x9F; the unused bytes keep their own number.
 constexpr std::array<char32_t, 32> Tabela80 = {
-    0x20AC, 0x0081, 0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021,
-    0x02C6, 0x2030, 0x0160, 0x2039, 0x0152, 0x008D, 0x017D, 0x008F,
-    0x0090, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022, 0x2013, 0x2014,
-    0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0x009D, 0x017E, 0x0178,
+    0x20AC, 0x0081, 0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021, 0x02C6, 0x2030, 0x0160,
+    0x2039, 0x0152, 0x008D, 0x017D, 0x008F, 0x0090, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022,
+    0x2013, 0x2014, 0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0x009D, 0x017E, 0x0178,
 };
 
 void AcrescentaUtf8(std::string& s, char32_t c) {
@@ -33,7 +32,7 @@ char ParaByte(char32_t c) {
     return '?';
 }
 
-}  // namespace
+} // namespace
 
 std::string Cp1252ParaUtf8(std::span<const std::uint8_t> bytes) {
     std::string s;
@@ -70,8 +69,7 @@ std::string Utf8ParaCp1252(std::string_view texto) {
             c = (c << 6) | (static_cast<unsigned char>(texto[i + lidos]) & 0x3F);
             ++lidos;
         }
-        if (tam == 0 || lidos < tam || c < minimo || c > 0x10FFFF ||
-            (c >= 0xD800 && c <= 0xDFFF)) {
+        if (tam == 0 || lidos < tam || c < minimo || c > 0x10FFFF || (c >= 0xD800 && c <= 0xDFFF)) {
             // A malformed sequence: one '?' for its first byte, then resync.
             s += '?';
             ++i;

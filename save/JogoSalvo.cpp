@@ -11,32 +11,34 @@ namespace {
 
 void Grava32(TJogoSalvo& r, std::size_t ofs, std::int32_t v) {
     const auto u = static_cast<std::uint32_t>(v);
-    for (int i = 0; i < 4; ++i) r[ofs + i] = static_cast<std::uint8_t>(u >> (8 * i));
+    for (int i = 0; i < 4; ++i)
+        r[ofs + i] = static_cast<std::uint8_t>(u >> (8 * i));
 }
 
 std::int32_t Le32(std::span<const std::uint8_t, TamanhoJogoSalvo> r, std::size_t ofs) {
     std::uint32_t u = 0;
-    for (int i = 0; i < 4; ++i) u |= std::uint32_t{r[ofs + i]} << (8 * i);
+    for (int i = 0; i < 4; ++i)
+        u |= std::uint32_t{r[ofs + i]} << (8 * i);
     return static_cast<std::int32_t>(u);
 }
 
-std::uint8_t Flag(bool v) { return v ? 1 : 0; }
+std::uint8_t Flag(bool v) {
+    return v ? 1 : 0;
+}
 
 // The ten integers from offset 60, in the record's order.
-template <class Estado>
-auto Inteiros(Estado& e) {
+template <class Estado> auto Inteiros(Estado& e) {
     return std::array{&e.NumJogadores, &e.Atual,        &e.ValorDado1,   &e.ValorDado2,
                       &e.TerrenoSel,   &e.TerrenoMouse, &e.DinReposicao, &e.DinAcumulado,
                       &e.DinInicial,   &e.Devedor};
 }
 
-template <class Estado>
-auto Flags(Estado& e) {
+template <class Estado> auto Flags(Estado& e) {
     return std::array{&e.JogoAtivo, &e.AvancoCarta, &e.JogadaDados, &e.OpcaoMonopolio,
                       &e.OpcaoParadaLivre};
 }
 
-}  // namespace
+} // namespace
 
 TJogoSalvo CodificaJogo(const TEstadoJogo& e) {
     TJogoSalvo r{};
@@ -44,9 +46,11 @@ TJogoSalvo CodificaJogo(const TEstadoJogo& e) {
     std::copy(Assinatura.begin(), Assinatura.end(), r.begin() + 1);
 
     const auto flags = Flags(e);
-    for (std::size_t i = 0; i < flags.size(); ++i) r[OfsFlags + i] = Flag(*flags[i]);
+    for (std::size_t i = 0; i < flags.size(); ++i)
+        r[OfsFlags + i] = Flag(*flags[i]);
     const auto inteiros = Inteiros(e);
-    for (std::size_t i = 0; i < inteiros.size(); ++i) Grava32(r, OfsInteiros + 4 * i, *inteiros[i]);
+    for (std::size_t i = 0; i < inteiros.size(); ++i)
+        Grava32(r, OfsInteiros + 4 * i, *inteiros[i]);
     r[OfsPassos] = e.PassoAtual;
     r[OfsPassos + 1] = e.PassosTotal;
     r[OfsPassos + 2] = e.QuadroDados;
@@ -90,9 +94,11 @@ TJogoLido DecodificaJogo(std::span<const std::uint8_t, TamanhoJogoSalvo> r) {
 
     TEstadoJogo e;
     const auto flags = Flags(e);
-    for (std::size_t i = 0; i < flags.size(); ++i) *flags[i] = r[OfsFlags + i] != 0;
+    for (std::size_t i = 0; i < flags.size(); ++i)
+        *flags[i] = r[OfsFlags + i] != 0;
     const auto inteiros = Inteiros(e);
-    for (std::size_t i = 0; i < inteiros.size(); ++i) *inteiros[i] = Le32(r, OfsInteiros + 4 * i);
+    for (std::size_t i = 0; i < inteiros.size(); ++i)
+        *inteiros[i] = Le32(r, OfsInteiros + 4 * i);
     e.PassoAtual = r[OfsPassos];
     e.PassosTotal = r[OfsPassos + 1];
     e.QuadroDados = r[OfsPassos + 2];

@@ -29,32 +29,33 @@ constexpr std::size_t OfsInteiros = 60;   // NumJogadores .. Devedor
 constexpr std::size_t OfsPassos = 100;    // PassoAtual, PassosTotal, QuadroDados
 constexpr std::size_t OfsJogadores = 104; // slot i at 104 + 28 * (i - 1)
 constexpr std::size_t TamJogador = 28;
-constexpr std::size_t OfsNome = 11;       // within a slot: length byte, 15 characters
-constexpr std::size_t OfsTerrenos = 325;  // square k at 325 + 3 * k; overlaps slot 8
+constexpr std::size_t OfsNome = 11;      // within a slot: length byte, 15 characters
+constexpr std::size_t OfsTerrenos = 325; // square k at 325 + 3 * k; overlaps slot 8
 constexpr std::size_t TamTerreno = 3;
-}  // namespace JogoSalvo
+} // namespace JogoSalvo
 
 // The warning for a file that is not a saved game, or not one that can be played.
-constexpr std::string_view MsgArquivoInvalido = "Este arquivo não é um jogo salvo válido do Zelmora!";
+constexpr std::string_view MsgArquivoInvalido =
+    "Este arquivo não é um jogo salvo válido do Zelmora!";
 
 // Why a record was refused. Every reason shows the player the same warning;
 // the reason tells the tests which check caught it.
 enum class TRecusa {
-    Assinatura,      // not "ZM 1.02" with its length byte 7
-    NumJogadores,    // not 1..8
-    Atual,           // not 1..NumJogadores
-    Cor,             // a player's colour not 1..8
-    CorRepetida,     // two players with one colour
-    Posicao,         // a pawn off the board
-    ContDuplas,      // not 0..2
-    Nome,            // a length byte above 15
-    Devedor,         // not 0..NumJogadores
-    Dados,           // a die not 0..6
-    Terreno,         // TerrenoSel or TerrenoMouse not 0..40
-    Dono,            // an owner not in the game, or on a square nobody can own
-    Casas,           // above 5, or on a square that is not an owned street
-    Hipoteca,        // on a square without an owner, or with buildings
-    TodosFalidos,    // nobody left in play
+    Assinatura,   // not "ZM 1.02" with its length byte 7
+    NumJogadores, // not 1..8
+    Atual,        // not 1..NumJogadores
+    Cor,          // a player's colour not 1..8
+    CorRepetida,  // two players with one colour
+    Posicao,      // a pawn off the board
+    ContDuplas,   // not 0..2
+    Nome,         // a length byte above 15
+    Devedor,      // not 0..NumJogadores
+    Dados,        // a die not 0..6
+    Terreno,      // TerrenoSel or TerrenoMouse not 0..40
+    Dono,         // an owner not in the game, or on a square nobody can own
+    Casas,        // above 5, or on a square that is not an owned street
+    Hipoteca,     // on a square without an owner, or with buildings
+    TodosFalidos, // nobody left in play
 };
 
 // The record for a game. Players beyond NumJogadores and reserved bytes are

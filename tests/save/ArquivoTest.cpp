@@ -37,14 +37,16 @@ protected:
     }
     std::vector<std::string> Arquivos() const {
         std::vector<std::string> nomes;
-        for (const auto& a : fs::directory_iterator(Pasta)) nomes.push_back(a.path().filename());
+        for (const auto& a : fs::directory_iterator(Pasta))
+            nomes.push_back(a.path().filename());
         std::sort(nomes.begin(), nomes.end());
         return nomes;
     }
 
     static TJogoSalvo Registro(std::uint8_t semente) {
         TJogoSalvo r{};
-        for (std::size_t i = 0; i < r.size(); ++i) r[i] = static_cast<std::uint8_t>(semente + i);
+        for (std::size_t i = 0; i < r.size(); ++i)
+            r[i] = static_cast<std::uint8_t>(semente + i);
         return r;
     }
 
@@ -53,14 +55,14 @@ protected:
 
 TEST_F(Arquivo, GravaExatamenteORegistroESubstituiOAnterior) {
     const std::string alvo = Caminho("jogo.zel");
-    Escreve(alvo, std::vector<char>(1000, 'x'));  // an older, longer file
+    Escreve(alvo, std::vector<char>(1000, 'x')); // an older, longer file
 
     ASSERT_FALSE(GravaArquivoJogo(alvo, Registro(1)));
     EXPECT_EQ(fs::file_size(alvo), 448u);
     const auto lido = LeArquivoJogo(alvo);
     ASSERT_TRUE(std::holds_alternative<TJogoSalvo>(lido));
     EXPECT_EQ(std::get<TJogoSalvo>(lido), Registro(1));
-    EXPECT_EQ(Arquivos(), std::vector<std::string>{"jogo.zel"});  // nothing left beside it
+    EXPECT_EQ(Arquivos(), std::vector<std::string>{"jogo.zel"}); // nothing left beside it
 }
 
 TEST_F(Arquivo, LeSoOsPrimeiros448Bytes) {
@@ -144,7 +146,7 @@ TEST_F(Arquivo, AbreJogoSalvoSeparaErroDeArquivoDeRecusa) {
     ASSERT_FALSE(SalvaJogo(Caminho("bom.zel"), e));
     Escreve(Caminho("curto.zel"), std::vector<char>(447, 'x'));
     TJogoSalvo ruim = CodificaJogo(e);
-    ruim[7] = '3';  // "ZM 1.03"
+    ruim[7] = '3'; // "ZM 1.03"
     Escreve(Caminho("ruim.zel"), {ruim.begin(), ruim.end()});
 
     const TAbertura bom = AbreJogoSalvo(Caminho("bom.zel"));
@@ -156,4 +158,4 @@ TEST_F(Arquivo, AbreJogoSalvoSeparaErroDeArquivoDeRecusa) {
     EXPECT_EQ(std::get<TRecusa>(recusado), TRecusa::Assinatura);
 }
 
-}  // namespace
+} // namespace

@@ -32,8 +32,8 @@ protected:
             e.Jogadores[i].Nome = "Antigo " + std::to_string(i);
         }
         e.DinInicial = 2500;
-        e.OpcaoMonopolio = e.OpcaoParadaLivre = e.OpcaoDuplas = e.Opcao3Duplas =
-            e.OpcaoInicio400 = true;
+        e.OpcaoMonopolio = e.OpcaoParadaLivre = e.OpcaoDuplas = e.Opcao3Duplas = e.OpcaoInicio400 =
+            true;
         jogo.NovoJogo();
         janela.Chamadas.clear();
         janela.Mensagens.clear();
@@ -61,7 +61,7 @@ protected:
         s.Terrenos[38] = {5, 1, false};
         s.Terrenos[39] = {2, 1, false};
         s.Terrenos[35] = {0, 1, true};
-        s.Terrenos[21] = {0, 3, false};  // a bankrupt winner's leftovers stay his
+        s.Terrenos[21] = {0, 3, false}; // a bankrupt winner's leftovers stay his
         return s;
     }
 
@@ -101,8 +101,9 @@ TEST_F(CarregaJogo, OsJogadoresGuardadosOcupamOsPaineisEOsOutrosFicamEmBranco) {
     EXPECT_TRUE(MesmoEstado(e, [&] {
         TEstadoJogo s = Salvo();
         s.OpcaoDuplas = s.Opcao3Duplas = s.OpcaoInicio400 = true;
-        for (int i = 4; i <= 8; ++i) s.Jogadores[i] = e.Jogadores[i];
-        s.Atual = 1;  // Bia owes and Caio gave up: both skipped
+        for (int i = 4; i <= 8; ++i)
+            s.Jogadores[i] = e.Jogadores[i];
+        s.Atual = 1; // Bia owes and Caio gave up: both skipped
         return s;
     }()));
 }
@@ -111,7 +112,7 @@ TEST_F(CarregaJogo, QuemFaliuMostraFaliuEODevedorContinuaEmJogo) {
     jogo.CarregaJogo(Salvo());
     EXPECT_TRUE(janela.Faliu[3]);
     EXPECT_FALSE(janela.Faliu[2]);
-    EXPECT_EQ(janela.Visores[2], -35);  // in red, still in the game
+    EXPECT_EQ(janela.Visores[2], -35); // in red, still in the game
     EXPECT_FALSE(janela.Faliu[1]);
 }
 
@@ -123,15 +124,15 @@ TEST_F(CarregaJogo, AVezVoltaParaQuemTinhaOuParaOProximoEmJogo) {
         bool FalidoDois;
         int Esperado;
     };
-    for (const TCaso& c : {TCaso{1, false, 1}, TCaso{2, false, 2}, TCaso{2, true, 3},
-                           TCaso{3, false, 1}}) {
+    for (const TCaso& c :
+         {TCaso{1, false, 1}, TCaso{2, false, 2}, TCaso{2, true, 3}, TCaso{3, false, 1}}) {
         TEstadoJogo s = Salvo();
         s.Devedor = c.FalidoDois ? 2 : 0;
         s.Jogadores[2].Falido = c.FalidoDois;
         s.Jogadores[2].Dinheiro = c.FalidoDois ? -35 : 800;
         s.Jogadores[3].Falido = false;
         s.Atual = c.Atual;
-        if (c.Atual == 3) s.Jogadores[3].Falido = true;  // wraps round to 1
+        if (c.Atual == 3) s.Jogadores[3].Falido = true; // wraps round to 1
         jogo.CarregaJogo(s);
         EXPECT_EQ(e.Atual, c.Esperado) << "stored " << c.Atual;
         EXPECT_EQ(janela.Paineis[0], s.Jogadores[c.Esperado].Nome);
@@ -155,10 +156,14 @@ TEST_F(CarregaJogo, OTabuleiroEApagadoERedesenhadoComOQueFoiCarregado) {
         "DesenhaDono 35 " + std::to_string(CoresPino[7]),
         "DesenhaHipoteca 35",
         "DesenhaDono 38 " + std::to_string(CoresPino[7]),
-        "DesenhaCasa 38 1", "DesenhaCasa 38 2", "DesenhaCasa 38 3", "DesenhaCasa 38 4",
+        "DesenhaCasa 38 1",
+        "DesenhaCasa 38 2",
+        "DesenhaCasa 38 3",
+        "DesenhaCasa 38 4",
         "DesenhaCasa 38 5",
         "DesenhaDono 39 " + std::to_string(CoresPino[7]),
-        "DesenhaCasa 39 1", "DesenhaCasa 39 2",
+        "DesenhaCasa 39 1",
+        "DesenhaCasa 39 2",
     };
     std::vector<std::string> vistos;
     for (std::size_t i = ultimaApagada + 1; i < janela.Chamadas.size(); ++i)
@@ -198,13 +203,13 @@ TEST_F(CarregaJogo, ComandosDepoisDeCarregar) {
         ASSERT_TRUE(jogo.Habilitado(c));
     e.JogoAtivo = false;
     TEstadoJogo s = Salvo();
-    s.Atual = 3;  // Caio, in jail with R$ 0: skipped; Ana has the turn
+    s.Atual = 3; // Caio, in jail with R$ 0: skipped; Ana has the turn
     s.Jogadores[1].Preso = true;
     s.Jogadores[1].Cartao = true;
     jogo.CarregaJogo(s);
     for (TControle c : {MenuJogarDados, MenuSalvar, MenuInfo, BotJogar, BotSalvar, BotInfo})
         EXPECT_TRUE(jogo.Habilitado(c));
-    EXPECT_TRUE(jogo.Visivel(MenuPrisao));  // jailed with more than R$ 100
+    EXPECT_TRUE(jogo.Visivel(MenuPrisao)); // jailed with more than R$ 100
     EXPECT_TRUE(jogo.Habilitado(MenuCartao));
     EXPECT_TRUE(jogo.Habilitado(MenuVenderCartao));
     EXPECT_FALSE(jogo.Visivel(MenuTerreno));
@@ -253,7 +258,8 @@ TEST_F(CarregaJogo, SalvarEAbrirDevolveOMesmoJogo) {
 
     TEstadoJogo esperado = antes;
     esperado.OpcaoDuplas = esperado.Opcao3Duplas = esperado.OpcaoInicio400 = false;
-    for (int i = 4; i <= 8; ++i) esperado.Jogadores[i] = outro.Estado().Jogadores[i];
+    for (int i = 4; i <= 8; ++i)
+        esperado.Jogadores[i] = outro.Estado().Jogadores[i];
     EXPECT_TRUE(MesmoEstado(outro.Estado(), esperado));
     EXPECT_EQ(outraJanela.Nomes, janela.Nomes);
     EXPECT_EQ(outraJanela.Visores, janela.Visores);
@@ -261,4 +267,4 @@ TEST_F(CarregaJogo, SalvarEAbrirDevolveOMesmoJogo) {
     EXPECT_EQ(outraJanela.Paineis, janela.Paineis);
 }
 
-}  // namespace
+} // namespace

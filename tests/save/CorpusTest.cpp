@@ -42,4 +42,4 @@ TEST(CorpusDoFuzzer, SementesESuasMutacoesPassamPeloCarregador) {
     EXPECT_GE(sementes, 4);
 }
 
-}  // namespace
+} // namespace

@@ -20,11 +20,16 @@ void Poe32(TJogoSalvo& r, std::size_t ofs, std::int32_t v) {
 }
 
 void PoeTexto(TJogoSalvo& r, std::size_t ofs, const std::string& bytes) {
-    for (std::size_t i = 0; i < bytes.size(); ++i) r[ofs + i] = static_cast<std::uint8_t>(bytes[i]);
+    for (std::size_t i = 0; i < bytes.size(); ++i)
+        r[ofs + i] = static_cast<std::uint8_t>(bytes[i]);
 }
 
-std::size_t Slot(int i) { return 104 + 28 * static_cast<std::size_t>(i - 1); }
-std::size_t Quadra(int k) { return 325 + 3 * static_cast<std::size_t>(k); }
+std::size_t Slot(int i) {
+    return 104 + 28 * static_cast<std::size_t>(i - 1);
+}
+std::size_t Quadra(int k) {
+    return 325 + 3 * static_cast<std::size_t>(k);
+}
 
 // Two players; José holds the card, Ana is in debt and in jail.
 TEstadoJogo DoisJogadores() {
@@ -57,9 +62,9 @@ TJogoSalvo DoisJogadoresAMao() {
     TJogoSalvo g{};
     g[0] = 7;
     PoeTexto(g, 1, "ZM 1.02");
-    g[50] = 1;  // JogoAtivo
-    g[52] = 1;  // JogadaDados
-    g[53] = 1;  // OpcaoMonopolio
+    g[50] = 1; // JogoAtivo
+    g[52] = 1; // JogadaDados
+    g[53] = 1; // OpcaoMonopolio
     Poe32(g, 60, 2);
     Poe32(g, 64, 2);
     Poe32(g, 68, 3);
@@ -77,16 +82,16 @@ TJogoSalvo DoisJogadoresAMao() {
     g[104] = 3;
     g[105] = 7;
     Poe32(g, 108, 1830);
-    g[113] = 1;  // Cartao
+    g[113] = 1; // Cartao
     g[115] = 4;
     PoeTexto(g, 116, "Jos\xE9");
     // Slot 2 at 132.
     g[132] = 5;
     g[133] = 10;
     g[134] = 2;
-    PoeTexto(g, 136, "\xD8\xFF\xFF\xFF");  // -40
-    g[140] = 1;  // Preso
-    g[142] = 1;  // Falido
+    PoeTexto(g, 136, "\xD8\xFF\xFF\xFF"); // -40
+    g[140] = 1;                           // Preso
+    g[142] = 1;                           // Falido
     g[143] = 3;
     PoeTexto(g, 144, "Ana");
     // Squares 1, 5 and 39.
@@ -118,15 +123,19 @@ TEST(JogoSalvo, LeORegistroFeitoAMao) {
 
 TEST(JogoSalvo, QualquerByteNaoNuloEVerdadeiroEOsReservadosSaoIgnorados) {
     TJogoSalvo g = DoisJogadoresAMao();
-    g[51] = 0x80;          // AvancoCarta
-    g[54] = 0xFF;          // OpcaoParadaLivre
-    g[104 + 8] = 2;        // José Preso
-    g[340 + 2] = 0x40;     // square 5 mortgaged, still
-    for (std::size_t i = 8; i < 50; ++i) g[i] = 0xAA;
-    for (std::size_t i : {55, 56, 57, 58, 59, 103, 104 + 3, 104 + 27, 445, 446, 447}) g[i] = 0xAA;
-    for (std::size_t i = 116 + 4; i < 116 + 15; ++i) g[i] = 'x';  // after the name's end
-    for (std::size_t i = Slot(3); i < Slot(8) + 28; ++i) g[i] = 0xEE;  // unused slots
-    g[Quadra(0)] = 1;  // square 0 is cleared whatever it holds
+    g[51] = 0x80;      // AvancoCarta
+    g[54] = 0xFF;      // OpcaoParadaLivre
+    g[104 + 8] = 2;    // José Preso
+    g[340 + 2] = 0x40; // square 5 mortgaged, still
+    for (std::size_t i = 8; i < 50; ++i)
+        g[i] = 0xAA;
+    for (std::size_t i : {55, 56, 57, 58, 59, 103, 104 + 3, 104 + 27, 445, 446, 447})
+        g[i] = 0xAA;
+    for (std::size_t i = 116 + 4; i < 116 + 15; ++i)
+        g[i] = 'x'; // after the name's end
+    for (std::size_t i = Slot(3); i < Slot(8) + 28; ++i)
+        g[i] = 0xEE;  // unused slots
+    g[Quadra(0)] = 1; // square 0 is cleared whatever it holds
 
     TEstadoJogo esperado = DoisJogadores();
     esperado.AvancoCarta = true;
@@ -168,18 +177,19 @@ TEST(JogoSalvo, OitavoNomeLongoOcupaOsBytesDaCasaZero) {
 TEST(JogoSalvo, MenosDeOitoJogadoresDeixamZeradosOsSlotsSeguintesEACasaZero) {
     TEstadoJogo e = DoisJogadores();
     e.Jogadores[3] = {6, 20, 1, 999, true, true, true, "Sobra de antes"};
-    e.Terrenos[0] = {1, 1, true};  // not a state of the game, and never stored
+    e.Terrenos[0] = {1, 1, true}; // not a state of the game, and never stored
     const TJogoSalvo r = CodificaJogo(e);
-    for (std::size_t i = Slot(3); i < 328; ++i) EXPECT_EQ(r[i], 0) << "byte " << i;
+    for (std::size_t i = Slot(3); i < 328; ++i)
+        EXPECT_EQ(r[i], 0) << "byte " << i;
 }
 
 TEST(JogoSalvo, NomeCortadoEmQuinzeCaracteresNaoEmQuinzeBytes) {
     TEstadoJogo e = DoisJogadores();
-    e.Jogadores[1].Nome = "ÁÉÍÓÚáéíóúÂÊÔâêXYZ";  // 18 characters, 33 UTF-8 bytes
+    e.Jogadores[1].Nome = "ÁÉÍÓÚáéíóúÂÊÔâêXYZ"; // 18 characters, 33 UTF-8 bytes
     const TJogoSalvo r = CodificaJogo(e);
     EXPECT_EQ(r[115], 15);
     EXPECT_EQ(Decodifica(r).Jogadores[1].Nome, "ÁÉÍÓÚáéíóúÂÊÔâê");
-    e.Jogadores[1].Nome = "Zoë 日本";  // what Windows-1252 cannot hold becomes '?'
+    e.Jogadores[1].Nome = "Zoë 日本"; // what Windows-1252 cannot hold becomes '?'
     EXPECT_EQ(Decodifica(CodificaJogo(e)).Jogadores[1].Nome, "Zoë ??");
 }
 
@@ -205,12 +215,12 @@ TEST(JogoSalvo, SoDuasOpcoesVaoParaOArquivo) {
 TEST(JogoSalvo, AssinaturaDiferenteERecusada) {
     struct TCaso {
         const char* Nome;
-        std::string Bytes;  // bytes 0..8
+        std::string Bytes; // bytes 0..8
     };
-    for (const TCaso& c : {TCaso{"UltimoCaractere", "\x07ZM 1.03"}, TCaso{"Minuscula", "\x07zm 1.02"},
-                           TCaso{"ComprimentoOito", "\x08ZM 1.02"},
-                           TCaso{"ComprimentoSeis", "\x06ZM 1.0"},
-                           TCaso{"Vazia", std::string(8, '\0')}}) {
+    for (const TCaso& c :
+         {TCaso{"UltimoCaractere", "\x07ZM 1.03"}, TCaso{"Minuscula", "\x07zm 1.02"},
+          TCaso{"ComprimentoOito", "\x08ZM 1.02"}, TCaso{"ComprimentoSeis", "\x06ZM 1.0"},
+          TCaso{"Vazia", std::string(8, '\0')}}) {
         TJogoSalvo g = DoisJogadoresAMao();
         PoeTexto(g, 0, c.Bytes);
         const TJogoLido lido = DecodificaJogo(g);
@@ -224,7 +234,7 @@ TEST(JogoSalvo, AssinaturaDiferenteERecusada) {
 struct TLimite {
     const char* Nome;
     void (*Estraga)(TJogoSalvo&);
-    TRecusa Recusa;  // TRecusa::Assinatura marks a row that must load
+    TRecusa Recusa; // TRecusa::Assinatura marks a row that must load
 };
 
 TJogoSalvo TresJogadores() {
@@ -233,8 +243,9 @@ TJogoSalvo TresJogadores() {
     e.NumJogadores = 3;
     e.Atual = 2;
     e.TerrenoSel = 40;
-    for (int i = 1; i <= 3; ++i) e.Jogadores[i] = {static_cast<std::uint8_t>(i + 4), 0, 0, 1500,
-                                                   false, false, false, "Jogador"};
+    for (int i = 1; i <= 3; ++i)
+        e.Jogadores[i] = {
+            static_cast<std::uint8_t>(i + 4), 0, 0, 1500, false, false, false, "Jogador"};
     e.Terrenos[1] = {1, 1, false};
     e.Terrenos[3] = {0, 1, false};
     e.Terrenos[5] = {0, 2, false};
@@ -264,13 +275,15 @@ INSTANTIATE_TEST_SUITE_P(
     testing::Values(
         TLimite{"NenhumJogador", [](TJogoSalvo& g) { Poe32(g, 60, 0); }, TRecusa::NumJogadores},
         TLimite{"NoveJogadores", [](TJogoSalvo& g) { Poe32(g, 60, 9); }, TRecusa::NumJogadores},
-        TLimite{"JogadoresNegativo", [](TJogoSalvo& g) { Poe32(g, 60, -1); }, TRecusa::NumJogadores},
+        TLimite{"JogadoresNegativo", [](TJogoSalvo& g) { Poe32(g, 60, -1); },
+                TRecusa::NumJogadores},
         TLimite{"AtualZero", [](TJogoSalvo& g) { Poe32(g, 64, 0); }, TRecusa::Atual},
         TLimite{"AtualAlemDosJogadores", [](TJogoSalvo& g) { Poe32(g, 64, 4); }, TRecusa::Atual},
         TLimite{"AtualUltimo", [](TJogoSalvo& g) { Poe32(g, 64, 3); }, Carrega},
         TLimite{"CorZero", [](TJogoSalvo& g) { g[Slot(2)] = 0; }, TRecusa::Cor},
         TLimite{"CorNove", [](TJogoSalvo& g) { g[Slot(3)] = 9; }, TRecusa::Cor},
-        TLimite{"CorRepetida", [](TJogoSalvo& g) { g[Slot(3)] = g[Slot(1)]; }, TRecusa::CorRepetida},
+        TLimite{"CorRepetida", [](TJogoSalvo& g) { g[Slot(3)] = g[Slot(1)]; },
+                TRecusa::CorRepetida},
         TLimite{"CoresUmEOito", [](TJogoSalvo& g) { g[Slot(1)] = 1, g[Slot(3)] = 8; }, Carrega},
         TLimite{"PosicaoQuarenta", [](TJogoSalvo& g) { g[Slot(2) + 1] = 40; }, TRecusa::Posicao},
         TLimite{"PosicaoTrintaENove", [](TJogoSalvo& g) { g[Slot(2) + 1] = 39; }, Carrega},
@@ -300,7 +313,8 @@ INSTANTIATE_TEST_SUITE_P(
         TLimite{"TodosFalidos",
                 [](TJogoSalvo& g) { g[Slot(1) + 10] = g[Slot(2) + 10] = g[Slot(3) + 10] = 1; },
                 TRecusa::TodosFalidos},
-        TLimite{"SoUmEmJogo", [](TJogoSalvo& g) { g[Slot(1) + 10] = g[Slot(2) + 10] = 1; }, Carrega},
+        TLimite{"SoUmEmJogo", [](TJogoSalvo& g) { g[Slot(1) + 10] = g[Slot(2) + 10] = 1; },
+                Carrega},
         TLimite{"LixoNaCasaZero", [](TJogoSalvo& g) { g[Quadra(0)] = 9, g[Quadra(0) + 1] = 9; },
                 Carrega}),
     [](const auto& info) { return std::string(info.param.Nome); });
@@ -322,9 +336,14 @@ TEST(JogoSalvo, IdaEVoltaDeUmJogoDeOitoComTudo) {
     e.PassosTotal = 128;
     e.QuadroDados = 1;
     for (int i = 1; i <= 8; ++i)
-        e.Jogadores[i] = {static_cast<std::uint8_t>(9 - i), static_cast<std::uint8_t>(5 * i - 1),
-                          static_cast<std::uint8_t>(i % 3), i * 1000 - 4500, i % 2 == 0,
-                          i % 3 == 0, i > 6, "Jogadôr nº " + std::to_string(i)};
+        e.Jogadores[i] = {static_cast<std::uint8_t>(9 - i),
+                          static_cast<std::uint8_t>(5 * i - 1),
+                          static_cast<std::uint8_t>(i % 3),
+                          i * 1000 - 4500,
+                          i % 2 == 0,
+                          i % 3 == 0,
+                          i > 6,
+                          "Jogadôr nº " + std::to_string(i)};
     int dono = 1;
     for (int q = 1; q < 40; ++q) {
         if (!PosTerrenos.Contem(q)) continue;
@@ -337,4 +356,4 @@ TEST(JogoSalvo, IdaEVoltaDeUmJogoDeOitoComTudo) {
     EXPECT_TRUE(MesmoEstado(Decodifica(CodificaJogo(e)), e));
 }
 
-}  // namespace
+} // namespace
