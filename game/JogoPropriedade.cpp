@@ -18,9 +18,13 @@ namespace {
 
 using C = TControle;
 
-bool PosValida(int q) { return q >= 0 && q < NumPosicoes; }
+bool PosValida(int q) {
+    return q >= 0 && q < NumPosicoes;
+}
 
-bool JogadorValido(const TEstadoJogo& e, int j) { return j >= 1 && j <= e.NumJogadores; }
+bool JogadorValido(const TEstadoJogo& e, int j) {
+    return j >= 1 && j <= e.NumJogadores && j <= MaxJogadores;
+}
 
 // The current player's own square.
 bool DoAtual(const TEstadoJogo& e, int q) {
@@ -38,7 +42,9 @@ bool PodeComprarDoDono(const TEstadoJogo& e, int q) {
            e.Terrenos[q].Dono != e.Atual;
 }
 
-bool PodeHipotecar(const TEstadoJogo& e, int q) { return DoAtual(e, q) && !e.Terrenos[q].Hipotecado; }
+bool PodeHipotecar(const TEstadoJogo& e, int q) {
+    return DoAtual(e, q) && !e.Terrenos[q].Hipotecado;
+}
 
 bool PodeDesipotecar(const TEstadoJogo& e, int q) {
     return DoAtual(e, q) && e.Terrenos[q].Hipotecado;
@@ -58,10 +64,14 @@ bool MesmoLance(const TJogo& jogo, int jogador, int q) {
     return e.JogoAtivo && !jogo.EmMovimento() && e.Atual == jogador && e.TerrenoSel == q;
 }
 
-bool Contem(const std::vector<int>& v, int x) { return std::find(v.begin(), v.end(), x) != v.end(); }
+bool Contem(const std::vector<int>& v, int x) {
+    return std::find(v.begin(), v.end(), x) != v.end();
+}
 
 // The amount boxes of the trade dialogs run from 0 to 10000.
-int PrecoNegocio(int preco) { return std::clamp(preco, 0, 10000); }
+int PrecoNegocio(int preco) {
+    return std::clamp(preco, 0, 10000);
+}
 
 std::string PerguntaHipoteca(const TPosicao& pos, int casas) {
     const std::string nome(pos.Nome);
@@ -70,9 +80,8 @@ std::string PerguntaHipoteca(const TPosicao& pos, int casas) {
     if (casas == 5)
         return nome + " possui um hotel, você precisa vendê-lo para hipotecar o terreno.\r\n" +
                "Hipoteca: " + h + "\r\n" + "Hotel: " + Moeda(5 * c) + "\r\n" +
-               "Valor a receber pela hipoteca e pelo hotel: " +
-               Moeda(pos.Hipoteca + (5 * c) / 2) + "\r\n" +
-               "Deseja vender o hotel e hipotecar o terreno?";
+               "Valor a receber pela hipoteca e pelo hotel: " + Moeda(pos.Hipoteca + (5 * c) / 2) +
+               "\r\n" + "Deseja vender o hotel e hipotecar o terreno?";
     if (casas >= 2)
         return nome + " possui " + std::to_string(casas) +
                " casas, você precisa vendê-las para hipotecar o terreno.\r\n" + "Hipoteca: " + h +
@@ -88,9 +97,11 @@ std::string PerguntaHipoteca(const TPosicao& pos, int casas) {
     return "Deseja hipotecar " + nome + "?\r\nHipoteca: " + h;
 }
 
-}  // namespace
+} // namespace
 
-int TJogo::PrecoDesipoteca(int posicao) { return (11 * Posicoes[posicao].Hipoteca) / 10; }
+int TJogo::PrecoDesipoteca(int posicao) {
+    return (11 * Posicoes[posicao].Hipoteca) / 10;
+}
 
 std::vector<int> TJogo::Candidatos(int vendedor) const {
     std::vector<int> r;
@@ -107,8 +118,7 @@ void TJogo::OfereceCompra(int posicao) {
     // Buying on landing is a choice, so it never starts a debt.
     const bool pode = E.Jogadores[p].Dinheiro > preco;
     if (!Janela.OfereceCompra(posicao, pode)) return;
-    if (E.Atual != p || E.Terrenos[posicao].Dono != 0 || E.Jogadores[p].Dinheiro <= preco)
-        return;
+    if (E.Atual != p || E.Terrenos[posicao].Dono != 0 || E.Jogadores[p].Dinheiro <= preco) return;
     MudaPontos(p, -preco);
     E.Terrenos[posicao].Dono = static_cast<std::uint8_t>(p);
     Janela.DesenhaDono(posicao, CoresPino[E.Jogadores[p].Cor]);
@@ -216,7 +226,7 @@ void TJogo::MenuDesipotecarClick() {
 }
 
 bool TJogo::PodeCasa(int posicao) const {
-    if (!PosRuas.Contem(posicao)) return false;  // companies never take buildings
+    if (!PosRuas.Contem(posicao)) return false; // companies never take buildings
     const TTerreno& t = E.Terrenos[posicao];
     if (!JogadorValido(E, E.Atual) || t.Dono != E.Atual || t.Hipotecado) return false;
     if (t.Casas >= 5) return false;
@@ -319,8 +329,8 @@ void TJogo::SelecionaTerreno(int posicao) {
     } else if (E.Terrenos[q].Hipotecado) {
         Habilita(C::MenuDesipotecar, true);
         Habilita(C::BotDesipot, true);
-        for (C c : {C::MenuHipotecar, C::BotHipot, C::MenuConstruir, C::BotConst,
-                    C::MenuVenderCasa, C::BotVenderCasa, C::BotVender})
+        for (C c : {C::MenuHipotecar, C::BotHipot, C::MenuConstruir, C::BotConst, C::MenuVenderCasa,
+                    C::BotVenderCasa, C::BotVender})
             Habilita(c, false);
         HabilitaEMostra(C::MenuVender, false);
     } else {
@@ -343,8 +353,8 @@ void TJogo::LigaMenuTerreno(bool valor) {
     HabilitaEMostra(C::MenuTerreno, valor);
     HabilitaEMostra(C::MenuVender, valor);
     HabilitaEMostra(C::MenuComprar, valor);
-    for (C c : {C::MenuHipotecar, C::MenuDesipotecar, C::MenuConstruir, C::MenuVenderCasa,
-                C::BotVender, C::BotComprar, C::BotHipot, C::BotDesipot, C::BotConst,
-                C::BotVenderCasa})
+    for (C c :
+         {C::MenuHipotecar, C::MenuDesipotecar, C::MenuConstruir, C::MenuVenderCasa, C::BotVender,
+          C::BotComprar, C::BotHipot, C::BotDesipot, C::BotConst, C::BotVenderCasa})
         Habilita(c, valor);
 }

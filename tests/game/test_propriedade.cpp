@@ -72,7 +72,8 @@ std::string Dono(int q, int cor) {
 // ---------------------------------------------------------------- selection
 
 struct TComandos {
-    bool menuHabil, vender, comprar, hipotecar, desipotecar, construir, venderCasa;
+    bool menuHabil = false, vender = false, comprar = false, hipotecar = false, desipotecar = false,
+         construir = false, venderCasa = false;
 };
 
 void ConfereComandos(const TJogo& jogo, const TComandos& c) {
@@ -102,6 +103,8 @@ TEST(Selecao, CadaTipoDeTerrenoLigaSeusComandos) {
         int q;
         TComandos esperado;
     };
+    // Expected: menu enabled, sell, buy, mortgage, unmortgage, build, sell building.
+    // clang-format off
     const std::vector<TCaso> casos = {
         {"nobody's street", [](TMesa&) {}, 1, {false, false, false, false, false, false, false}},
         {"square that cannot be owned", [](TMesa&) {}, 0,
@@ -124,6 +127,7 @@ TEST(Selecao, CadaTipoDeTerrenoLigaSeusComandos) {
         {"own street with a hotel", [](TMesa& m) { m.Da(17, 1, 5), m.Da(19, 1, 4); }, 17,
          {true, false, false, true, false, false, true}},
     };
+    // clang-format on
     // Each case from a fresh table and from one where every command was left
     // on: the selection must set every command, not only some.
     for (bool tudoLigado : {false, true}) {
@@ -146,16 +150,18 @@ TEST(Selecao, ForaDoTabuleiroSemJogoOuDuranteMovimentoDesligaTudo) {
         std::function<void(TMesa&)> prepara;
         int q;
     };
+    // clang-format off
     const std::vector<TCaso> casos = {
         {"click between the squares", [](TMesa&) {}, 40},
         {"no game in progress", [](TMesa& m) { m.e.JogoAtivo = false; }, 5},
         {"dice rolling", [](TMesa& m) { m.jogo.LigaMenu(false); }, 5},
     };
+    // clang-format on
     for (const TCaso& caso : casos) {
         SCOPED_TRACE(caso.nome);
         TMesa m;
         m.Da(5, 1);
-        m.jogo.SelecionaTerreno(1);  // a caption to keep
+        m.jogo.SelecionaTerreno(1); // a caption to keep
         caso.prepara(m);
         m.jogo.SelecionaTerreno(caso.q);
         EXPECT_EQ(m.e.TerrenoSel, caso.q);
@@ -168,9 +174,8 @@ TEST(Selecao, ForaDoTabuleiroSemJogoOuDuranteMovimentoDesligaTudo) {
 // moves, even if something left it enabled.
 TEST(Selecao, ComandosNaoAgemDesligadosNemDuranteMovimento) {
     const std::vector<void (TJogo::*)()> comandos = {
-        &TJogo::MenuVenderClick,      &TJogo::MenuComprarClick,
-        &TJogo::MenuHipotecarClick,   &TJogo::MenuDesipotecarClick,
-        &TJogo::MenuConstruirClick,   &TJogo::MenuVenderCasaClick,
+        &TJogo::MenuVenderClick,       &TJogo::MenuComprarClick,   &TJogo::MenuHipotecarClick,
+        &TJogo::MenuDesipotecarClick,  &TJogo::MenuConstruirClick, &TJogo::MenuVenderCasaClick,
         &TJogo::MenuVenderCartaoClick,
     };
     for (bool movendo : {false, true}) {
@@ -210,11 +215,14 @@ TEST(OfereceCompra, SoCompraQuemTemMaisQueOPreco) {
         int resta;
     };
     // Square 1 costs R$ 100,00.
-    for (const TCaso& caso : std::vector<TCaso>{
-             {100, true, false, false, 100},
-             {101, true, true, true, 1},
-             {500, false, true, false, 500},
-         }) {
+    // clang-format off
+    const std::vector<TCaso> casos = {
+        {100, true,  false, false, 100},
+        {101, true,  true,  true,  1},
+        {500, false, true,  false, 500},
+    };
+    // clang-format on
+    for (const TCaso& caso : casos) {
         SCOPED_TRACE(caso.dinheiro);
         TMesa m;
         m.Dinheiro(1) = caso.dinheiro;
@@ -241,7 +249,7 @@ TEST(Vender, CandidatosSaoOsOutrosJogadoresEmJogoEmOrdem) {
     m.jogo.MenuVenderClick();
     ASSERT_EQ(m.janela.CandidatosVistos.size(), 1u);
     EXPECT_EQ(m.janela.CandidatosVistos[0], (std::vector<int>{1, 4}));
-    EXPECT_EQ(m.janela.PrecosIniciais, std::vector<int>{240});  // the printed price
+    EXPECT_EQ(m.janela.PrecosIniciais, std::vector<int>{240}); // the printed price
 }
 
 TEST(Vender, ResultadosDaVenda) {
@@ -253,6 +261,7 @@ TEST(Vender, ResultadosDaVenda) {
         std::string mensagem;
     };
     // Ana sells square 1 (R$ 100,00); Caio is bankrupt.
+    // clang-format off
     const std::vector<TCaso> casos = {
         {"price equal to the buyer's money", 300, TNegocio{2, 300}, 2, 1300, 0, 2,
          "Bia não tem dinheiro para pagar!\r\nVenda ou hipoteque seu patrimônio.\r\n"
@@ -264,6 +273,7 @@ TEST(Vender, ResultadosDaVenda) {
         {"the seller is no buyer", 500, TNegocio{1, 50}, 1, 1000, 500, 0, ""},
         {"a bankrupt player is no buyer", 500, TNegocio{3, 50}, 1, 1000, 500, 0, ""},
     };
+    // clang-format on
     for (const TCaso& caso : casos) {
         SCOPED_TRACE(caso.nome);
         TMesa m;
@@ -311,6 +321,7 @@ TEST(Comprar, OTerrenoMudaDeDonoComSuasCasasEHipoteca) {
         std::string mensagem;
     };
     // Ana buys from Bia, who is paid in full even when Ana falls into debt.
+    // clang-format off
     const std::vector<TCaso> casos = {
         {"a mortgaged company", [](TMesa& m) { m.Da(5, 2, 0, true); }, 5, 150, 1, 850, 1150, 0,
          ""},
@@ -325,6 +336,7 @@ TEST(Comprar, OTerrenoMudaDeDonoComSuasCasasEHipoteca) {
          0, "Você não possui R$ 1.001,00"},
         {"cancelled", [](TMesa& m) { m.Da(5, 2); }, 5, std::nullopt, 2, 1000, 1000, 0, ""},
     };
+    // clang-format on
     for (const TCaso& caso : casos) {
         SCOPED_TRACE(caso.nome);
         TMesa m;
@@ -357,6 +369,7 @@ TEST(Hipoteca, PerguntaEValorPeloNumeroDeCasas) {
         int valor;
         std::vector<std::string> chamadas;
     };
+    // clang-format off
     const std::vector<TCaso> casos = {
         {5, 0, "Deseja hipotecar Ferrovia Central?\r\nHipoteca: R$ 100,00", 100,
          {"DesenhaHipoteca 5"}},
@@ -384,6 +397,7 @@ TEST(Hipoteca, PerguntaEValorPeloNumeroDeCasas) {
          155,
          {"ApagaCasas 3", "DesenhaHipoteca 3"}},
     };
+    // clang-format on
     for (const TCaso& caso : casos) {
         SCOPED_TRACE(caso.q);
         TMesa m;
@@ -399,7 +413,7 @@ TEST(Hipoteca, PerguntaEValorPeloNumeroDeCasas) {
         EXPECT_EQ(m.e.Terrenos[caso.q].Casas, 0);
         EXPECT_TRUE(m.e.Terrenos[caso.q].Hipotecado);
         EXPECT_EQ(m.janela.Chamadas, caso.chamadas);
-        ConfereComandos(m.jogo, {true, false, false, false, true, false, false});
+        ConfereComandos(m.jogo, {.menuHabil = true, .desipotecar = true});
     }
 }
 
@@ -441,14 +455,16 @@ TEST(Hipoteca, DesipotecarPrecisaDeMaisQueOPreco) {
     m.Dinheiro(1) = 193;
     m.jogo.MenuDesipotecarClick();
     ASSERT_EQ(m.janela.Mensagens.size(), 2u);
-    EXPECT_EQ(m.janela.Mensagens[1].Texto,
-              "Deseja desipotecar R. dos Cravos?\r\nHipoteca: R$ 175,00\r\nPreço a pagar: R$ 192,00");
+    EXPECT_EQ(
+        m.janela.Mensagens[1].Texto,
+        "Deseja desipotecar R. dos Cravos?\r\nHipoteca: R$ 175,00\r\nPreço a pagar: R$ 192,00");
     EXPECT_EQ(m.janela.Mensagens[1].Botoes, TBotoes::SimNao);
     EXPECT_FALSE(m.e.Terrenos[17].Hipotecado);
     EXPECT_EQ(m.Dinheiro(1), 1);
     EXPECT_EQ(m.janela.Chamadas, std::vector<std::string>{"ApagaHipoteca 17"});
     // Sell, mortgage and build follow the square's new state at once.
-    ConfereComandos(m.jogo, {true, true, false, true, false, true, false});
+    ConfereComandos(m.jogo,
+                    {.menuHabil = true, .vender = true, .hipotecar = true, .construir = true});
 }
 
 // ----------------------------------------------------------------- buildings
@@ -461,6 +477,7 @@ TEST(Casas, PodeCasaEPodeVenderCasa) {
         int q;
         bool casa, vende;
     };
+    // clang-format off
     const std::vector<TCaso> casos = {
         {"whole group, all bare", true, [](TMesa& m) { m.Da(17, 1), m.Da(19, 1); }, 19, true,
          false},
@@ -491,6 +508,7 @@ TEST(Casas, PodeCasaEPodeVenderCasa) {
         {"no monopoly: another player's street", false, [](TMesa& m) { m.Da(1, 2, 1); }, 1,
          false, false},
     };
+    // clang-format on
     for (const TCaso& caso : casos) {
         SCOPED_TRACE(caso.nome);
         TMesa m;
@@ -522,7 +540,7 @@ TEST(Casas, ConstruirPrecisaDeMaisQueOPreco) {
     EXPECT_EQ(m.Dinheiro(1), 1);
     EXPECT_EQ(m.janela.Chamadas, std::vector<std::string>{"DesenhaCasa 17 1"});
     // Even building waits for 19; with a house the square can no longer be sold.
-    ConfereComandos(m.jogo, {true, false, false, true, false, false, true});
+    ConfereComandos(m.jogo, {.menuHabil = true, .hipotecar = true, .venderCasa = true});
 }
 
 TEST(Casas, VenderCasaDevolveMetadeEReligaVenda) {
@@ -538,7 +556,8 @@ TEST(Casas, VenderCasaDevolveMetadeEReligaVenda) {
     EXPECT_TRUE(m.janela.Mensagens.empty());
     // 19 still has its house: build back here, sell nothing more here, and
     // the bare square can be sold at once.
-    ConfereComandos(m.jogo, {true, true, false, true, false, true, false});
+    ConfereComandos(m.jogo,
+                    {.menuHabil = true, .vender = true, .hipotecar = true, .construir = true});
 }
 
 TEST(Casas, HotelSeguidoEVendido) {
@@ -546,10 +565,11 @@ TEST(Casas, HotelSeguidoEVendido) {
     // selling the hotel pays half a building and leaves four houses.
     TMesa m;
     m.e.OpcaoMonopolio = false;
-    m.Da(6, 1);  // R$ 150,00 a building
+    m.Da(6, 1); // R$ 150,00 a building
     m.Dinheiro(1) = 2000;
     m.jogo.SelecionaTerreno(6);
-    for (int i = 0; i < 6; ++i) m.jogo.MenuConstruirClick();  // the sixth is refused
+    for (int i = 0; i < 6; ++i)
+        m.jogo.MenuConstruirClick(); // the sixth is refused
     EXPECT_EQ(m.e.Terrenos[6].Casas, 5);
     EXPECT_EQ(m.Dinheiro(1), 2000 - 5 * 150);
     EXPECT_FALSE(m.jogo.Habilitado(C::BotConst));
@@ -564,13 +584,21 @@ TEST(Casas, HotelSeguidoEVendido) {
 
 // -------------------------------------------------------------- jail card
 
+// Ana holds the card and her turn has just begun.
+void CartaoComAna(TMesa& m) {
+    m.e.Jogadores[1].Cartao = true;
+    m.e.Atual = m.e.NumJogadores;
+    m.jogo.MudaAtual();
+    ASSERT_EQ(m.e.Atual, 1);
+    ASSERT_TRUE(m.jogo.Habilitado(C::MenuVenderCartao));
+    ASSERT_EQ(m.janela.Paineis[4], "Cartão");
+}
+
 TEST(VenderCartao, CompradorSemDinheiroFicaComOCartaoEEmDivida) {
     TMesa m(4);
     m.e.Jogadores[3].Falido = true;
-    m.e.Jogadores[1].Cartao = true;
     m.Dinheiro(4) = 50;
-    m.jogo.LigaMenu(true);  // a move ended: the holder may sell
-    ASSERT_TRUE(m.jogo.Habilitado(C::MenuVenderCartao));
+    CartaoComAna(m);
     m.janela.RespostasCartao = {TNegocio{4, 50}};
     m.jogo.MenuVenderCartaoClick();
     EXPECT_EQ(m.janela.CandidatosVistos, (std::vector<std::vector<int>>{{2, 4}}));
@@ -585,14 +613,31 @@ TEST(VenderCartao, CompradorSemDinheiroFicaComOCartaoEEmDivida) {
     EXPECT_EQ(m.janela.Paineis[4], "");
 }
 
-TEST(VenderCartao, CanceladoNadaMuda) {
-    TMesa m;
-    m.e.Jogadores[1].Cartao = true;
-    m.jogo.LigaMenu(true);
-    const std::string antes = m.Retrato();
-    m.jogo.MenuVenderCartaoClick();
-    EXPECT_EQ(m.Retrato(), antes);
-    EXPECT_TRUE(m.jogo.Habilitado(C::MenuVenderCartao));
+TEST(VenderCartao, SemCompradorValidoNadaMuda) {
+    struct TCaso {
+        const char* nome;
+        std::optional<TNegocio> negocio;
+    };
+    // Caio is bankrupt.
+    // clang-format off
+    const std::vector<TCaso> casos = {
+        {"cancelled",                     std::nullopt},
+        {"the seller is no buyer",        TNegocio{1, 50}},
+        {"a bankrupt player is no buyer", TNegocio{3, 50}},
+    };
+    // clang-format on
+    for (const TCaso& caso : casos) {
+        SCOPED_TRACE(caso.nome);
+        TMesa m;
+        m.e.Jogadores[3].Falido = true;
+        CartaoComAna(m);
+        m.janela.RespostasCartao = {caso.negocio};
+        const std::string antes = m.Retrato();
+        m.jogo.MenuVenderCartaoClick();
+        EXPECT_EQ(m.Retrato(), antes);
+        EXPECT_TRUE(m.jogo.Habilitado(C::MenuVenderCartao));
+        EXPECT_EQ(m.janela.Paineis[4], "Cartão");
+    }
 }
 
 // --------------------------------------- dialogs closing on a changed game
@@ -611,27 +656,29 @@ TEST(DialogoAberto, NegocioDesfeitoSeOJogoAndou) {
         m.jogo.SelecionaTerreno(1);
         m.jogo.MenuVenderClick();
     };
+    // Caio's square: Bia, who gets the turn, could buy it too.
     const auto compra = [](TMesa& m) {
-        m.Da(5, 2);
+        m.Da(5, 3);
         m.janela.RespostasComprar = {100};
         m.jogo.SelecionaTerreno(5);
         m.jogo.MenuComprarClick();
     };
     const auto cartao = [](TMesa& m) {
-        m.e.Jogadores[1].Cartao = true;
-        m.jogo.LigaMenu(true);
+        CartaoComAna(m);
         m.janela.RespostasCartao = {TNegocio{2, 100}};
         m.jogo.MenuVenderCartaoClick();
     };
     const auto rola = [](TMesa& m) { m.jogo.LigaMenu(false); };
     const auto passa = [](TMesa& m) { m.jogo.MudaAtual(); };
     const auto outro = [](TMesa& m) { m.e.TerrenoSel = 3; };
+    // clang-format off
     const std::vector<TCaso> casos = {
         {"sale, dice rolling", vende, rola},       {"sale, turn passed", vende, passa},
         {"sale, other square", vende, outro},      {"buy, dice rolling", compra, rola},
         {"buy, turn passed", compra, passa},       {"card, dice rolling", cartao, rola},
         {"card, turn passed", cartao, passa},
     };
+    // clang-format on
     for (const TCaso& caso : casos) {
         SCOPED_TRACE(caso.nome);
         TMesa m;
@@ -648,4 +695,4 @@ TEST(DialogoAberto, NegocioDesfeitoSeOJogoAndou) {
     }
 }
 
-}  // namespace
+} // namespace
