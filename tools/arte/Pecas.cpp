@@ -1,0 +1,215 @@
+// The small pictures: pawns, the board marks, the money display and the dice.
+#include "Arte.h"
+#include "Pintura.h"
+
+#include <QLinearGradient>
+#include <QPainterPath>
+#include <QRadialGradient>
+
+#include <array>
+
+namespace arte {
+namespace {
+
+// A pawn 15 x 15 in a transparent 16 x 16 picture: head, collar, body and base.
+QImage Pino(const QColor& c) {
+    QImage img = Nova(16, 16);
+    QPainter p(&img);
+    p.setRenderHint(QPainter::Antialiasing);
+    const bool preto = c.lightness() < 40, branco = c.lightness() > 240;
+    const QColor linha = preto ? QColor(0, 0, 0) : branco ? QColor(96, 96, 104) : c.darker(230);
+    const QColor claro = preto ? QColor(120, 120, 130) : branco ? QColor(255, 255, 255) : c.lighter(160);
+    const QColor escuro = preto ? QColor(20, 20, 24) : branco ? QColor(200, 200, 210) : c.darker(135);
+    QLinearGradient g(2, 0, 13, 0);
+    g.setColorAt(0, claro);
+    g.setColorAt(0.45, preto ? QColor(64, 64, 72) : c);
+    g.setColorAt(1, escuro);
+    p.setPen(QPen(linha, 1.0));
+    p.setBrush(g);
+
+    QPainterPath corpo;
+    corpo.moveTo(3.0, 12.2);
+    corpo.cubicTo(4.6, 10.6, 5.6, 9.0, 5.9, 6.6);
+    corpo.lineTo(9.1, 6.6);
+    corpo.cubicTo(9.4, 9.0, 10.4, 10.6, 12.0, 12.2);
+    corpo.closeSubpath();
+    p.drawPath(corpo);
+    p.drawRoundedRect(QRectF(1.5, 11.5, 12.0, 3.0), 1.4, 1.4);
+    p.drawEllipse(QRectF(4.3, 5.6, 6.4, 2.2));
+    p.drawEllipse(QPointF(7.5, 3.8), 3.1, 3.1);
+    // A small gleam on the head.
+    p.setPen(Qt::NoPen);
+    p.setBrush(QColor(255, 255, 255, preto ? 110 : 170));
+    p.drawEllipse(QPointF(6.4, 2.8), 1.0, 0.9);
+    return img;
+}
+
+// A green house block, 12 x 14, on the board colour.
+QImage Casa() {
+    QImage img = Nova(12, 14, paleta::Fundo);
+    QPainter p(&img);
+    p.setRenderHint(QPainter::Antialiasing);
+    const QColor verde = paleta::VerdeCasa, escuro = verde.darker(190);
+    p.setPen(QPen(escuro, 1.0));
+    p.setBrush(verde);
+    p.drawRect(QRectF(1.5, 6.5, 9.0, 7.0));
+    QPainterPath telhado;
+    telhado.moveTo(0.5, 7.0);
+    telhado.lineTo(6.0, 1.0);
+    telhado.lineTo(11.5, 7.0);
+    telhado.closeSubpath();
+    p.setBrush(verde.darker(125));
+    p.drawPath(telhado);
+    p.setPen(Qt::NoPen);
+    p.setBrush(QColor(255, 246, 190));
+    p.drawRect(QRectF(3.0, 8.0, 2.0, 2.0));
+    p.setBrush(escuro);
+    p.drawRect(QRectF(7.0, 9.0, 2.0, 4.0));
+    return img;
+}
+
+// A red hotel block on the board colour: lying for the top and bottom rows,
+// standing for the side columns.
+QImage Hotel(bool empe) {
+    const int w = empe ? 14 : 20, h = empe ? 20 : 14;
+    QImage img = Nova(w, h, paleta::Fundo);
+    QPainter p(&img);
+    p.setRenderHint(QPainter::Antialiasing);
+    const QColor vermelho = paleta::Vermelho, escuro = vermelho.darker(200);
+    p.setPen(QPen(escuro, 1.0));
+    p.setBrush(vermelho);
+    const QRectF corpo(0.5, 3.5, w - 1.0, h - 4.0);
+    p.drawRect(corpo);
+    p.setBrush(vermelho.darker(140));
+    p.drawRect(QRectF(2.5, 0.5, w - 5.0, 3.0));
+    // Windows in a grid, a door at the foot.
+    p.setPen(Qt::NoPen);
+    p.setBrush(QColor(255, 236, 150));
+    const int colunas = empe ? 3 : 5, linhas = empe ? 4 : 2;
+    for (int l = 0; l < linhas; ++l)
+        for (int c = 0; c < colunas; ++c) {
+            const qreal x = 2.0 + c * (w - 4.0) / colunas + ((w - 4.0) / colunas - 2.0) / 2;
+            p.drawRect(QRectF(x, 5.0 + l * 3.0, 2.0, 2.0));
+        }
+    p.setBrush(escuro);
+    p.drawRect(QRectF(w / 2.0 - 1.5, h - 4.0, 3.0, 3.5));
+    return img;
+}
+
+// The owner frame: light border, white band on lines 2..4, black line on 5.
+QImage Dono(bool vertical) {
+    const QColor borda(192, 192, 200);
+    QImage img = Nova(29, 7, borda);
+    for (int x = 1; x <= 27; ++x) {
+        img.setPixel(x, 1, QColor(224, 224, 230).rgba());
+        for (int y = 2; y <= 4; ++y) img.setPixel(x, y, qRgb(255, 255, 255));
+        img.setPixel(x, 5, qRgb(0, 0, 0));
+    }
+    if (vertical) img = img.transformed(QTransform(0, 1, 1, 0, 0, 0));
+    return img;
+}
+
+// Mortgage mark: a red diagonal stroke on the board colour.
+QImage HipoTab() {
+    QImage img = Nova(24, 24, paleta::Fundo);
+    QPainter p(&img);
+    p.setRenderHint(QPainter::Antialiasing);
+    p.setPen(QPen(paleta::Vermelho.darker(150), 5.2, Qt::SolidLine, Qt::RoundCap));
+    p.drawLine(QPointF(4.5, 19.5), QPointF(19.5, 4.5));
+    p.setPen(QPen(paleta::Vermelho, 3.4, Qt::SolidLine, Qt::RoundCap));
+    p.drawLine(QPointF(4.5, 19.5), QPointF(19.5, 4.5));
+    return img;
+}
+
+// The blank money display: "R$" and five cells of seven dark segments, each
+// a separate block of exactly $006000 (lit by flood fill from its seed).
+QImage Visor() {
+    QImage img = Nova(85, 22, Qt::black);
+    QPainter p(&img);
+    p.setRenderHint(QPainter::Antialiasing, false);
+    p.setRenderHint(QPainter::TextAntialiasing, false);
+    QFont f = Fonte(10, true);
+    f.setStyleStrategy(QFont::NoAntialias);
+    p.setFont(f);
+    p.setPen(paleta::Lima);
+    p.drawText(QRect(0, 0, 14, 22), Qt::AlignCenter, QStringLiteral("R$"));
+    p.end();
+    // Cell 1 (rightmost); the others 14 pixels apart to the left.
+    struct Bloco {
+        int x, y, w, h;
+    };
+    const std::array<Bloco, 7> segmentos = {{
+        {74, 4, 6, 2},   // top
+        {74, 18, 6, 2},  // bottom
+        {74, 11, 6, 2},  // middle
+        {71, 5, 2, 6},   // upper left
+        {71, 13, 2, 6},  // lower left
+        {81, 5, 2, 6},   // upper right
+        {81, 13, 2, 6},  // lower right
+    }};
+    const QRgb apagado = qRgb(0, 0x60, 0);
+    for (int cel = 0; cel < 5; ++cel)
+        for (const Bloco& s : segmentos)
+            for (int y = s.y; y < s.y + s.h; ++y)
+                for (int x = s.x; x < s.x + s.w; ++x) img.setPixel(x - 14 * cel, y, apagado);
+    return img;
+}
+
+// The blank die face: cream with rounded corners on the board colour. The
+// pips land on the flat face inside (5, 4)-(38, 37), which stays one colour.
+QImage Dado() {
+    QImage img = Nova(43, 41, paleta::Fundo);
+    QPainter p(&img);
+    p.setRenderHint(QPainter::Antialiasing);
+    p.setPen(Qt::NoPen);
+    p.setBrush(QColor(150, 140, 110, 90));
+    p.drawRoundedRect(QRectF(1.5, 1.5, 41, 39), 7, 7);
+    QLinearGradient g(0, 0, 43, 41);
+    g.setColorAt(0, QColor(255, 255, 250));
+    g.setColorAt(1, QColor(226, 214, 186));
+    p.setPen(QPen(QColor(112, 98, 72), 1.0));
+    p.setBrush(g);
+    p.drawRoundedRect(QRectF(0.5, 0.5, 40.5, 38.5), 6.5, 6.5);
+    p.setPen(Qt::NoPen);
+    p.setBrush(paleta::Creme);
+    p.drawRoundedRect(QRectF(3, 2.5, 36, 34.5), 5, 5);
+    p.end();
+    // The pip area exactly flat, whatever the antialiasing did at its edges.
+    for (int y = 4; y < 37; ++y)
+        for (int x = 5; x < 38; ++x) img.setPixel(x, y, paleta::Creme.rgba());
+    return img;
+}
+
+// One pip, 10 x 10, on the die's face colour.
+QImage Bola() {
+    QImage img = Nova(10, 10, paleta::Creme);
+    QPainter p(&img);
+    p.setRenderHint(QPainter::Antialiasing);
+    QRadialGradient g(QPointF(4.0, 3.8), 5.0);
+    g.setColorAt(0, QColor(80, 80, 88));
+    g.setColorAt(0.5, QColor(24, 24, 28));
+    g.setColorAt(1, QColor(0, 0, 0));
+    p.setPen(Qt::NoPen);
+    p.setBrush(g);
+    p.drawEllipse(QPointF(5.0, 5.0), 3.9, 3.9);
+    return img;
+}
+
+} // namespace
+
+void Pecas(Lista& l) {
+    static const char* const nomes[] = {"PinoBlack",  "PinoBlue", "PinoCyan", "PinoGreen",
+                                        "PinoYellow", "PinoRed",  "PinoPink", "PinoWhite"};
+    for (int c = 1; c <= 8; ++c) l.emplace_back(QString::fromLatin1(nomes[c - 1]), Pino(Cor(CoresPino[c])));
+    l.emplace_back(QStringLiteral("Casa"), Casa());
+    l.emplace_back(QStringLiteral("Hotel"), Hotel(false));
+    l.emplace_back(QStringLiteral("Hotel2"), Hotel(true));
+    l.emplace_back(QStringLiteral("DonoH"), Dono(false));
+    l.emplace_back(QStringLiteral("DonoV"), Dono(true));
+    l.emplace_back(QStringLiteral("HipoTab"), HipoTab());
+    l.emplace_back(QStringLiteral("VISOR"), Visor());
+    l.emplace_back(QStringLiteral("DADO"), Dado());
+    l.emplace_back(QStringLiteral("BOLA"), Bola());
+}
+
+} // namespace arte
