@@ -14,7 +14,7 @@ void BM_PartidaInteira(benchmark::State& state) {
     std::uint32_t semente = 1;
     long long turnos = 0;
     for (auto _ : state) {
-        const TResultadoPartida r = JogaPartida(semente++, 4);
+        const TResultadoPartida r = JogaPartida(semente++, 4, 1000, false);
         turnos += r.Turnos;
         benchmark::DoNotOptimize(r.Vencedor);
     }

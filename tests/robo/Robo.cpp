@@ -58,15 +58,15 @@ std::string VerificaInvariantes(const TEstadoJogo& e) {
     const int n = e.NumJogadores;
     for (int q = 0; q < NumPosicoes; ++q) {
         const TTerreno& t = e.Terrenos[q];
-        const std::string onde = " (casa " + std::to_string(q) + ")";
+        auto onde = [q] { return " (casa " + std::to_string(q) + ")"; };
         if (!PosTerrenos.Contem(q) && (t.Dono || t.Casas || t.Hipotecado))
-            return "estado num quadrado sem dono possível" + onde;
-        if (t.Dono == 0 && (t.Casas || t.Hipotecado)) return "sem dono com casas ou hipoteca" + onde;
+            return "estado num quadrado sem dono possível" + onde();
+        if (t.Dono == 0 && (t.Casas || t.Hipotecado)) return "sem dono com casas ou hipoteca" + onde();
         if (t.Casas > 0 && (!PosRuas.Contem(q) || t.Hipotecado))
-            return "casas fora de rua própria e livre" + onde;
-        if (t.Casas > 5 || t.Dono > n) return "valores fora dos limites" + onde;
+            return "casas fora de rua própria e livre" + onde();
+        if (t.Casas > 5 || t.Dono > n) return "valores fora dos limites" + onde();
         if (e.JogoAtivo && t.Dono && e.Jogadores[t.Dono].Falido && t.Dono != e.Devedor)
-            return "falido com terreno" + onde;
+            return "falido com terreno" + onde();
     }
     if (e.Devedor < 0 || e.Devedor > n) return "devedor fora dos limites";
     if (e.Devedor) {
@@ -141,7 +141,8 @@ std::string UmComando(TJogo& jogo, std::mt19937& rng) {
 
 }  // namespace
 
-TResultadoPartida JogaPartida(std::uint32_t semente, int jogadores, int limiteTurnos) {
+TResultadoPartida JogaPartida(std::uint32_t semente, int jogadores, int limiteTurnos,
+                              bool verifica) {
     std::mt19937 rng(semente);
     TJanelaRobo janela(rng);
     TAleatorioRobo aleatorio(rng);
@@ -167,7 +168,7 @@ TResultadoPartida JogaPartida(std::uint32_t semente, int jogadores, int limiteTu
             jogo.TimerPinoTimer();
         else
             falha = UmComando(jogo, rng);
-        if (falha.empty()) falha = VerificaInvariantes(e);
+        if (verifica && falha.empty()) falha = VerificaInvariantes(e);
         if (!falha.empty()) {
             r.Falha = falha + " (semente " + std::to_string(semente) + ", passo " +
                       std::to_string(r.Passos) + ")";

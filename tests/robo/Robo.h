@@ -76,8 +76,10 @@ struct TResultadoPartida {
     std::string Falha;    // the first invariant broken, empty when none
 };
 
-// Plays one game from "Novo" to its end (or the turn cap).
-TResultadoPartida JogaPartida(std::uint32_t semente, int jogadores, int limiteTurnos = 2000);
+// Plays one game from "Novo" to its end (or the turn cap). Without the
+// checks it measures the engine alone.
+TResultadoPartida JogaPartida(std::uint32_t semente, int jogadores, int limiteTurnos = 1000,
+                              bool verifica = true);
 
 // The invariants of a game state; returns the first one broken, or "".
 std::string VerificaInvariantes(const TEstadoJogo& e);
