@@ -4,6 +4,7 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QPushButton>
+#include <algorithm>
 
 #include "URLLabel.h"
 
@@ -50,9 +51,11 @@ TAboutForm::TAboutForm(QWidget* pai) : QDialog(pai) {
 
     URLLabel1 = new TURLLabel(back);
     URLLabel1->setObjectName(QStringLiteral("URLLabel1"));
-    URLLabel1->setGeometry(112, 360, 100, 13);
-    URLLabel1->setAlignment(Qt::AlignCenter);
     URLLabel1->setText(QStringLiteral("zelmora@example.com"));
+    // Sized to its caption, centred where the design puts it.
+    const int largura = std::max(100, URLLabel1->sizeHint().width());
+    URLLabel1->setGeometry(162 - largura / 2, 360, largura, std::max(13, URLLabel1->sizeHint().height()));
+    URLLabel1->setAlignment(Qt::AlignCenter);
     URLLabel1->URL = QStringLiteral("mailto:zelmora@example.com");
 
     for (QObject* o : std::initializer_list<QObject*>{this, back, logo, memo})

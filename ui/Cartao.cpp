@@ -1,6 +1,7 @@
 #include "Cartao.h"
 
 #include <QCloseEvent>
+#include <QAbstractItemView>
 #include <QComboBox>
 #include <QKeyEvent>
 #include <QLabel>
@@ -22,6 +23,7 @@ TCartaoForm::TCartaoForm(QWidget* pai) : QDialog(pai) {
     texto->setGeometry(8, 8, 74, 21);
     ComboBox1 = new QComboBox(this);
     ComboBox1->setObjectName(QStringLiteral("ComboBox1"));
+    ComboBox1->view()->setMinimumWidth(120);  // names of up to 15 characters
     ComboBox1->setGeometry(82, 8, 80, 21);
 
     auto* por = new QLabel(QStringLiteral("Por: R$"), this);

@@ -7,6 +7,7 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
+#include <QAbstractItemView>
 
 #include "Carta.h"
 #include "CorQt.h"
@@ -32,13 +33,24 @@ QListWidget* ListaPreta(QWidget* pai, const char* nome, QRect lugar) {
     p.setColor(QPalette::Text, QColor(192, 192, 192));
     l->setPalette(p);
     l->setUniformItemSizes(true);
+    l->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    l->setTextElideMode(Qt::ElideRight);
     l->setStyleSheet(QStringLiteral("QListWidget::item { height: 13px; }"));
     return l;
+}
+
+// The captions beside the figures and the lists have 64 pixels: a size
+// smaller than the window's keeps "Construções:" whole.
+QFont FonteRotulo(const QWidget* w) {
+    QFont f = w->font();
+    f.setPixelSize(10);
+    return f;
 }
 
 QLineEdit* Figura(QWidget* pai, const QString& rotulo, const char* nome, int y) {
     auto* t = new QLabel(rotulo, pai);
     t->setGeometry(312, y + 2, 64, 17);
+    t->setFont(FonteRotulo(pai));
     auto* e = new QLineEdit(pai);
     e->setObjectName(QString::fromLatin1(nome));
     e->setGeometry(376, y, 73, 21);
@@ -72,9 +84,11 @@ TInfoForm::TInfoForm(QWidget* pai) : QDialog(pai) {
     auto* terrDe = new QLabel(QStringLiteral("Terrenos de:"), this);
     terrDe->setObjectName(QStringLiteral("TerrDe"));
     terrDe->setGeometry(8, 183, 64, 21);
+    terrDe->setFont(FonteRotulo(this));
     Dono = new QComboBox(this);
     Dono->setObjectName(QStringLiteral("Dono"));
     Dono->setGeometry(72, 183, 73, 21);
+    Dono->view()->setMinimumWidth(120);  // names of up to 15 characters
 
     Cartao = new TCarta(this, QPoint(151, 8), 1);
     connect(Cartao, &TCarta::TituloPressionado, this, [this] { Lista->setFocus(); });
@@ -116,12 +130,17 @@ TInfoForm::TInfoForm(QWidget* pai) : QDialog(pai) {
 
     connect(Dono, &QComboBox::currentIndexChanged, this, &TInfoForm::DonoChange);
     // A click, or a move of the current entry by the keyboard.
+    // A click, also on the entry already chosen, or a move of the chosen
+    // entry by the keyboard. Taking the focus alone chooses nothing.
     connect(Lista, &QListWidget::itemClicked, this, &TInfoForm::ListaClick);
-    connect(Lista, &QListWidget::currentItemChanged, this,
-            [this](QListWidgetItem* item) { ListaClick(item); });
+    connect(Lista, &QListWidget::itemSelectionChanged, this, [this] {
+        if (!Lista->selectedItems().isEmpty()) ListaClick(Lista->selectedItems().first());
+    });
     connect(ListaTransp, &QListWidget::itemClicked, this, &TInfoForm::ListaTranspClick);
-    connect(ListaTransp, &QListWidget::currentItemChanged, this,
-            [this](QListWidgetItem* item) { ListaTranspClick(item); });
+    connect(ListaTransp, &QListWidget::itemSelectionChanged, this, [this] {
+        if (!ListaTransp->selectedItems().isEmpty())
+            ListaTranspClick(ListaTransp->selectedItems().first());
+    });
 
     FormCreate();
 }

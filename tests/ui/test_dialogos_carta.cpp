@@ -1,0 +1,130 @@
+// The title deed as the three windows draw it.
+#include <QLabel>
+#include <QSignalSpy>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+#include "Carta.h"
+#include "Tabelas.h"
+
+namespace {
+
+QRgb Cor(TColor c) { return qRgb(int(c & 0xFF), int((c >> 8) & 0xFF), int((c >> 16) & 0xFF)); }
+
+TEST(PintaCarta, RuaPintaSoOInteriorDaCaixaDoTitulo) {
+    const QImage branca = QImage(QStringLiteral(":/img/CTERR.png")).convertToFormat(QImage::Format_ARGB32);
+    ASSERT_FALSE(branca.isNull());
+    const QImage carta = PintaCarta(3);
+    ASSERT_EQ(carta.size(), QSize(144, 192));
+    const QRgb fucsia = qRgb(255, 0, 255);
+    EXPECT_EQ(carta.pixel(15, 15), fucsia);
+    EXPECT_EQ(carta.pixel(128, 38), fucsia);
+    // Every pixel that changed lies inside the box, except the lime corners
+    // that became transparent.
+    for (int y = 0; y < 192; ++y)
+        for (int x = 0; x < 144; ++x) {
+            const QRgb antes = branca.pixel(x, y), depois = carta.pixel(x, y);
+            if (antes == depois) continue;
+            if ((antes | 0xFF000000) == qRgb(0, 255, 0)) {
+                EXPECT_EQ(qAlpha(depois), 0) << x << ',' << y;
+                continue;
+            }
+            EXPECT_TRUE(QRect(QPoint(10, 10), QPoint(133, 42)).contains(x, y)) << x << ',' << y;
+            EXPECT_EQ(depois, fucsia) << x << ',' << y;
+        }
+    EXPECT_EQ(qAlpha(carta.pixel(0, 0)), 0);
+}
+
+TEST(PintaCarta, CadaRuaComACorDoSeuGrupoSemRestoDaAnterior) {
+    for (int q : {1, 6, 11, 17, 21, 26, 31, 38})
+        EXPECT_EQ(PintaCarta(q).pixel(15, 15), Cor(Posicoes[q].CorGrupo)) << q;
+}
+
+class CartaTeste : public ::testing::Test {
+protected:
+    QWidget janela;
+    TCarta carta{&janela, QPoint(151, 8), 1};
+
+    void SetUp() override {
+        janela.resize(320, 210);
+        janela.show();
+    }
+    QLabel* L(const char* nome) { return janela.findChild<QLabel*>(QString::fromLatin1(nome)); }
+    bool Visivel(const char* nome) { return L(nome)->isVisible(); }
+};
+
+TEST_F(CartaTeste, Rua3) {
+    carta.MostraCarta(3);
+    EXPECT_TRUE(Visivel("Carta"));
+    EXPECT_EQ(L("Carta")->pixmap().toImage().pixel(15, 15), qRgb(255, 0, 255));
+    EXPECT_EQ(L("CartaTitle")->text(), QStringLiteral("AV. DAS PAINEIRAS"));
+    const QPalette p = L("CartaTitle")->palette();
+    EXPECT_EQ(p.color(QPalette::Window), QColor(255, 0, 255));
+    EXPECT_EQ(p.color(QPalette::WindowText), QColor(Qt::white));
+
+    const struct {
+        const char* Nome;
+        const char* Texto;
+        int Topo;
+    } valores[] = {{"CAluguel", "2", 45},   {"C1Casa", "10", 58},    {"C2Casas", "30", 71},
+                   {"C3Casas", "90", 84},   {"C4Casas", "160", 97},  {"CHotel", "250", 110},
+                   {"CCadaCasa", "50", 136}, {"CCadaHotel", "50", 149}, {"CHipoteca", "30", 175}};
+    for (const auto& v : valores) {
+        QLabel* l = L(v.Nome);
+        EXPECT_TRUE(l->isVisible()) << v.Nome;
+        EXPECT_EQ(l->text(), QString::fromLatin1(v.Texto)) << v.Nome;
+        // Right-aligned on the card's value column, one pixel further here.
+        EXPECT_EQ(l->geometry().right() + 1, 151 + 136) << v.Nome;
+        EXPECT_EQ(l->y(), 8 + v.Topo) << v.Nome;
+    }
+    for (const char* nome : {"CartaTTitle", "CTransp", "CTarifa", "CHipotecaT"})
+        EXPECT_FALSE(Visivel(nome)) << nome;
+    EXPECT_EQ(L("CartaTitle")->geometry(), QRect(151 + 17, 8 + 13, 113, 26));
+}
+
+TEST_F(CartaTeste, Companhia15) {
+    carta.MostraCarta(15);
+    EXPECT_TRUE(Visivel("Carta"));
+    EXPECT_TRUE(Visivel("CTransp"));
+    EXPECT_EQ(L("CTransp")->pixmap().toImage(),
+              QImage(QStringLiteral(":/img/TAXI.png")).convertToFormat(
+                  L("CTransp")->pixmap().toImage().format()));
+    EXPECT_EQ(L("CTransp")->geometry(), QRect(151 + 37, 8 + 10, 70, 70));
+    EXPECT_EQ(L("CartaTTitle")->text(), QStringLiteral("FROTA BEIJA-FLOR"));
+    EXPECT_EQ(L("CTarifa")->text(), QStringLiteral("40"));
+    EXPECT_EQ(L("CHipotecaT")->text(), QStringLiteral("75"));
+    EXPECT_EQ(L("CTarifa")->y(), 8 + 158);
+    EXPECT_EQ(L("CHipotecaT")->y(), 8 + 170);
+    for (const char* nome : {"CartaTitle", "CAluguel", "CHotel", "CHipoteca"})
+        EXPECT_FALSE(Visivel(nome)) << nome;
+
+    carta.Esconde();
+    for (const char* nome : {"Carta", "CTransp", "CartaTTitle", "CTarifa", "CHipotecaT"})
+        EXPECT_FALSE(Visivel(nome)) << nome;
+}
+
+TEST_F(CartaTeste, TituloPretoSoNasCoresClaras) {
+    // Orange, red, yellow and green groups get black titles; the rest white.
+    for (int q = 1; q < NumPosicoes; ++q) {
+        if (!PosRuas.Contem(q)) continue;
+        const bool preto = GrupoDe(q) >= 4 && GrupoDe(q) <= 7;
+        carta.Esconde();
+        carta.MostraCarta(q);
+        EXPECT_EQ(L("CartaTitle")->palette().color(QPalette::WindowText),
+                  QColor(preto ? Qt::black : Qt::white))
+            << q;
+    }
+}
+
+TEST_F(CartaTeste, ApertarOTituloAvisaODono) {
+    QSignalSpy apertos(&carta, &TCarta::TituloPressionado);
+    carta.MostraCarta(3);
+    QTest::mousePress(L("CartaTitle"), Qt::LeftButton);
+    carta.Esconde();
+    carta.MostraCarta(5);
+    QTest::mousePress(L("CartaTTitle"), Qt::LeftButton);
+    EXPECT_EQ(apertos.count(), 2);
+}
+
+}  // namespace
