@@ -14,7 +14,7 @@ namespace arte {
 using Lista = std::vector<std::pair<QString, QImage>>;
 
 void Pecas(Lista& l);     // pawns, houses, hotel, owner and mortgage marks, display, dice
-void Tabuleiro(Lista& l); // the board
+bool Tabuleiro(Lista& l); // the board; false when art covers a mark area
 void Cartoes(Lista& l);   // title deeds, company pictures, illustrations, chance card, logo
 void Icones(Lista& l);    // toolbar buttons and the program icon
 

@@ -275,19 +275,20 @@ void Cantos(QImage& img) {
     QRectF c(4, 4, 59, 59);
     Texto(p, QRectF(c.left(), c.top() + 2, c.width(), 20), QStringLiteral("PONTO DE\nPARTIDA"), f, paleta::Tinta);
     {
+        // Below the spot where the pawns start, (26, 26)-(41, 41).
         QPainterPath seta;
-        seta.moveTo(8, 38);
-        seta.lineTo(38, 38);
-        seta.lineTo(38, 31);
-        seta.lineTo(56, 42);
-        seta.lineTo(38, 53);
-        seta.lineTo(38, 46);
-        seta.lineTo(8, 46);
+        seta.moveTo(7, 46);
+        seta.lineTo(40, 46);
+        seta.lineTo(40, 42);
+        seta.lineTo(58, 51);
+        seta.lineTo(40, 60);
+        seta.lineTo(40, 56);
+        seta.lineTo(7, 56);
         seta.closeSubpath();
         p.setPen(QPen(paleta::Vermelho.darker(150), 1.2));
         p.setBrush(paleta::Vermelho);
         p.drawPath(seta);
-        Texto(p, QRectF(8, 37, 30, 10), QStringLiteral("R$ 200"), Fonte(7, true, true), Qt::white);
+        Texto(p, QRectF(7, 46, 33, 10.5), QStringLiteral("R$ 200"), Fonte(7, true, true), Qt::white);
     }
 
     // Prisão: a barred window.
@@ -386,6 +387,57 @@ void FaixaRotulos(QImage& img) {
     p.drawRect(QRectF(64 + Faixa - 0.5, 64 + Faixa - 0.5, 270 - 2 * Faixa, 270 - 2 * Faixa));
 }
 
+// Small emblems of the game in the four corners of the band: a house, a
+// hotel, a die and coins.
+void Emblemas(QImage& img) {
+    QPainter p(&img);
+    p.setRenderHint(QPainter::Antialiasing);
+    const qreal m = 64 + Faixa * 0.62, n = 397 - m;
+    const QPen linha(paleta::Tinta, 1.0, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin);
+    // House.
+    {
+        const QColor v = paleta::VerdeCasa;
+        p.setPen(QPen(v.darker(190), 1.0));
+        p.setBrush(v);
+        p.drawRect(QRectF(m - 6.5, m - 1.5, 13, 9));
+        QPainterPath t;
+        t.moveTo(m - 9, m - 1);
+        t.lineTo(m, m - 9);
+        t.lineTo(m + 9, m - 1);
+        t.closeSubpath();
+        p.setBrush(v.darker(125));
+        p.drawPath(t);
+        p.fillRect(QRectF(m + 1, m + 2, 3, 5.5), v.darker(190));
+    }
+    // Hotel.
+    {
+        const QColor r = paleta::Vermelho;
+        p.setPen(QPen(r.darker(200), 1.0));
+        p.setBrush(r);
+        p.drawRect(QRectF(n - 10.5, m - 6.5, 21, 14));
+        p.setBrush(r.darker(140));
+        p.drawRect(QRectF(n - 7.5, m - 9.5, 15, 3));
+        p.setPen(Qt::NoPen);
+        p.setBrush(QColor(255, 236, 150));
+        for (int l = 0; l < 2; ++l)
+            for (int c = 0; c < 5; ++c) p.drawRect(QRectF(n - 9 + c * 4, m - 4.5 + l * 4, 2, 2));
+    }
+    // Die showing five.
+    {
+        p.setPen(linha);
+        p.setBrush(paleta::Creme);
+        p.drawRoundedRect(QRectF(n - 8.5, n - 8.5, 17, 17), 3, 3);
+        p.setPen(Qt::NoPen);
+        p.setBrush(paleta::Tinta);
+        for (const QPointF& d : {QPointF(0, 0), QPointF(-4.5, -4.5), QPointF(4.5, 4.5), QPointF(4.5, -4.5),
+                                 QPointF(-4.5, 4.5)})
+            p.drawEllipse(QPointF(n, n) + d, 1.5, 1.5);
+    }
+    p.end();
+    QPainter q(&img);
+    Moedas(q, QPointF(m, n + 3), 7);
+}
+
 // The middle: the title, room for the dice at (151, 190)-(250, 231), where
 // the window lays them, and a credit line.
 void Centro(QImage& img) {
@@ -434,39 +486,43 @@ void Grade(QImage& img) {
 }
 
 // The areas the game erases must hold nothing but the background.
+bool Liso(const QImage& img, const QRect& r, int q) {
+    const QRgb fundo = paleta::Fundo.rgb() & 0xFFFFFF;
+    for (int y = r.top(); y <= r.bottom(); ++y)
+        for (int x = r.left(); x <= r.right(); ++x)
+            if ((img.pixel(x, y) & 0xFFFFFF) != fundo) {
+                std::fprintf(stderr, "casa %d: arte sobre a área de marcas em (%d, %d)\n", q, x, y);
+                return false;
+            }
+    return true;
+}
+
 bool ConfereMarcas(const QImage& img) {
     bool ok = true;
-    const QRgb fundo = paleta::Fundo.rgb();
     for (int q = 0; q < NumPosicoes; ++q) {
         if (!PosTerrenos.Contem(q)) continue;
         const Marcas m = MarcasDe(q);
-        std::vector<QRect> areas = {m.dono, m.hipoteca};
-        if (PosRuas.Contem(q)) areas.push_back(m.casas);
-        for (const QRect& r : areas)
-            for (int y = r.top(); y <= r.bottom(); ++y)
-                for (int x = r.left(); x <= r.right(); ++x)
-                    if ((img.pixel(x, y) & 0xFFFFFF) != (fundo & 0xFFFFFF)) {
-                        std::fprintf(stderr, "casa %d: marca sobre a arte em (%d, %d)\n", q, x, y);
-                        ok = false;
-                        goto proxima;
-                    }
-    proxima:;
+        ok = Liso(img, m.dono, q) && ok;
+        ok = Liso(img, m.hipoteca, q) && ok;
+        if (PosRuas.Contem(q)) ok = Liso(img, m.casas, q) && ok;
     }
     return ok;
 }
 
 } // namespace
 
-void Tabuleiro(Lista& l) {
+bool Tabuleiro(Lista& l) {
     QImage img = Nova(Lado, Lado, paleta::Fundo);
     FaixaRotulos(img);
     for (int q = 1; q < NumPosicoes; ++q)
         if (q % 10 != 0) CasaLateral(img, q);
     Cantos(img);
+    Emblemas(img);
     Centro(img);
     Grade(img);
-    if (!ConfereMarcas(img)) std::fprintf(stderr, "TABULEIRO: áreas de marcas sujas\n");
+    const bool limpo = ConfereMarcas(img);
     l.emplace_back(QStringLiteral("TABULEIRO"), img);
+    return limpo;
 }
 
 } // namespace arte

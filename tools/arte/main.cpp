@@ -17,11 +17,10 @@ int main(int argc, char** argv) {
     }
     const QString pasta = QString::fromLocal8Bit(argv[1]);
     arte::Lista l;
-    arte::Tabuleiro(l);
+    bool ok = arte::Tabuleiro(l);
     arte::Pecas(l);
     arte::Cartoes(l);
     arte::Icones(l);
-    bool ok = true;
     for (const auto& [nome, img] : l)
         if (!arte::SalvaImagem(img, pasta, nome)) {
             std::fprintf(stderr, "não foi possível gravar %s\n", qPrintable(nome));
