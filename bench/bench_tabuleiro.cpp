@@ -2,8 +2,6 @@
 // display (reload plus up to 35 fills) and one dice frame.
 #include <benchmark/benchmark.h>
 
-#include <QFile>
-
 #include <array>
 
 #include "Dados.h"
@@ -12,11 +10,11 @@
 namespace {
 
 void BM_RedesenhaVisor(benchmark::State& state) {
-    if (!QFile::exists(QStringLiteral(":/img/VISOR.png"))) {
-        state.SkipWithError("no embedded VISOR");
+    const QImage branco = CarregaVisor();
+    if (branco.isNull()) {
+        state.SkipWithError("the embedded VISOR did not load");
         return;
     }
-    const QImage branco = CarregaVisor();
     QImage visor;
     const int valor = int(state.range(0));
     for (auto _ : state) {
@@ -40,7 +38,8 @@ void BM_QuadroDados(benchmark::State& state) {
         for (int d = 0; d < 2; ++d) {
             face.Visivel[d].fill(false);
             const TPips pips = PipsVisiveis(valores[d]);
-            for (int pip = 1; pip <= NumPips; ++pip) face.Visivel[d][pip - 1] = PipVisivel(pips, pip);
+            for (int pip = 1; pip <= NumPips; ++pip)
+                face.Visivel[d][pip - 1] = PipVisivel(pips, pip);
         }
         benchmark::DoNotOptimize(face);
         benchmark::ClobberMemory();
@@ -49,4 +48,4 @@ void BM_QuadroDados(benchmark::State& state) {
 }
 BENCHMARK(BM_QuadroDados);
 
-}  // namespace
+} // namespace

@@ -9,4 +9,6 @@ constexpr QRgb RgbQt(TColor cor) {
     return qRgb(int(cor & 0xFF), int((cor >> 8) & 0xFF), int((cor >> 16) & 0xFF));
 }
 
-inline QColor CorQt(TColor cor) { return QColor(RgbQt(cor)); }
+inline QColor CorQt(TColor cor) {
+    return QColor(RgbQt(cor));
+}

@@ -11,21 +11,23 @@
 // Bit k-1 set when pip k is shown.
 using TPips = std::uint8_t;
 
-constexpr bool PipVisivel(TPips pips, int pip) { return pip >= 1 && pip <= 7 && (pips >> (pip - 1)) & 1; }
+constexpr bool PipVisivel(TPips pips, int pip) {
+    return pip >= 1 && pip <= 7 && (pips >> (pip - 1)) & 1;
+}
 
 // The pips shown for die value v (1..6); none for any other value.
 constexpr TPips PipsVisiveis(int v) {
     if (v < 1 || v > 6) return 0;
     TPips pips = 0;
-    if (v >= 2) pips |= 0b1000001;           // 1 and 7: the diagonal
-    if (v >= 4) pips |= 0b0100010;           // 2 and 6: the other diagonal
-    if (v == 6) pips |= 0b0010100;           // 3 and 5: the middle row
-    if (v % 2 == 1) pips |= 0b0001000;       // 4: the centre
+    if (v >= 2) pips |= 0b1000001;     // 1 and 7: the diagonal
+    if (v >= 4) pips |= 0b0100010;     // 2 and 6: the other diagonal
+    if (v == 6) pips |= 0b0010100;     // 3 and 5: the middle row
+    if (v % 2 == 1) pips |= 0b0001000; // 4: the centre
     return pips;
 }
 
 constexpr int NumPips = 7;
-constexpr int TamanhoPip = 10;                // a pip picture is 10 x 10
+constexpr int TamanhoPip = 10; // a pip picture is 10 x 10
 constexpr int LarguraDado = 43;
 constexpr int AlturaDado = 41;
 

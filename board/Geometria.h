@@ -12,11 +12,16 @@ struct TPonto {
 // panel, and the origin of the square's marks on the board picture.
 constexpr TPonto PosTab(int sq) {
     switch (sq) {
-    case 0: return {27, 52};
-    case 10: return {357, 52};
-    case 20: return {357, 382};
-    case 30: return {27, 382};
-    default: break;
+    case 0:
+        return {27, 52};
+    case 10:
+        return {357, 52};
+    case 20:
+        return {357, 382};
+    case 30:
+        return {27, 382};
+    default:
+        break;
     }
     if (sq >= 1 && sq <= 9) return {30 * sq + 42, 52};
     if (sq >= 11 && sq <= 19) return {357, 30 * (sq - 10) + 65};
@@ -33,7 +38,7 @@ constexpr int IndiceLado(int c) {
     if (c >= 333) return 10;
     return (c - 63) / 30 + 1;
 }
-}  // namespace detalhe
+} // namespace detalhe
 
 // The square under the board-picture point (X, Y), or 40 for none. Runs on
 // every mouse move, so it is plain comparisons.

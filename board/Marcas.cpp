@@ -20,7 +20,7 @@ QImage CarregaPeca(const char* nome) {
         .convertToFormat(QImage::Format_RGB32);
 }
 
-}  // namespace
+} // namespace
 
 TPecasTabuleiro CarregaPecas() {
     return {CarregaPeca("Casa"),  CarregaPeca("Hotel"), CarregaPeca("Hotel2"),
@@ -38,34 +38,50 @@ void DesenhaDono(QImage& tab, const TPecasTabuleiro& pecas, int q, TColor cor) {
         CopiaImagem(tab, pecas.DonoV, a.X + 29, a.Y - 31);
         PreencheRetangulo(tab, QRect(a.X + 32, a.Y - 30, 2, 27), CorQt(cor).rgb());
         break;
-    case TLado::Nenhum: break;
+    case TLado::Nenhum:
+        break;
     }
 }
 
 void ApagaDono(QImage& tab, int q) {
     const TPonto a = PosTab(q);
     switch (LadoDe(q)) {
-    case TLado::Linha: PreencheRetangulo(tab, QRect(a.X - 8, a.Y + 4, 29, 7), Fundo); break;
-    case TLado::Coluna: PreencheRetangulo(tab, QRect(a.X + 29, a.Y - 31, 7, 29), Fundo); break;
-    case TLado::Nenhum: break;
+    case TLado::Linha:
+        PreencheRetangulo(tab, QRect(a.X - 8, a.Y + 4, 29, 7), Fundo);
+        break;
+    case TLado::Coluna:
+        PreencheRetangulo(tab, QRect(a.X + 29, a.Y - 31, 7, 29), Fundo);
+        break;
+    case TLado::Nenhum:
+        break;
     }
 }
 
 void DesenhaHipoteca(QImage& tab, const TPecasTabuleiro& pecas, int q) {
     const TPonto a = PosTab(q);
     switch (LadoDe(q)) {
-    case TLado::Linha: CopiaImagem(tab, pecas.HipoTab, a.X - 6, a.Y - 20); break;
-    case TLado::Coluna: CopiaImagem(tab, pecas.HipoTab, a.X + 5, a.Y - 29); break;
-    case TLado::Nenhum: break;
+    case TLado::Linha:
+        CopiaImagem(tab, pecas.HipoTab, a.X - 6, a.Y - 20);
+        break;
+    case TLado::Coluna:
+        CopiaImagem(tab, pecas.HipoTab, a.X + 5, a.Y - 29);
+        break;
+    case TLado::Nenhum:
+        break;
     }
 }
 
 void ApagaHipoteca(QImage& tab, int q) {
     const TPonto a = PosTab(q);
     switch (LadoDe(q)) {
-    case TLado::Linha: PreencheRetangulo(tab, QRect(a.X - 6, a.Y - 20, 24, 24), Fundo); break;
-    case TLado::Coluna: PreencheRetangulo(tab, QRect(a.X + 5, a.Y - 29, 24, 24), Fundo); break;
-    case TLado::Nenhum: break;
+    case TLado::Linha:
+        PreencheRetangulo(tab, QRect(a.X - 6, a.Y - 20, 24, 24), Fundo);
+        break;
+    case TLado::Coluna:
+        PreencheRetangulo(tab, QRect(a.X + 5, a.Y - 29, 24, 24), Fundo);
+        break;
+    case TLado::Nenhum:
+        break;
     }
 }
 
@@ -97,7 +113,8 @@ void DesenhaCasa(QImage& tab, const TPecasTabuleiro& pecas, int q, int n) {
         const TPonto c = PosicionaCasa(tab, q, n);
         CopiaImagem(tab, pecas.Casa, c.X, c.Y);
     } else if (n == 5) {
-        for (int casa = 1; casa <= 4; ++casa) PosicionaCasa(tab, q, casa);
+        for (int casa = 1; casa <= 4; ++casa)
+            PosicionaCasa(tab, q, casa);
         const TPonto c = PosicionaCasa(tab, q, 5);
         CopiaImagem(tab, lado == TLado::Linha ? pecas.Hotel : pecas.Hotel2, c.X, c.Y);
     }

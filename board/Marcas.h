@@ -12,12 +12,12 @@
 
 // The six marker pictures, drawn opaque.
 struct TPecasTabuleiro {
-    QImage Casa;     // 12 x 14
-    QImage Hotel;    // 20 x 14, lying, for the rows
-    QImage Hotel2;   // 14 x 20, standing, for the columns
-    QImage DonoH;    // 29 x 7, owner frame of the rows
-    QImage DonoV;    // 7 x 29, owner frame of the columns
-    QImage HipoTab;  // 24 x 24, mortgage mark
+    QImage Casa;    // 12 x 14
+    QImage Hotel;   // 20 x 14, lying, for the rows
+    QImage Hotel2;  // 14 x 20, standing, for the columns
+    QImage DonoH;   // 29 x 7, owner frame of the rows
+    QImage DonoV;   // 7 x 29, owner frame of the columns
+    QImage HipoTab; // 24 x 24, mortgage mark
 };
 
 // Loads the pictures from the program's resources (":/img/<name>.png").

@@ -5,15 +5,18 @@
 #include <cstring>
 
 namespace {
-QRgb* Linha(QImage& img, int y) { return reinterpret_cast<QRgb*>(img.scanLine(y)); }
-}  // namespace
+QRgb* Linha(QImage& img, int y) {
+    return reinterpret_cast<QRgb*>(img.scanLine(y));
+}
+} // namespace
 
 void PreencheRetangulo(QImage& img, const QRect& r, QRgb cor) {
     const QRect area = r.intersected(img.rect());
     if (area.isEmpty()) return;
     for (int y = area.top(); y <= area.bottom(); ++y) {
         QRgb* linha = Linha(img, y);
-        for (int x = area.left(); x <= area.right(); ++x) linha[x] = cor;
+        for (int x = area.left(); x <= area.right(); ++x)
+            linha[x] = cor;
     }
 }
 
@@ -23,7 +26,8 @@ void CopiaImagem(QImage& destino, const QImage& origem, int x, int y) {
     if (area.isEmpty()) return;
     const auto bytes = std::size_t(area.width()) * sizeof(QRgb);
     for (int dy = area.top(); dy <= area.bottom(); ++dy) {
-        const auto* de = reinterpret_cast<const QRgb*>(fonte.constScanLine(dy - y)) + (area.left() - x);
+        const auto* de =
+            reinterpret_cast<const QRgb*>(fonte.constScanLine(dy - y)) + (area.left() - x);
         std::memcpy(Linha(destino, dy) + area.left(), de, bytes);
     }
 }
@@ -44,10 +48,13 @@ void PreencheArea(QImage& img, int x, int y, QRgb superficie, QRgb cor) {
         QRgb* linha = Linha(img, p.y());
         if (linha[p.x()] != superficie) continue;
         int x1 = p.x();
-        while (x1 > 0 && linha[x1 - 1] == superficie) --x1;
+        while (x1 > 0 && linha[x1 - 1] == superficie)
+            --x1;
         int x2 = p.x();
-        while (x2 < largura - 1 && linha[x2 + 1] == superficie) ++x2;
-        for (int i = x1; i <= x2; ++i) linha[i] = cor;
+        while (x2 < largura - 1 && linha[x2 + 1] == superficie)
+            ++x2;
+        for (int i = x1; i <= x2; ++i)
+            linha[i] = cor;
 
         for (const int ny : {p.y() - 1, p.y() + 1}) {
             if (ny < 0 || ny >= altura) continue;

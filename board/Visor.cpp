@@ -10,7 +10,7 @@
 namespace {
 
 struct TSegmento {
-    int X, Y;  // seed in cell 1
+    int X, Y; // seed in cell 1
     std::string_view Caracteres;
 };
 
@@ -33,7 +33,7 @@ void Recarrega(QImage& visor, const QImage& branco) {
     visor = branco.convertToFormat(QImage::Format_RGB32);
 }
 
-}  // namespace
+} // namespace
 
 QImage CarregaVisor() {
     return QImage(QStringLiteral(":/img/VISOR.png")).convertToFormat(QImage::Format_RGB32);
@@ -62,5 +62,6 @@ void DesenhaFaliu(QImage& visor, const QImage& branco) {
     Recarrega(visor, branco);
     const QColor cor = CorQt(CorVisorFaliu);
     constexpr std::string_view faliu = "FALIU";
-    for (int i = 0; i < NumCelulas; ++i) LigaLed(visor, QLatin1Char(faliu[i]), NumCelulas - i, cor);
+    for (int i = 0; i < NumCelulas; ++i)
+        LigaLed(visor, QLatin1Char(faliu[i]), NumCelulas - i, cor);
 }

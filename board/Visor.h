@@ -10,9 +10,9 @@
 #include "Tabelas.h"
 
 constexpr TColor CorSegmentoApagado = 0x006000;
-constexpr TColor CorVisorPositivo = 0x00FF00;  // lime
-constexpr TColor CorVisorNegativo = 0x0000FF;  // red
-constexpr TColor CorVisorFaliu = 0x008000;     // green
+constexpr TColor CorVisorPositivo = 0x00FF00; // lime
+constexpr TColor CorVisorNegativo = 0x0000FF; // red
+constexpr TColor CorVisorFaliu = 0x008000;    // green
 
 // The blank display from the program's resources (":/img/VISOR.png").
 QImage CarregaVisor();

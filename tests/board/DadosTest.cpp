@@ -20,10 +20,10 @@ TEST(PipsVisiveis, CadaValor) {
         int Valor;
         const char* Pips;
     } casos[] = {
-        {1, "4"}, {2, "17"}, {3, "147"}, {4, "1267"}, {5, "12467"}, {6, "123567"},
-        {0, ""},  {7, ""},
+        {1, "4"}, {2, "17"}, {3, "147"}, {4, "1267"}, {5, "12467"}, {6, "123567"}, {0, ""}, {7, ""},
     };
-    for (const auto& c : casos) EXPECT_EQ(Visiveis(PipsVisiveis(c.Valor)), c.Pips) << c.Valor;
+    for (const auto& c : casos)
+        EXPECT_EQ(Visiveis(PipsVisiveis(c.Valor)), c.Pips) << c.Valor;
 }
 
 TEST(PipsVisiveis, PipsFicamSobreOProprioDado) {
@@ -36,4 +36,4 @@ TEST(PipsVisiveis, PipsFicamSobreOProprioDado) {
         }
 }
 
-}  // namespace
+} // namespace

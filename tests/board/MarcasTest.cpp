@@ -1,7 +1,5 @@
 #include <gtest/gtest.h>
 
-#include <QFile>
-
 #include <array>
 #include <functional>
 #include <sstream>
@@ -31,14 +29,18 @@ QImage Solida(int w, int h, QRgb cor) {
 }
 
 TPecasTabuleiro PecasDeTeste() {
-    return {Solida(12, 14, CorCasa),   Solida(20, 14, CorHotel), Solida(14, 20, CorHotel2),
-            Solida(29, 7, CorDonoH),   Solida(7, 29, CorDonoV),  Solida(24, 24, CorHipoTab)};
+    return {Solida(12, 14, CorCasa), Solida(20, 14, CorHotel), Solida(14, 20, CorHotel2),
+            Solida(29, 7, CorDonoH), Solida(7, 29, CorDonoV),  Solida(24, 24, CorHipoTab)};
 }
 
-QImage Tabuleiro(QRgb cor = Fundo) { return Solida(397, 397, cor); }
+QImage Tabuleiro(QRgb cor = Fundo) {
+    return Solida(397, 397, cor);
+}
 
 // A rectangle written as (left, top)-(right, bottom), right and bottom excluded.
-QRect R(int l, int t, int r, int b) { return QRect(QPoint(l, t), QPoint(r - 1, b - 1)); }
+QRect R(int l, int t, int r, int b) {
+    return QRect(QPoint(l, t), QPoint(r - 1, b - 1));
+}
 
 // Names the first pixel where two pictures differ, for a readable failure.
 ::testing::AssertionResult Iguais(const QImage& obtida, const QImage& esperada) {
@@ -62,20 +64,35 @@ struct TQuadra {
 };
 
 const TQuadra Quadras[] = {
-    {1,  // top row, anchor (72, 52)
-     R(64, 56, 93, 63), R(65, 59, 92, 61), R(66, 32, 90, 56),
+    {1, // top row, anchor (72, 52)
+     R(64, 56, 93, 63),
+     R(65, 59, 92, 61),
+     R(66, 32, 90, 56),
      {QRect(65, 22, 12, 14), QRect(80, 22, 12, 14), QRect(65, 38, 12, 14), QRect(80, 38, 12, 14)},
-     QRect(69, 38, 20, 14), R(65, 22, 92, 52), CorDonoH, CorHotel},
-    {11,  // right column, anchor (357, 95)
-     R(386, 64, 393, 93), R(389, 65, 391, 92), R(362, 66, 386, 90),
+     QRect(69, 38, 20, 14),
+     R(65, 22, 92, 52),
+     CorDonoH,
+     CorHotel},
+    {11, // right column, anchor (357, 95)
+     R(386, 64, 393, 93),
+     R(389, 65, 391, 92),
+     R(362, 66, 386, 90),
      {QRect(351, 65, 12, 14), QRect(351, 79, 12, 14), QRect(371, 65, 12, 14),
       QRect(371, 79, 12, 14)},
-     QRect(367, 68, 14, 20), R(351, 65, 383, 93), CorDonoV, CorHotel2},
-    {31,  // left column, anchor (27, 335)
-     R(56, 304, 63, 333), R(59, 305, 61, 332), R(32, 306, 56, 330),
+     QRect(367, 68, 14, 20),
+     R(351, 65, 383, 93),
+     CorDonoV,
+     CorHotel2},
+    {31, // left column, anchor (27, 335)
+     R(56, 304, 63, 333),
+     R(59, 305, 61, 332),
+     R(32, 306, 56, 330),
      {QRect(21, 305, 12, 14), QRect(21, 319, 12, 14), QRect(41, 305, 12, 14),
       QRect(41, 319, 12, 14)},
-     QRect(37, 308, 14, 20), R(21, 305, 53, 333), CorDonoV, CorHotel2},
+     QRect(37, 308, 14, 20),
+     R(21, 305, 53, 333),
+     CorDonoV,
+     CorHotel2},
 };
 
 class Marcas : public ::testing::Test {
@@ -94,7 +111,7 @@ TEST_F(Marcas, DonoEHipotecaNosSeusRetangulos) {
     for (const TQuadra& c : Quadras) {
         SCOPED_TRACE(c.Q);
         QImage tab = Tabuleiro();
-        DesenhaDono(tab, Pecas, c.Q, CoresPino[6]);  // pawn colour 6 is red
+        DesenhaDono(tab, Pecas, c.Q, CoresPino[6]); // pawn colour 6 is red
         QImage esperada = Tabuleiro();
         PreencheRetangulo(esperada, c.Moldura, c.CorMoldura);
         PreencheRetangulo(esperada, c.Barra, qRgb(255, 0, 0));
@@ -165,7 +182,8 @@ TEST_F(Marcas, ConstruirEVenderAteOHotelEVoltar) {
         RetiraCasa(tab, Pecas, c.Q, 5);
         EXPECT_TRUE(Iguais(tab, quatroCasas)) << "hotel vendido";
 
-        for (int n = 4; n >= 1; --n) RetiraCasa(tab, Pecas, c.Q, n);
+        for (int n = 4; n >= 1; --n)
+            RetiraCasa(tab, Pecas, c.Q, n);
         EXPECT_TRUE(Iguais(tab, Tabuleiro())) << "todas vendidas";
     }
 }
@@ -208,7 +226,6 @@ TEST_F(Marcas, CantosNaoTemMarcas) {
 }
 
 TEST(PecasEmbutidas, TamanhosDasFiguras) {
-    if (!QFile::exists(QStringLiteral(":/img/Casa.png"))) GTEST_SKIP() << "no embedded pictures";
     const TPecasTabuleiro p = CarregaPecas();
     EXPECT_EQ(p.Casa.size(), QSize(12, 14));
     EXPECT_EQ(p.Hotel.size(), QSize(20, 14));
@@ -218,4 +235,4 @@ TEST(PecasEmbutidas, TamanhosDasFiguras) {
     EXPECT_EQ(p.HipoTab.size(), QSize(24, 24));
 }
 
-}  // namespace
+} // namespace

@@ -45,11 +45,13 @@ TEST(PreencheArea, SoAAreaLigadaPorLados) {
         {"diagonal nao liga", {".#", "#."}, 0, 0, {"o#", "#."}},
         {"volta para cima por outra coluna",
          {"..#...", "#.#.#.", "#...#.", "#####."},
-         0, 0,
+         0,
+         0,
          {"oo#ooo", "#o#o#o", "#ooo#o", "#####o"}},
         {"desce por dois braços",
          {"......", ".#..#.", ".#..#.", "##..##"},
-         2, 3,
+         2,
+         3,
          {"oooooo", "o#oo#o", "o#oo#o", "##oo##"}},
         {"semente em outra cor", {"#.", ".."}, 0, 0, {"#.", ".."}},
         {"semente fora da imagem", {"..", ".."}, 2, 0, {"..", ".."}},
@@ -75,4 +77,4 @@ TEST(PreencheRetangulo, CortaNaBorda) {
     EXPECT_EQ(ParaTexto(img), (std::vector<std::string>{"..##", "..##", "...."}));
 }
 
-}  // namespace
+} // namespace

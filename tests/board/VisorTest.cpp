@@ -1,7 +1,5 @@
 #include <gtest/gtest.h>
 
-#include <QFile>
-
 #include <string>
 #include <string_view>
 
@@ -17,9 +15,9 @@ const QRgb Verde = qRgb(0, 128, 0);
 
 struct TSegmento {
     const char* Nome;
-    int X, Y;  // seed in cell 1; cell p is 14 * (p - 1) further left
+    int X, Y; // seed in cell 1; cell p is 14 * (p - 1) further left
     std::string_view Acesos;
-    QRect Barra;  // the segment of the hand-made display, cell 1
+    QRect Barra; // the segment of the hand-made display, cell 1
 };
 
 const TSegmento Segmentos[] = {
@@ -45,9 +43,9 @@ QImage VisorDeTeste() {
 
 struct TCaso {
     const char* Nome;
-    int Valor;  // ignored for FALIU
+    int Valor; // ignored for FALIU
     bool Faliu;
-    const char* Celulas;  // cells 5..1, ' ' dark
+    const char* Celulas; // cells 5..1, ' ' dark
     QRgb Cor;
 };
 
@@ -121,7 +119,6 @@ TEST(Visor, CaractereOuCelulaInvalidosNaoAcendem) {
 }
 
 TEST(Visor, FiguraEmbutida) {
-    if (!QFile::exists(QStringLiteral(":/img/VISOR.png"))) GTEST_SKIP() << "no embedded VISOR";
     const QImage branco = CarregaVisor();
     ASSERT_EQ(branco.size(), QSize(85, 22));
     QImage visor;
@@ -131,4 +128,4 @@ TEST(Visor, FiguraEmbutida) {
     }
 }
 
-}  // namespace
+} // namespace
