@@ -1,0 +1,215 @@
+// The three price dialogs: the sale of a property, the purchase from an
+// owner and the sale of the jail card.
+#include <QApplication>
+#include <QComboBox>
+#include <QDialog>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTest>
+#include <QTimer>
+#include <functional>
+
+#include <gtest/gtest.h>
+
+#include "Buy.h"
+#include "CampoDinheiro.h"
+#include "Cartao.h"
+#include "JanelaFalsa.h"
+#include "Jogo.h"
+#include "Vender.h"
+
+namespace {
+
+// Runs acao once the modal dialog is up; a dialog the action left open is
+// cancelled, so a failing test never hangs.
+void QuandoAbrir(std::function<void(QWidget*)> acao) {
+    QTimer::singleShot(0, [acao] {
+        auto* w = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+        ASSERT_NE(w, nullptr);
+        acao(w);
+        if (w->isVisible()) w->reject();
+    });
+}
+
+template <class T>
+T* Filho(QWidget* w, const char* nome) {
+    T* f = w->findChild<T*>(QString::fromLatin1(nome));
+    EXPECT_NE(f, nullptr) << nome;
+    return f;
+}
+
+QStringList Entradas(QComboBox* c) {
+    QStringList r;
+    for (int i = 0; i < c->count(); ++i) r << c->itemText(i);
+    return r;
+}
+
+void Digita(QWidget* dialogo, const char* texto) {
+    auto* edit = Filho<QLineEdit>(dialogo, "Dinheiro");
+    edit->setFocus();
+    edit->selectAll();
+    QTest::keyClicks(edit, QString::fromLatin1(texto));
+}
+
+TEST(VenderForm, ListaSemEscolhaPrecoImpressoEOKSoComComprador) {
+    TEstadoJogo e;
+    e.NumJogadores = 3;
+    e.Jogadores[1].Nome = "Ana";
+    e.Jogadores[2].Nome = "Bia";
+    e.Jogadores[3].Nome = "Caio";
+    TVenderForm f;
+    f.Prepara({1, 3}, e, 60);
+    auto* combo = Filho<QComboBox>(&f, "ComboBox1");
+    EXPECT_EQ(Entradas(combo), (QStringList{"Ana", "Caio"}));
+    EXPECT_EQ(combo->currentIndex(), -1);
+    EXPECT_FALSE(Filho<QPushButton>(&f, "OK")->isEnabled());
+    EXPECT_EQ(Filho<QLineEdit>(&f, "Dinheiro")->text(), QStringLiteral("60"));
+    EXPECT_EQ(Filho<QLineEdit>(&f, "Preco")->text(), QStringLiteral("R$ 60,00"));
+    EXPECT_TRUE(Filho<QLineEdit>(&f, "Preco")->isReadOnly());
+    EXPECT_FALSE(f.Negocio().has_value());
+
+    combo->setCurrentIndex(1);
+    EXPECT_TRUE(Filho<QPushButton>(&f, "OK")->isEnabled());
+
+    // Every opening starts over: no buyer, OK off, the new printed price.
+    f.Prepara({2}, e, 200);
+    EXPECT_EQ(Entradas(combo), QStringList{"Bia"});
+    EXPECT_EQ(combo->currentIndex(), -1);
+    EXPECT_FALSE(Filho<QPushButton>(&f, "OK")->isEnabled());
+    EXPECT_EQ(Filho<QLineEdit>(&f, "Dinheiro")->text(), QStringLiteral("200"));
+}
+
+TEST(VenderForm, CompradorEOJogadorDaEntradaEscolhidaMesmoComNomeRepetido) {
+    TEstadoJogo e;
+    e.NumJogadores = 3;
+    e.Jogadores[1].Nome = "Ana";
+    e.Jogadores[2].Nome = "Bia";
+    e.Jogadores[3].Nome = "Ana";
+    TVenderForm f;
+
+    QuandoAbrir([](QWidget* w) {
+        Filho<QComboBox>(w, "ComboBox1")->setCurrentIndex(0);
+        Digita(w, "0");  // a property may be given away
+        QTest::mouseClick(Filho<QPushButton>(w, "OK"), Qt::LeftButton);
+    });
+    const auto negocio = f.Executa({1, 3}, e, 100);
+    ASSERT_TRUE(negocio.has_value());
+    EXPECT_EQ(negocio->Comprador, 1);
+    EXPECT_EQ(negocio->Preco, 0);
+
+    QuandoAbrir([](QWidget* w) {
+        Filho<QComboBox>(w, "ComboBox1")->setCurrentIndex(1);
+        QTest::mouseClick(Filho<QPushButton>(w, "Cancelar"), Qt::LeftButton);
+    });
+    EXPECT_FALSE(f.Executa({1, 3}, e, 100).has_value());
+}
+
+TEST(BuyForm, DevolveOValorDigitadoOuNadaAoCancelar) {
+    TBuyForm f;
+    f.Prepara(350);
+    EXPECT_EQ(Filho<QLineEdit>(&f, "Dinheiro")->text(), QStringLiteral("350"));
+    EXPECT_EQ(Filho<QLineEdit>(&f, "Preco")->text(), QStringLiteral("R$ 350,00"));
+    EXPECT_TRUE(Filho<QPushButton>(&f, "OK")->isEnabled());
+
+    const int bipes = BipesTocados();
+    QuandoAbrir([](QWidget* w) {
+        Digita(w, "12a");
+        QTest::keyClick(w, Qt::Key_Return);  // OK is the default button
+    });
+    EXPECT_EQ(f.Executa(500), std::optional<int>(12));
+    EXPECT_EQ(BipesTocados() - bipes, 1);
+
+    QuandoAbrir([](QWidget* w) { w->close(); });
+    EXPECT_EQ(f.Executa(500), std::nullopt);
+}
+
+TEST(CartaoForm, SoOsDoisBotoesFecham) {
+    TEstadoJogo e;
+    e.NumJogadores = 2;
+    e.Jogadores[1].Nome = "Ana";
+    e.Jogadores[2].Nome = "Bia";
+    TCartaoForm f;
+    f.Prepara({2}, e);
+    f.show();
+    f.close();
+    EXPECT_TRUE(f.isVisible());
+    QTest::keyClick(&f, Qt::Key_Escape);
+    EXPECT_TRUE(f.isVisible());
+    QTest::mouseClick(Filho<QPushButton>(&f, "Cancelar"), Qt::LeftButton);
+    EXPECT_FALSE(f.isVisible());
+}
+
+// The engine with a window whose card-sale dialog is the real one.
+class JanelaComCartao : public TJanelaFalsa {
+public:
+    TCartaoForm Form;
+    const TEstadoJogo* Estado = nullptr;
+    std::function<void(QWidget*)> Acao;
+
+    std::optional<TNegocio> DialogoVenderCartao(const std::vector<int>& candidatos) override {
+        QuandoAbrir(Acao);
+        return Form.Executa(candidatos, *Estado);
+    }
+};
+
+TEST(CartaoForm, VendaPeloJogoSemFalidosEComOValorAnterior) {
+    JanelaComCartao janela;
+    TAleatorioRoteiro sorte;
+    TJogo jogo(janela, sorte);
+    janela.Estado = &jogo.Estado();
+    jogo.Iniciar();
+
+    TEstadoJogo salvo;
+    salvo.JogoAtivo = true;
+    salvo.NumJogadores = 4;
+    salvo.Atual = 1;
+    salvo.DinInicial = 2500;
+    const char* nomes[] = {"", "Ana", "Bia", "Caio", "Duda"};
+    for (int i = 1; i <= 4; ++i) {
+        salvo.Jogadores[i].Nome = nomes[i];
+        salvo.Jogadores[i].Cor = std::uint8_t(i);
+        salvo.Jogadores[i].Dinheiro = 1000;
+    }
+    salvo.Jogadores[1].Cartao = true;
+    salvo.Jogadores[3].Falido = true;
+    jogo.CarregaJogo(salvo);
+    ASSERT_EQ(jogo.Estado().Atual, 1);
+
+    QStringList vistos;
+    QString valorVisto;
+    bool okAntes = true;
+    janela.Acao = [&](QWidget* w) {
+        auto* combo = Filho<QComboBox>(w, "ComboBox1");
+        vistos = Entradas(combo);
+        valorVisto = Filho<QLineEdit>(w, "Dinheiro")->text();
+        okAntes = Filho<QPushButton>(w, "OK")->isEnabled();
+        combo->setCurrentIndex(1);
+        Digita(w, "300");
+        QTest::mouseClick(Filho<QPushButton>(w, "OK"), Qt::LeftButton);
+    };
+    jogo.MenuVenderCartaoClick();
+    EXPECT_EQ(vistos, (QStringList{"Bia", "Duda"}));
+    EXPECT_EQ(valorVisto, QStringLiteral("0"));
+    EXPECT_FALSE(okAntes);
+    const TEstadoJogo& e = jogo.Estado();
+    EXPECT_TRUE(e.Jogadores[4].Cartao);
+    EXPECT_FALSE(e.Jogadores[1].Cartao);
+    EXPECT_EQ(e.Jogadores[4].Dinheiro, 700);
+    EXPECT_EQ(e.Jogadores[1].Dinheiro, 1300);
+
+    // Duda's turn: the box still holds the last sale's amount.
+    jogo.MudaAtual();
+    jogo.MudaAtual();
+    ASSERT_EQ(e.Atual, 4);
+    janela.Acao = [&](QWidget* w) {
+        vistos = Entradas(Filho<QComboBox>(w, "ComboBox1"));
+        valorVisto = Filho<QLineEdit>(w, "Dinheiro")->text();
+        QTest::mouseClick(Filho<QPushButton>(w, "Cancelar"), Qt::LeftButton);
+    };
+    jogo.MenuVenderCartaoClick();
+    EXPECT_EQ(vistos, (QStringList{"Ana", "Bia"}));
+    EXPECT_EQ(valorVisto, QStringLiteral("300"));
+    EXPECT_TRUE(e.Jogadores[4].Cartao);
+}
+
+}  // namespace
