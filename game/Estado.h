@@ -19,12 +19,14 @@ struct TJogador {
     bool Cartao = false;  // holds "Saída livre da prisão"
     bool Falido = false;
     std::string Nome;  // UTF-8, at most 15 characters
+    bool operator==(const TJogador&) const = default;
 };
 
 struct TTerreno {
     std::uint8_t Casas = 0;  // 0 none, 1..4 houses, 5 a hotel
     std::uint8_t Dono = 0;   // 0 = the bank
     bool Hipotecado = false;
+    bool operator==(const TTerreno&) const = default;
 };
 
 struct TEstadoJogo {

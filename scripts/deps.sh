@@ -11,6 +11,7 @@ PACKAGES=(
   libgtest-dev libgmock-dev libbenchmark-dev
   clang-14 libclang-rt-14-dev
   xvfb xauth xdotool imagemagick
+  desktop-file-utils appstream shared-mime-info dpkg-dev
 )
 if [ "${ZELMORA_DEPS_EXTRA:-}" != "" ]; then
   # shellcheck disable=SC2206
