@@ -1,0 +1,180 @@
+// The patrimony dialog: the current player's figures, anyone's properties,
+// and the deed and monopoly mark of a chosen one.
+#include <QApplication>
+#include <QComboBox>
+#include <QDialog>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QTest>
+#include <QTimer>
+
+#include <gtest/gtest.h>
+
+#include "Info.h"
+#include "Tabelas.h"
+
+namespace {
+
+QStringList Entradas(QListWidget* l) {
+    QStringList r;
+    for (int i = 0; i < l->count(); ++i) r << l->item(i)->text();
+    return r;
+}
+
+class InfoTeste : public ::testing::Test {
+protected:
+    TEstadoJogo e;
+    TInfoForm f;
+
+    void SetUp() override {
+        e.JogoAtivo = true;
+        e.NumJogadores = 3;
+        e.Atual = 1;
+        const char* nomes[] = {"", "Ana", "Bia", "Caio"};
+        for (int i = 1; i <= 3; ++i) {
+            e.Jogadores[i].Nome = nomes[i];
+            e.Jogadores[i].Dinheiro = 2500;
+        }
+    }
+    template <class T>
+    T* C(const char* nome) {
+        T* w = f.findChild<T*>(QString::fromLatin1(nome));
+        EXPECT_NE(w, nullptr) << nome;
+        return w;
+    }
+    QString Texto(const char* edit) { return C<QLineEdit>(edit)->text(); }
+    QListWidget* Lista() { return C<QListWidget>("Lista"); }
+    QListWidget* Transp() { return C<QListWidget>("ListaTransp"); }
+    // A click on the entry with this text.
+    void Clica(QListWidget* l, const QString& texto) {
+        const auto achados = l->findItems(texto, Qt::MatchExactly);
+        ASSERT_EQ(achados.size(), 1) << texto.toStdString();
+        const QRect r = l->visualItemRect(achados.first());
+        QTest::mouseClick(l->viewport(), Qt::LeftButton, {}, r.center());
+    }
+};
+
+TEST_F(InfoTeste, FigurasDoJogadorDaVez) {
+    struct Caso {
+        const char* Nome;
+        int Atual;
+        int Dinheiro;
+        const char *Pontos, *Terr, *Constr, *Total;
+        QStringList Ruas, Companhias;
+    };
+    // Square 1 with two houses and the mortgaged company 5 for Ana; a hotel
+    // on 39 and a debt for Bia.
+    e.Terrenos[1] = {2, 1, false};
+    e.Terrenos[5] = {0, 1, true};
+    e.Terrenos[39] = {5, 2, false};
+    e.Terrenos[32] = {0, 2, false};
+    const Caso casos[] = {
+        {"sem nada", 3, 2500, "R$ 2.500,00", "R$ 0,00", "R$ 0,00", "R$ 2.500,00", {}, {}},
+        {"hipoteca pelo preço cheio", 1, 2500, "R$ 2.500,00", "R$ 300,00", "R$ 100,00", "R$ 2.900,00",
+         {"R. das Camélias"}, {"Ferrovia Central"}},
+        {"hotel são cinco casas, dívida desconta", 2, -100, "R$ -100,00", "R$ 460,00", "R$ 750,00",
+         "R$ 1.110,00", {"Av. dos Jasmins"}, {"Aeroporto Internacional"}},
+    };
+    for (const auto& c : casos) {
+        e.Atual = c.Atual;
+        e.Jogadores[c.Atual].Dinheiro = c.Dinheiro;
+        f.Prepara(e);
+        EXPECT_EQ(C<QLabel>("Nome")->text().toStdString(), e.Jogadores[c.Atual].Nome) << c.Nome;
+        EXPECT_EQ(Texto("Pontos"), QString::fromUtf8(c.Pontos)) << c.Nome;
+        EXPECT_EQ(Texto("Terr"), QString::fromUtf8(c.Terr)) << c.Nome;
+        EXPECT_EQ(Texto("Constr"), QString::fromUtf8(c.Constr)) << c.Nome;
+        EXPECT_EQ(Texto("Total"), QString::fromUtf8(c.Total)) << c.Nome;
+        EXPECT_EQ(Entradas(Lista()), c.Ruas) << c.Nome;
+        EXPECT_EQ(Entradas(Transp()), c.Companhias) << c.Nome;
+        EXPECT_EQ(C<QComboBox>("Dono")->currentIndex(), c.Atual) << c.Nome;
+        // Nothing chosen yet: no card and a blank mark.
+        EXPECT_TRUE(C<QLabel>("Carta")->isHidden()) << c.Nome;
+        EXPECT_EQ(C<QLabel>("Monopolio")->text(), QString()) << c.Nome;
+    }
+}
+
+TEST_F(InfoTeste, SemDonoNoComecoListaTudoEOGrupoInteiroEMonopolio) {
+    f.show();
+    f.Prepara(e);
+    auto* dono = C<QComboBox>("Dono");
+    EXPECT_EQ(dono->count(), 4);
+    EXPECT_EQ(dono->itemText(0), QStringLiteral("Sem Dono"));
+    EXPECT_EQ(dono->itemText(3), QStringLiteral("Caio"));
+
+    dono->setCurrentIndex(0);
+    EXPECT_EQ(Lista()->count(), 22);
+    EXPECT_EQ(Transp()->count(), 6);
+    EXPECT_EQ(Lista()->item(0)->text(), QStringLiteral("R. das Camélias"));
+    EXPECT_EQ(Transp()->item(5)->text(), QStringLiteral("Heliporto"));
+
+    Clica(Lista(), QStringLiteral("R. das Camélias"));
+    EXPECT_EQ(f.TerrenoInfo(), 1);
+    auto* monop = C<QLabel>("Monopolio");
+    EXPECT_EQ(monop->text(), QStringLiteral("Monopólio"));
+    EXPECT_EQ(monop->palette().color(QPalette::Window), QColor(255, 0, 255));
+    EXPECT_EQ(monop->palette().color(QPalette::WindowText), QColor(Qt::white));
+    EXPECT_TRUE(C<QLabel>("Carta")->isVisible());
+    EXPECT_EQ(C<QLabel>("CartaTitle")->text(), QStringLiteral("R. DAS CAMÉLIAS"));
+    // The figures stay on the player whose turn it is.
+    EXPECT_EQ(C<QLabel>("Nome")->text(), QStringLiteral("Ana"));
+
+    // A company shows its card and blanks the mark.
+    Clica(Transp(), QStringLiteral("Frota Beija-Flor"));
+    EXPECT_EQ(f.TerrenoInfo(), 15);
+    EXPECT_TRUE(C<QLabel>("CTransp")->isVisible());
+    EXPECT_FALSE(C<QLabel>("CartaTitle")->isVisible());
+    EXPECT_EQ(monop->text(), QString());
+    EXPECT_EQ(monop->palette().color(QPalette::Window), f.palette().color(QPalette::Window));
+}
+
+TEST_F(InfoTeste, MonopolioDoDonoEscolhido) {
+    f.show();
+    for (int q : {1, 3, 4}) e.Terrenos[q].Dono = 2;
+    e.Terrenos[17].Dono = 2;  // orange: black caption; 19 is nobody's
+    f.Prepara(e);
+    C<QComboBox>("Dono")->setCurrentIndex(2);
+    EXPECT_EQ(Entradas(Lista()),
+              (QStringList{"R. das Camélias", "Av. das Paineiras", "Av. das Gaivotas",
+                           "R. dos Cravos"}));
+    Clica(Lista(), QStringLiteral("Av. das Gaivotas"));
+    EXPECT_EQ(C<QLabel>("Monopolio")->text(), QStringLiteral("Monopólio"));
+    Clica(Lista(), QStringLiteral("R. dos Cravos"));
+    EXPECT_EQ(C<QLabel>("Monopolio")->text(), QString());
+    EXPECT_EQ(C<QLabel>("Monopolio")->palette().color(QPalette::WindowText), QColor(Qt::black));
+    EXPECT_EQ(C<QLabel>("Monopolio")->palette().color(QPalette::Window), QColor(255, 128, 64));
+
+    // One street of the group sold: the colour stays, the caption goes.
+    e.Terrenos[4].Dono = 3;
+    f.Prepara(e);
+    C<QComboBox>("Dono")->setCurrentIndex(2);
+    Clica(Lista(), QStringLiteral("Av. das Paineiras"));
+    EXPECT_EQ(C<QLabel>("Monopolio")->text(), QString());
+    EXPECT_EQ(C<QLabel>("Monopolio")->palette().color(QPalette::Window), QColor(255, 0, 255));
+}
+
+TEST_F(InfoTeste, AbreModalFechaNoOKNaoNoEsc) {
+    e.Terrenos[3].Dono = 1;
+    bool abertoAposEsc = false;
+    bool focoNaLista = false;
+    QTimer::singleShot(0, [&] {
+        auto* w = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+        ASSERT_EQ(w, &f);
+        Clica(Lista(), QStringLiteral("Av. das Paineiras"));
+        // A press on the title memo sends the focus back to the list.
+        C<QPushButton>("OK")->setFocus();
+        QTest::mousePress(C<QLabel>("CartaTitle"), Qt::LeftButton);
+        focoNaLista = w->focusWidget() == Lista();
+        QTest::keyClick(w, Qt::Key_Escape);
+        abertoAposEsc = w->isVisible();
+        QTest::mouseClick(C<QPushButton>("OK"), Qt::LeftButton);
+        if (w->isVisible()) w->reject();
+    });
+    f.Executa(e);
+    EXPECT_TRUE(abertoAposEsc);
+    EXPECT_TRUE(focoNaLista);
+    EXPECT_FALSE(f.isVisible());
+}
+
+}  // namespace
