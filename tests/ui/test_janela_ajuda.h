@@ -1,0 +1,183 @@
+// Shared helpers of the main-window tests: a real TPrincipal with scripted
+// dice, fast timers, every message answered by the test, and an answerer
+// for the modal dialogs the rules open.
+#pragma once
+
+#include <QAction>
+#include <QApplication>
+#include <QComboBox>
+#include <QDialog>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTest>
+#include <QTimer>
+
+#include <deque>
+#include <functional>
+#include <memory>
+
+#include <gtest/gtest.h>
+
+#include "JanelaFalsa.h"
+#include "Main.h"
+#include "MainControles.h"
+#include "Mensagem.h"
+#include "Visor.h"
+
+// Answers the modal dialogs in the order they are expected: each step acts
+// on the next modal widget of its class. A modal nobody expected is
+// rejected after a while and recorded, so a test fails instead of hanging.
+class TRespondedor : public QObject {
+public:
+    TRespondedor() {
+        Relogio.setInterval(5);
+        connect(&Relogio, &QTimer::timeout, this, &TRespondedor::Verifica);
+        Relogio.start();
+    }
+
+    void Quando(const char* classe, std::function<void(QWidget*)> acao) {
+        Passos.push_back({classe, std::move(acao)});
+    }
+    bool Terminou() const { return Passos.empty(); }
+
+    QStringList Respondidos;
+    QStringList Inesperados;
+
+private:
+    struct TPasso {
+        const char* Classe;
+        std::function<void(QWidget*)> Acao;
+    };
+
+    void Verifica() {
+        QWidget* modal = QApplication::activeModalWidget();
+        if (!modal || !modal->isVisible() || modal == Tratando) {
+            Espera = 0;
+            return;
+        }
+        if (!Passos.empty() && modal->inherits(Passos.front().Classe)) {
+            TPasso passo = std::move(Passos.front());
+            Passos.pop_front();
+            Respondidos << QLatin1String(passo.Classe);
+            Tratando = modal;
+            // Outside this tick, so the step may open another modal.
+            QTimer::singleShot(0, this, [this, modal, acao = std::move(passo.Acao)] {
+                acao(modal);
+                Tratando = nullptr;
+            });
+            return;
+        }
+        if (++Espera > 300) {
+            Inesperados << QLatin1String(modal->metaObject()->className());
+            if (auto* d = qobject_cast<QDialog*>(modal)) d->reject();
+            else modal->close();
+            Espera = 0;
+        }
+    }
+
+    QTimer Relogio;
+    std::deque<TPasso> Passos;
+    QWidget* Tratando = nullptr;
+    int Espera = 0;
+};
+
+template <class T>
+T* Filho(QObject* pai, const char* nome) {
+    T* w = pai->findChild<T*>(QLatin1String(nome));
+    EXPECT_NE(w, nullptr) << nome;
+    return w;
+}
+
+inline void Clica(QWidget* pai, const char* botao) {
+    if (auto* b = Filho<QPushButton>(pai, botao)) QTest::mouseClick(b, Qt::LeftButton);
+}
+
+class TJanelaTeste : public ::testing::Test {
+protected:
+    void SetUp() override {
+        TMensagem::Limpa();
+        // Every message is answered at once: OK, or Sim to a question.
+        TMensagem::DefineGancho([](TTipoMensagem, const QString&, TBotoes botoes) {
+            return botoes == TBotoes::OK ? TResposta::OK : TResposta::Sim;
+        });
+        auto sorte = std::make_unique<TAleatorioRoteiro>();
+        Sorte = sorte.get();
+        J = std::make_unique<TPrincipal>(std::move(sorte));
+        Filho<QTimer>(J.get(), "TimerDados")->setInterval(1);
+        Filho<QTimer>(J.get(), "TimerPino")->setInterval(1);
+        J->show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(J.get()));
+        Ativa();
+    }
+
+    void TearDown() override {
+        EXPECT_TRUE(R.Inesperados.isEmpty()) << R.Inesperados.join(u',').toStdString();
+        J.reset();
+        TMensagem::Limpa();
+    }
+
+    QAction* Acao(TControle c) const { return J->Acao(c); }
+
+    // Shortcuts reach the active window only, and offscreen a closed dialog
+    // does not hand the activation back to its parent.
+    void Ativa() {
+        J->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(J.get()));
+    }
+
+    // "Novo" through the dialog: the given names take the pawns in order.
+    void ComecaPartida(const QStringList& nomes) {
+        R.Quando("TNovoJogoForm", [nomes](QWidget* d) {
+            for (int i = 0; i < nomes.size(); ++i) {
+                const QByteArray edit = "Edit" + QByteArray::number(i + 1);
+                const QByteArray combo = "ComboBox" + QByteArray::number(i + 1);
+                auto* e = Filho<QLineEdit>(d, edit.constData());
+                QTest::mouseClick(e, Qt::LeftButton);
+                QTest::keyClicks(e, nomes[i]);
+                Filho<QComboBox>(d, combo.constData())->setCurrentIndex(i);
+            }
+            Clica(d, "Play");
+        });
+        Acao(TControle::MenuNovo)->trigger();
+        ASSERT_TRUE(R.Terminou());
+        ASSERT_TRUE(J->Jogo().Estado().JogoAtivo);
+        Ativa();
+    }
+
+    // Rolls d1, d2 with the toolbar button and waits until everything the
+    // roll started has ended.
+    void Joga(int d1, int d2) {
+        Sorte->Dados(d1, d2);
+        ASSERT_TRUE(Acao(TControle::BotJogar)->isEnabled());
+        Acao(TControle::BotJogar)->trigger();
+        EsperaParar();
+    }
+
+    void EsperaParar() {
+        ASSERT_TRUE(QTest::qWaitFor(
+            [this] {
+                return !J->Jogo().EmMovimento() && !Filho<QTimer>(J.get(), "TimerDados")->isActive() &&
+                       !Filho<QTimer>(J.get(), "TimerPino")->isActive();
+            },
+            5000));
+        Ativa();
+    }
+
+    // What player j's money display should show for valor.
+    static QImage VisorDe(int valor) {
+        QImage visor;
+        DesenhaValor(visor, CarregaVisor(), valor);
+        return visor.convertToFormat(QImage::Format_RGB32);
+    }
+    QImage VisorNaTela(int j) const {
+        const QByteArray nome = "Pontos" + QByteArray::number(j);
+        return J->findChild<QLabel*>(QLatin1String(nome))->pixmap().toImage().convertToFormat(
+            QImage::Format_RGB32);
+    }
+
+    TAleatorioRoteiro* Sorte = nullptr;
+    std::unique_ptr<TPrincipal> J;
+    TRespondedor R;
+};
