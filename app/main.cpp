@@ -2,11 +2,13 @@
 #include <QApplication>
 
 #include "Main.h"
+#include "SaidaAposPintar.h"
 
 int main(int argc, char* argv[]) {
     QApplication app(argc, argv);
     TPrincipal::PreparaAplicacao(app);
     TPrincipal principal;
+    TSaidaAposPintar::InstalaSePedido(principal);
     principal.show();
     return app.exec();
 }
