@@ -1,0 +1,101 @@
+// The buy offer on landing and the chance card window.
+#include <QApplication>
+#include <QDialog>
+#include <QLabel>
+#include <QPushButton>
+#include <QSignalSpy>
+#include <QTest>
+#include <QTimer>
+#include <functional>
+
+#include <gtest/gtest.h>
+
+#include "Comprar.h"
+#include "SorteRev.h"
+
+namespace {
+
+void QuandoAbrir(std::function<void(QDialog*)> acao) {
+    QTimer::singleShot(0, [acao] {
+        auto* w = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+        ASSERT_NE(w, nullptr);
+        acao(w);
+        if (w->isVisible()) w->reject();
+    });
+}
+
+template <class T = QWidget>
+T* C(QWidget* w, const char* nome) {
+    T* f = w->findChild<T*>(QString::fromLatin1(nome));
+    EXPECT_NE(f, nullptr) << nome;
+    return f;
+}
+
+TEST(ComprarForm, PrecoCartaEBotaoDeCompra) {
+    TComprarForm f;
+    f.show();
+    f.Prepara(1, true);
+    EXPECT_EQ(C<QLabel>(&f, "Grana")->text(), QStringLiteral("Preço R$ 100,00"));
+    EXPECT_TRUE(C(&f, "BComprar")->isEnabled());
+    EXPECT_TRUE(C(&f, "CartaTitle")->isVisible());
+    EXPECT_EQ(C<QLabel>(&f, "CartaTitle")->geometry(), QRect(40, 21, 113, 26));
+
+    // The next offer hides what the last one showed.
+    f.Prepara(5, false);
+    EXPECT_EQ(C<QLabel>(&f, "Grana")->text(), QStringLiteral("Preço R$ 200,00"));
+    EXPECT_FALSE(C(&f, "BComprar")->isEnabled());
+    EXPECT_FALSE(C(&f, "CartaTitle")->isVisible());
+    EXPECT_FALSE(C(&f, "CAluguel")->isVisible());
+    EXPECT_TRUE(C(&f, "CTransp")->isVisible());
+    EXPECT_EQ(C<QLabel>(&f, "CTarifa")->text(), QStringLiteral("50"));
+    EXPECT_EQ(C<QLabel>(&f, "CHipotecaT")->text(), QStringLiteral("100"));
+    EXPECT_EQ(C<QLabel>(&f, "CTarifa")->geometry().right() + 1, 159);
+}
+
+TEST(ComprarForm, InformacoesNaoFechaEComprarConfirma) {
+    TComprarForm f;
+    QSignalSpy pedidos(&f, &TComprarForm::InfoPedida);
+    bool abertoAposInfo = false;
+    QString precoAposInfo;
+    QuandoAbrir([&](QDialog* w) {
+        QTest::mouseClick(C(w, "Info"), Qt::LeftButton);
+        abertoAposInfo = w->isVisible();
+        precoAposInfo = C<QLabel>(w, "Grana")->text();
+        QTest::mouseClick(C(w, "BComprar"), Qt::LeftButton);
+    });
+    EXPECT_TRUE(f.Executa(17, true));
+    EXPECT_EQ(pedidos.count(), 1);
+    EXPECT_TRUE(abertoAposInfo);
+    EXPECT_EQ(precoAposInfo, QStringLiteral("Preço R$ 350,00"));
+
+    QuandoAbrir([](QDialog* w) { QTest::mouseClick(C(w, "BCancelar"), Qt::LeftButton); });
+    EXPECT_FALSE(f.Executa(17, true));
+    QuandoAbrir([](QDialog* w) { w->close(); });
+    EXPECT_FALSE(f.Executa(17, true));
+    // Enter on an offer the player cannot afford buys nothing.
+    QuandoAbrir([](QDialog* w) { QTest::keyClick(w, Qt::Key_Return); });
+    EXPECT_FALSE(f.Executa(39, false));
+}
+
+TEST(SRForm, MostraACartaEFechaComUmClique) {
+    TSRForm f;
+    for (const char* onde : {"Carta", "Title", "Valor", "Texto"}) {
+        bool mostrou = false;
+        QuandoAbrir([&](QDialog* w) {
+            mostrou = C<QLabel>(w, "Title")->text() == QStringLiteral("REVÉS") &&
+                      C<QLabel>(w, "Texto")->text() == QStringLiteral("Um amigo pediu.") &&
+                      C<QLabel>(w, "Valor")->text() == QStringLiteral("Pague 15");
+            QTest::mouseClick(C(w, onde), Qt::LeftButton, {}, QPoint(2, 2));
+            EXPECT_FALSE(w->isVisible()) << onde;
+        });
+        f.Executa(QStringLiteral("REVÉS"), QStringLiteral("Um amigo pediu."),
+                  QStringLiteral("Pague 15"));
+        EXPECT_TRUE(mostrou) << onde;
+    }
+    // A long value grows to the left of its right edge.
+    f.Prepara(QStringLiteral("SORTE"), QStringLiteral("Você apostou."),
+              QStringLiteral("Receba 50 de cada"));
+    EXPECT_EQ(C(&f, "Valor")->geometry().right() + 1, 147);
+}
+
+}  // namespace
