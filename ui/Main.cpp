@@ -380,6 +380,10 @@ void TPrincipal::CriaJogadores(QWidget* area) {
     for (int i = 1; i <= 8; ++i) {
         auto* caixa = new QGroupBox(area);
         caixa->setObjectName(QStringLiteral("NomeJog%1").arg(i));
+        // The classic look: the name sits on the frame's top line.
+        caixa->setStyleSheet(QStringLiteral(
+            "QGroupBox { border: 1px solid palette(mid); border-radius: 3px; margin-top: 6px; }"
+            "QGroupBox::title { subcontrol-origin: margin; left: 6px; padding: 0 2px; }"));
         caixa->setGeometry(i % 2 == 1 ? 408 : 544, 56 * ((i - 1) / 2), 129, 49);
         NomesJog[i] = caixa;
 

@@ -53,7 +53,7 @@ void TPrincipal::CriaDetalhes(QWidget* area) {
     Logo->setScaledContents(true);
 
     Carta = new TCarta(area, QPoint(408, 224));
-    Carta->setObjectName(QStringLiteral("Carta"));
+    Carta->setObjectName(QStringLiteral("CartaDetalhes"));
     connect(Carta, &TCarta::TituloPressionado, this, &TPrincipal::CartaTitleMouseDown);
 
     CPrecoT = Rotulo(area, "CPrecoT", QStringLiteral("Preço:"), {560, 226, 60, 13});

@@ -83,6 +83,12 @@ private:
     int Espera = 0;
 };
 
+// Readable failures for Qt strings.
+inline void PrintTo(const QString& s, std::ostream* os) { *os << '"' << s.toStdString() << '"'; }
+inline void PrintTo(const QStringList& l, std::ostream* os) {
+    *os << '{' << l.join(QStringLiteral(", ")).toStdString() << '}';
+}
+
 template <class T>
 T* Filho(QObject* pai, const char* nome) {
     T* w = pai->findChild<T*>(QLatin1String(nome));

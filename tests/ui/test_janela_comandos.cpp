@@ -48,7 +48,9 @@ TEST_F(TJanelaTeste, CommandsWhenTheWindowOpens) {
         ASSERT_NE(a, nullptr) << e.Nome;
         EXPECT_EQ(a->isVisible(), e.Visivel) << e.Nome;
         // Qt reports a hidden action as disabled, whatever it was set to.
-        if (e.Visivel) EXPECT_EQ(a->isEnabled(), e.Habilitado) << e.Nome;
+        if (e.Visivel) {
+            EXPECT_EQ(a->isEnabled(), e.Habilitado) << e.Nome;
+        }
     }
     EXPECT_EQ(J->TextoPainel(5), QStringLiteral("Zelmora"));
     for (int p = 0; p < 5; ++p) EXPECT_TRUE(J->TextoPainel(p).isEmpty()) << p;
