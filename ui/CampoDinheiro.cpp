@@ -78,6 +78,7 @@ TCampoDinheiro::TCampoDinheiro(QWidget* pai, int minimo, int maximo, int passo)
     connect(Caixa, &QLineEdit::textChanged, this, &TCampoDinheiro::DinheiroChange);
     // A number beyond the range is shown as the position the arrows use.
     connect(Caixa, &QLineEdit::editingFinished, this, [this] {
+        if (!VazioZero) return;
         const TLeitura l = LeInteiro(Caixa->text());
         if (l.Erro == 0 && l.Valor != Posicao()) DefinePosicao(Posicao());
     });

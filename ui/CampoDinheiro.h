@@ -38,8 +38,11 @@ public:
     int Valor() const;
     QLineEdit* Edit() const { return Caixa; }
 
-    // Whether an emptied box shows "0" (the price dialogs) or stays empty
-    // and counts as 0 (the new-game dialog). On by default.
+    // On (the default, the price dialogs): an emptied box shows "0", and a
+    // number beyond the range becomes the limit when the box loses the
+    // focus, so the box shows the price that counts. Off (the new-game
+    // dialog): an emptied box stays empty and counts as 0, and any number
+    // stays as typed for the dialog to judge.
     void DefineVazioZero(bool zero) { VazioZero = zero; }
 
 signals:

@@ -107,6 +107,11 @@ TEST_F(CampoDinheiroTeste, SetasFicamNaFaixaSemDarAVolta) {
     QTest::mouseClick(acima, Qt::LeftButton);
     EXPECT_EQ(edit->text(), QStringLiteral("10000"));
 
+    // Leaving the box with a number beyond the range shows the limit.
+    edit->setText(QStringLiteral("20000"));
+    emit edit->editingFinished();
+    EXPECT_EQ(edit->text(), QStringLiteral("10000"));
+
     // A number typed beyond the range: the arrows start from the limit.
     edit->setText(QStringLiteral("25000"));
     QTest::mouseClick(abaixo, Qt::LeftButton);
@@ -140,6 +145,8 @@ TEST(CampoDinheiro, PassoEFaixaDoNovoJogo) {
 
     // Below the range the value is kept as typed; the arrows hold the range.
     campo.Edit()->setText(QStringLiteral("250"));
+    emit campo.Edit()->editingFinished();
+    EXPECT_EQ(campo.Edit()->text(), QStringLiteral("250"));
     EXPECT_EQ(ultimo, 250);
     EXPECT_EQ(campo.Posicao(), 500);
 }
