@@ -38,7 +38,8 @@ void Linha(QPainter& p, int topo, const QString& texto, bool negrito = false) {
     const qreal fim = 12 + QFontMetricsF(f).horizontalAdvance(texto) + 3;
     p.setPen(Qt::NoPen);
     p.setBrush(QColor(150, 150, 156));
-    for (qreal x = std::ceil(fim / 3) * 3; x <= 98; x += 3) p.drawRect(QRectF(x, topo + 9, 1, 1));
+    for (qreal x = std::ceil(fim / 3) * 3; x <= 98; x += 3)
+        p.drawRect(QRectF(x, topo + 9, 1, 1));
 }
 
 void Regua(QPainter& p, int y) {
@@ -102,11 +103,21 @@ QImage Companhia(Veiculo v) {
     p.fillRect(QRect(0, 0, 70, 70), ceu);
     QColor chao;
     switch (v) {
-    case Veiculo::Navio: chao = QColor(90, 160, 220); break;
-    case Veiculo::Aviao: chao = QColor(0, 0, 0, 0); break;
-    case Veiculo::Helic: chao = QColor(170, 176, 186); break;
-    case Veiculo::Trem: chao = QColor(170, 140, 100); break;
-    default: chao = QColor(130, 134, 142); break;
+    case Veiculo::Navio:
+        chao = QColor(90, 160, 220);
+        break;
+    case Veiculo::Aviao:
+        chao = QColor(0, 0, 0, 0);
+        break;
+    case Veiculo::Helic:
+        chao = QColor(170, 176, 186);
+        break;
+    case Veiculo::Trem:
+        chao = QColor(170, 140, 100);
+        break;
+    default:
+        chao = QColor(130, 134, 142);
+        break;
     }
     if (v == Veiculo::Aviao) {
         // Two clouds instead of ground.
@@ -120,10 +131,12 @@ QImage Companhia(Veiculo v) {
     } else {
         p.fillRect(QRectF(0, 58, 70, 12), chao);
         if (v == Veiculo::Trem) {
-            for (int x = 2; x < 70; x += 7) p.fillRect(QRectF(x, 59, 4, 3), QColor(110, 80, 50));
+            for (int x = 2; x < 70; x += 7)
+                p.fillRect(QRectF(x, 59, 4, 3), QColor(110, 80, 50));
             p.fillRect(QRectF(0, 57, 70, 2), QColor(90, 90, 96));
         } else if (v == Veiculo::Onibus || v == Veiculo::Taxi) {
-            for (int x = 4; x < 70; x += 14) p.fillRect(QRectF(x, 63, 7, 1.5), QColor(250, 250, 240));
+            for (int x = 4; x < 70; x += 14)
+                p.fillRect(QRectF(x, 63, 7, 1.5), QColor(250, 250, 240));
         }
     }
     p.translate(3, v == Veiculo::Navio ? 8 : 6);
@@ -207,7 +220,8 @@ QImage CartaSorte() {
     p.end();
     for (const QRect& a : {QRect(56, 23, 43, 13), QRect(16, 56, 121, 97), QRect(69, 159, 70, 13)})
         for (int y = a.top(); y <= a.bottom(); ++y)
-            for (int x = a.left(); x <= a.right(); ++x) img.setPixel(x, y, paleta::CartaSorte.rgb());
+            for (int x = a.left(); x <= a.right(); ++x)
+                img.setPixel(x, y, paleta::CartaSorte.rgb());
     return img;
 }
 
@@ -220,7 +234,7 @@ QImage Logo() {
     struct Disco {
         qreal x, y, r;
     };
-    const Disco discos[] = {{150, 118, 92}, {92, 100, 58}, {212, 96, 60}, {120, 170, 54},
+    const Disco discos[] = {{150, 118, 92}, {92, 100, 58}, {212, 96, 60},  {120, 170, 54},
                             {196, 166, 50}, {60, 148, 34}, {246, 140, 32}, {150, 62, 50}};
     for (const Disco& d : discos) {
         QRadialGradient g(QPointF(d.x - d.r * 0.25, d.y - d.r * 0.3), d.r * 1.1);
@@ -276,7 +290,8 @@ void Cartoes(Lista& l) {
     const std::pair<const char*, Veiculo> companhias[] = {
         {"TREM", Veiculo::Trem},   {"ONIBUS", Veiculo::Onibus}, {"TAXI", Veiculo::Taxi},
         {"NAVIO", Veiculo::Navio}, {"AVIAO", Veiculo::Aviao},   {"HELIC", Veiculo::Helic}};
-    for (const auto& [nome, v] : companhias) l.emplace_back(QString::fromLatin1(nome), Companhia(v));
+    for (const auto& [nome, v] : companhias)
+        l.emplace_back(QString::fromLatin1(nome), Companhia(v));
     l.emplace_back(QStringLiteral("PARADA"), Parada());
     l.emplace_back(QStringLiteral("SORTEREV"), SorteRev());
     l.emplace_back(QStringLiteral("CARTA"), CartaSorte());

@@ -43,7 +43,8 @@ void CasaVerde(QPainter& p, QRectF r) {
     const QColor v = paleta::VerdeCasa;
     p.setPen(Contorno(v.darker(190)));
     p.setBrush(v);
-    p.drawRect(QRectF(r.left() + 1.5, r.top() + r.height() * 0.45, r.width() - 3, r.height() * 0.55 - 0.5));
+    p.drawRect(QRectF(r.left() + 1.5, r.top() + r.height() * 0.45, r.width() - 3,
+                      r.height() * 0.55 - 0.5));
     QPainterPath t;
     t.moveTo(r.left() + 0.5, r.top() + r.height() * 0.5);
     t.lineTo(r.center().x(), r.top() + 0.5);
@@ -123,7 +124,8 @@ struct Botao {
 
 std::vector<Botao> Botoes() {
     return {
-        {"BotNovo", [](QPainter& p) {
+        {"BotNovo",
+         [](QPainter& p) {
              QPainterPath f;
              f.moveTo(2.5, 1.5);
              f.lineTo(9.5, 1.5);
@@ -146,15 +148,18 @@ std::vector<Botao> Botoes() {
              for (int i = 0; i < 8; ++i) {
                  const qreal a = i * M_PI / 4, r = i % 2 ? 1.3 : 4.0;
                  const QPointF pt = c + QPointF(r * std::cos(a), r * std::sin(a));
-                 if (i == 0) e.moveTo(pt);
-                 else e.lineTo(pt);
+                 if (i == 0)
+                     e.moveTo(pt);
+                 else
+                     e.lineTo(pt);
              }
              e.closeSubpath();
              p.setPen(Contorno(QColor(190, 120, 0), 0.8));
              p.setBrush(paleta::Ouro);
              p.drawPath(e);
          }},
-        {"BotAbrir", [](QPainter& p) {
+        {"BotAbrir",
+         [](QPainter& p) {
              p.setPen(Contorno(QColor(150, 100, 10)));
              p.setBrush(QColor(230, 180, 60));
              QPainterPath tras;
@@ -175,7 +180,8 @@ std::vector<Botao> Botoes() {
              frente.closeSubpath();
              p.drawPath(frente);
          }},
-        {"BotSalvar", [](QPainter& p) {
+        {"BotSalvar",
+         [](QPainter& p) {
              p.setPen(Contorno(QColor(20, 40, 90)));
              p.setBrush(paleta::Azul);
              QPainterPath d;
@@ -197,7 +203,8 @@ std::vector<Botao> Botoes() {
              p.drawRect(QRectF(5, 10.5, 6, 0.9));
              p.drawRect(QRectF(5, 12.3, 6, 0.9));
          }},
-        {"BotInfo", [](QPainter& p) {
+        {"BotInfo",
+         [](QPainter& p) {
              QLinearGradient g(0, 1, 0, 15);
              g.setColorAt(0, QColor(80, 140, 230));
              g.setColorAt(1, QColor(24, 70, 160));
@@ -209,24 +216,29 @@ std::vector<Botao> Botoes() {
              p.drawEllipse(QPointF(8, 4.9), 1.25, 1.25);
              p.drawRoundedRect(QRectF(6.9, 7.0, 2.2, 5.6), 0.6, 0.6);
          }},
-        {"BotJogar", [](QPainter& p) {
+        {"BotJogar",
+         [](QPainter& p) {
              Dado(p, QRectF(1.5, 1.5, 8.5, 8.5), 3);
              Dado(p, QRectF(6.0, 6.0, 8.5, 8.5), 5);
          }},
-        {"BotVender", [](QPainter& p) {
+        {"BotVender",
+         [](QPainter& p) {
              Escritura(p, QRectF(1.5, 1.5, 9, 12), Cor(0xFF00FF));
              Seta(p, QPointF(8.5, 11.5), QPointF(15.0, 11.5), paleta::Vermelho);
          }},
-        {"BotComprar", [](QPainter& p) {
+        {"BotComprar",
+         [](QPainter& p) {
              Escritura(p, QRectF(5.5, 1.5, 9, 12), Cor(0xFF00FF));
              Seta(p, QPointF(0.5, 11.5), QPointF(7.5, 11.5), QColor(30, 140, 50));
          }},
-        {"BotHipot", [](QPainter& p) {
+        {"BotHipot",
+         [](QPainter& p) {
              Escritura(p, QRectF(3.5, 1.5, 9, 13), Cor(0x4080FF));
              p.setPen(QPen(paleta::Vermelho, 2.2, Qt::SolidLine, Qt::RoundCap));
              p.drawLine(QPointF(2.5, 13.5), QPointF(13.5, 2.5));
          }},
-        {"BotDesipot", [](QPainter& p) {
+        {"BotDesipot",
+         [](QPainter& p) {
              Escritura(p, QRectF(3.5, 1.5, 9, 13), Cor(0x4080FF));
              p.setPen(QPen(QColor(30, 140, 50), 2.2, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
              QPainterPath v;
@@ -236,19 +248,23 @@ std::vector<Botao> Botoes() {
              p.setBrush(Qt::NoBrush);
              p.drawPath(v);
          }},
-        {"BotConst", [](QPainter& p) {
+        {"BotConst",
+         [](QPainter& p) {
              CasaVerde(p, QRectF(0.5, 1.5, 12, 13));
              Selo(p, QPointF(11.8, 11.8), QColor(30, 140, 50), true);
          }},
-        {"BotVenderCasa", [](QPainter& p) {
+        {"BotVenderCasa",
+         [](QPainter& p) {
              CasaVerde(p, QRectF(0.5, 1.5, 12, 13));
              Selo(p, QPointF(11.8, 11.8), paleta::Vermelho, false);
          }},
-        {"BotPris", [](QPainter& p) {
+        {"BotPris",
+         [](QPainter& p) {
              Grades(p, QRectF(1.5, 1.5, 10, 12));
              Moeda(p, QPointF(11.5, 11.0), 4.0);
          }},
-        {"BotCartao", [](QPainter& p) {
+        {"BotCartao",
+         [](QPainter& p) {
              Grades(p, QRectF(1.5, 1.5, 10, 12));
              p.setPen(Contorno(paleta::TintaSorte));
              p.setBrush(paleta::CartaSorte);
@@ -286,10 +302,18 @@ QImage IconePrograma(int n) {
             const qreal t = margem + i * passo + passo * 0.12, w = passo * 0.76;
             QRectF cel;
             switch (lado) {
-            case 0: cel = QRectF(t, 22, w, 24); break;
-            case 1: cel = QRectF(210, t, 24, w); break;
-            case 2: cel = QRectF(256 - t - w, 210, w, 24); break;
-            default: cel = QRectF(22, 256 - t - w, 24, w); break;
+            case 0:
+                cel = QRectF(t, 22, w, 24);
+                break;
+            case 1:
+                cel = QRectF(210, t, 24, w);
+                break;
+            case 2:
+                cel = QRectF(256 - t - w, 210, w, 24);
+                break;
+            default:
+                cel = QRectF(22, 256 - t - w, 24, w);
+                break;
             }
             p.setPen(QPen(QColor(40, 30, 20), n <= 32 ? 6 : 3));
             p.setBrush(c);
@@ -313,9 +337,11 @@ QImage IconePrograma(int n) {
 } // namespace
 
 void Icones(Lista& l) {
-    for (const Botao& b : Botoes()) l.emplace_back(QString::fromLatin1(b.nome), Icone(b.desenho));
+    for (const Botao& b : Botoes())
+        l.emplace_back(QString::fromLatin1(b.nome), Icone(b.desenho));
     l.emplace_back(QStringLiteral("ICONE"), IconePrograma(256));
-    for (int n : {16, 32, 48, 64, 128}) l.emplace_back(QStringLiteral("ICONE%1").arg(n), IconePrograma(n));
+    for (int n : {16, 32, 48, 64, 128})
+        l.emplace_back(QStringLiteral("ICONE%1").arg(n), IconePrograma(n));
 }
 
 } // namespace arte

@@ -16,10 +16,14 @@ QImage Pino(const QColor& c) {
     QImage img = Nova(16, 16);
     QPainter p(&img);
     p.setRenderHint(QPainter::Antialiasing);
-    const bool preto = c.lightness() < 40, branco = c.lightness() > 240;
+    const bool preto = c.lightness()<40, branco = c.lightness()> 240;
     const QColor linha = preto ? QColor(0, 0, 0) : branco ? QColor(96, 96, 104) : c.darker(230);
-    const QColor claro = preto ? QColor(120, 120, 130) : branco ? QColor(255, 255, 255) : c.lighter(160);
-    const QColor escuro = preto ? QColor(20, 20, 24) : branco ? QColor(200, 200, 210) : c.darker(135);
+    const QColor claro = preto    ? QColor(120, 120, 130)
+                         : branco ? QColor(255, 255, 255)
+                                  : c.lighter(160);
+    const QColor escuro = preto    ? QColor(20, 20, 24)
+                          : branco ? QColor(200, 200, 210)
+                                   : c.darker(135);
     QLinearGradient g(2, 0, 13, 0);
     g.setColorAt(0, claro);
     g.setColorAt(0.45, preto ? QColor(64, 64, 72) : c);
@@ -102,7 +106,8 @@ QImage Dono(bool vertical) {
     QImage img = Nova(29, 7, borda);
     for (int x = 1; x <= 27; ++x) {
         img.setPixel(x, 1, QColor(224, 224, 230).rgba());
-        for (int y = 2; y <= 4; ++y) img.setPixel(x, y, qRgb(255, 255, 255));
+        for (int y = 2; y <= 4; ++y)
+            img.setPixel(x, y, qRgb(255, 255, 255));
         img.setPixel(x, 5, qRgb(0, 0, 0));
     }
     if (vertical) img = img.transformed(QTransform(0, 1, 1, 0, 0, 0));
@@ -139,19 +144,20 @@ QImage Visor() {
         int x, y, w, h;
     };
     const std::array<Bloco, 7> segmentos = {{
-        {74, 4, 6, 2},   // top
-        {74, 18, 6, 2},  // bottom
-        {74, 11, 6, 2},  // middle
-        {71, 5, 2, 6},   // upper left
-        {71, 13, 2, 6},  // lower left
-        {81, 5, 2, 6},   // upper right
-        {81, 13, 2, 6},  // lower right
+        {74, 4, 6, 2},  // top
+        {74, 18, 6, 2}, // bottom
+        {74, 11, 6, 2}, // middle
+        {71, 5, 2, 6},  // upper left
+        {71, 13, 2, 6}, // lower left
+        {81, 5, 2, 6},  // upper right
+        {81, 13, 2, 6}, // lower right
     }};
     const QRgb apagado = qRgb(0, 0x60, 0);
     for (int cel = 0; cel < 5; ++cel)
         for (const Bloco& s : segmentos)
             for (int y = s.y; y < s.y + s.h; ++y)
-                for (int x = s.x; x < s.x + s.w; ++x) img.setPixel(x - 14 * cel, y, apagado);
+                for (int x = s.x; x < s.x + s.w; ++x)
+                    img.setPixel(x - 14 * cel, y, apagado);
     return img;
 }
 
@@ -176,7 +182,8 @@ QImage Dado() {
     p.end();
     // The pip area exactly flat, whatever the antialiasing did at its edges.
     for (int y = 4; y < 37; ++y)
-        for (int x = 5; x < 38; ++x) img.setPixel(x, y, paleta::Creme.rgba());
+        for (int x = 5; x < 38; ++x)
+            img.setPixel(x, y, paleta::Creme.rgba());
     return img;
 }
 
@@ -200,7 +207,8 @@ QImage Bola() {
 void Pecas(Lista& l) {
     static const char* const nomes[] = {"PinoBlack",  "PinoBlue", "PinoCyan", "PinoGreen",
                                         "PinoYellow", "PinoRed",  "PinoPink", "PinoWhite"};
-    for (int c = 1; c <= 8; ++c) l.emplace_back(QString::fromLatin1(nomes[c - 1]), Pino(Cor(CoresPino[c])));
+    for (int c = 1; c <= 8; ++c)
+        l.emplace_back(QString::fromLatin1(nomes[c - 1]), Pino(Cor(CoresPino[c])));
     l.emplace_back(QStringLiteral("Casa"), Casa());
     l.emplace_back(QStringLiteral("Hotel"), Hotel(false));
     l.emplace_back(QStringLiteral("Hotel2"), Hotel(true));

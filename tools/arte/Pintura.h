@@ -17,17 +17,17 @@ QColor Cor(TColor c);
 
 // The one palette of the whole set.
 namespace paleta {
-inline const QColor Fundo{255, 255, 220};   // the board's background, $DCFFFF
-inline const QColor Tinta{28, 28, 36};      // text and fine drawing
-inline const QColor Lima{0, 255, 0};        // transparent key of the deed cards
-inline const QColor Creme{255, 250, 236};   // die face
+inline const QColor Fundo{255, 255, 220}; // the board's background, $DCFFFF
+inline const QColor Tinta{28, 28, 36};    // text and fine drawing
+inline const QColor Lima{0, 255, 0};      // transparent key of the deed cards
+inline const QColor Creme{255, 250, 236}; // die face
 inline const QColor Vermelho{206, 32, 41};
 inline const QColor VerdeCasa{36, 150, 60};
 inline const QColor Azul{28, 78, 170};
 inline const QColor AzulClaro{150, 235, 255};
 inline const QColor Ouro{244, 190, 40};
-inline const QColor CartaSorte{252, 207, 112};  // chance card face
-inline const QColor TintaSorte{125, 100, 58};   // chance card brown
+inline const QColor CartaSorte{252, 207, 112}; // chance card face
+inline const QColor TintaSorte{125, 100, 58};  // chance card brown
 } // namespace paleta
 
 // DejaVu Sans at a pixel size; condensed picks the narrow face.

@@ -20,7 +20,7 @@ constexpr int Taxa = 22050;
 class Sorteio {
 public:
     explicit Sorteio(std::uint32_t semente) : s_(semente) {}
-    double Uniforme() {  // [0, 1)
+    double Uniforme() { // [0, 1)
         s_ ^= s_ << 13;
         s_ ^= s_ >> 17;
         s_ ^= s_ << 5;
@@ -45,10 +45,11 @@ void Batida(std::vector<double>& s, double t0, double forca, double brilho, Sort
     for (int i = 0; i < n && i0 + i < int(s.size()); ++i) {
         const double t = double(i) / Taxa;
         const double ruido = r.Entre(-1, 1);
-        passa += (ruido - passa) * (0.25 + 0.6 * brilho);  // duller knocks inside the cup
+        passa += (ruido - passa) * (0.25 + 0.6 * brilho); // duller knocks inside the cup
         double v = passa * std::exp(-t / 0.0025);
         for (int k = 0; k < 3; ++k)
-            v += 0.35 / (k + 1) * std::sin(2 * M_PI * freqs[k] * t + fases[k]) * std::exp(-t / (0.012 / (k + 1)));
+            v += 0.35 / (k + 1) * std::sin(2 * M_PI * freqs[k] * t + fases[k]) *
+                 std::exp(-t / (0.012 / (k + 1)));
         s[i0 + i] += forca * v;
     }
 }
@@ -71,7 +72,8 @@ std::vector<double> Dados() {
             forca *= r.Entre(0.55, 0.68);
         }
         // The roll at the end: faint ticks.
-        for (double u = t; u < 1.85; u += r.Entre(0.01, 0.02)) Batida(s, u, 0.05 * (1.85 - u) / 0.3, 0.7, r);
+        for (double u = t; u < 1.85; u += r.Entre(0.01, 0.02))
+            Batida(s, u, 0.05 * (1.85 - u) / 0.3, 0.7, r);
     }
     return s;
 }
@@ -102,17 +104,20 @@ void Escreve32(QByteArray& b, std::uint32_t v) {
 // 16-bit PCM mono, peak at 80 % of full scale, short fades at both ends.
 bool SalvaWav(std::vector<double> s, const QString& arquivo) {
     double pico = 1e-9;
-    for (double v : s) pico = std::max(pico, std::abs(v));
+    for (double v : s)
+        pico = std::max(pico, std::abs(v));
     const int fade = Taxa / 200;
-    for (int i = 0; i < fade && i < int(s.size()); ++i) s[s.size() - 1 - i] *= double(i) / fade;
+    for (int i = 0; i < fade && i < int(s.size()); ++i)
+        s[s.size() - 1 - i] *= double(i) / fade;
     QByteArray dados;
-    for (double v : s) Escreve16(dados, std::uint16_t(std::int16_t(std::lround(v / pico * 0.8 * 32767))));
+    for (double v : s)
+        Escreve16(dados, std::uint16_t(std::int16_t(std::lround(v / pico * 0.8 * 32767))));
     QByteArray b("RIFF");
     Escreve32(b, std::uint32_t(36 + dados.size()));
     b.append("WAVEfmt ");
     Escreve32(b, 16);
-    Escreve16(b, 1);  // PCM
-    Escreve16(b, 1);  // mono
+    Escreve16(b, 1); // PCM
+    Escreve16(b, 1); // mono
     Escreve32(b, Taxa);
     Escreve32(b, Taxa * 2);
     Escreve16(b, 2);

@@ -20,18 +20,18 @@ namespace arte {
 namespace {
 
 constexpr int Lado = 397;
-constexpr int Faixa = 58;  // depth of the label band inside the ring
-constexpr int Leque = 16;  // the slanted part of the band, from the squares to the slots
+constexpr int Faixa = 58; // depth of the label band inside the ring
+constexpr int Leque = 16; // the slanted part of the band, from the squares to the slots
 
 enum class Borda { Cima, Direita, Baixo, Esquerda };
 
 // Where the pieces of a side square lie on the board.
 struct Geo {
     Borda borda;
-    QRect quadro;  // the whole square, inside the grid lines
-    QRect faixa;   // the strip free of marks (colour stripe)
-    QRect icone;   // strip plus the part of the building area no mark covers
-    int k;         // place along its side, 1..9 from left to right or top to bottom
+    QRect quadro; // the whole square, inside the grid lines
+    QRect faixa;  // the strip free of marks (colour stripe)
+    QRect icone;  // strip plus the part of the building area no mark covers
+    int k;        // place along its side, 1..9 from left to right or top to bottom
 };
 
 Geo GeoDe(int q) {
@@ -59,10 +59,14 @@ struct Marcas {
 Marcas MarcasDe(int q) {
     const bool linha = (q > 0 && q < 10) || (q > 20 && q < 30);
     int x, y;
-    if (q < 10) x = 30 * q + 42, y = 52;
-    else if (q < 20) x = 357, y = 30 * (q - 10) + 65;
-    else if (q < 30) x = 30 * (30 - q) + 42, y = 382;
-    else x = 27, y = 30 * (40 - q) + 65;
+    if (q < 10)
+        x = 30 * q + 42, y = 52;
+    else if (q < 20)
+        x = 357, y = 30 * (q - 10) + 65;
+    else if (q < 30)
+        x = 30 * (30 - q) + 42, y = 382;
+    else
+        x = 27, y = 30 * (40 - q) + 65;
     if (linha) return {{x - 8, y + 4, 29, 7}, {x - 6, y - 20, 24, 24}, {x - 7, y - 30, 27, 30}};
     return {{x + 29, y - 31, 7, 29}, {x + 5, y - 29, 24, 24}, {x - 6, y - 30, 32, 28}};
 }
@@ -71,15 +75,24 @@ Marcas MarcasDe(int q) {
 QStringList NomeCurto(int q) {
     if (PosSorte.Contem(q)) return {QStringLiteral("Sorte ou"), QStringLiteral("Revés")};
     switch (q) {
-    case 5: return {QStringLiteral("Ferrovia")};
-    case 7: return {QStringLiteral("Sabiá")};
-    case 15: return {QStringLiteral("Beija-Flor")};
-    case 18: return {QStringLiteral("Dividendos")};
-    case 24: return {QStringLiteral("Imposto")};
-    case 25: return {QStringLiteral("Porto")};
-    case 32: return {QStringLiteral("Aeroporto")};
-    case 35: return {QStringLiteral("Heliporto")};
-    default: break;
+    case 5:
+        return {QStringLiteral("Ferrovia")};
+    case 7:
+        return {QStringLiteral("Sabiá")};
+    case 15:
+        return {QStringLiteral("Beija-Flor")};
+    case 18:
+        return {QStringLiteral("Dividendos")};
+    case 24:
+        return {QStringLiteral("Imposto")};
+    case 25:
+        return {QStringLiteral("Porto")};
+    case 32:
+        return {QStringLiteral("Aeroporto")};
+    case 35:
+        return {QStringLiteral("Heliporto")};
+    default:
+        break;
     }
     // Streets: "Av. das Camélias" shows "Camélias".
     const TPosicao& pos = Posicoes[q];
@@ -97,8 +110,12 @@ QFont Cabe(const QString& t, int px, qreal largura) {
 }
 
 // The band's slot j boundary (0..9) across the side, and the grid line j.
-qreal Fenda(int j) { return 64 + Faixa + j * (269.0 - 2 * Faixa) / 9; }
-qreal LinhaGrade(int j) { return 63.5 + 30 * j; }
+qreal Fenda(int j) {
+    return 64 + Faixa + j * (269.0 - 2 * Faixa) / 9;
+}
+qreal LinhaGrade(int j) {
+    return 63.5 + 30 * j;
+}
 
 // The slot of a side square on the band: its outline (joined to the square)
 // and the straight part that holds the name, in board coordinates.
@@ -116,14 +133,19 @@ Fresta FrestaDe(const Geo& g) {
     QRectF t(QPointF(f0, y1), QPointF(f1, y2));
     const auto vira = [](QPointF p, Borda b) {
         switch (b) {
-        case Borda::Cima: return p;
-        case Borda::Baixo: return QPointF(p.x(), 397 - p.y());
-        case Borda::Esquerda: return QPointF(p.y(), p.x());
-        case Borda::Direita: return QPointF(397 - p.y(), p.x());
+        case Borda::Cima:
+            return p;
+        case Borda::Baixo:
+            return QPointF(p.x(), 397 - p.y());
+        case Borda::Esquerda:
+            return QPointF(p.y(), p.x());
+        case Borda::Direita:
+            return QPointF(397 - p.y(), p.x());
         }
         return p;
     };
-    for (QPointF& p : c) p = vira(p, g.borda);
+    for (QPointF& p : c)
+        p = vira(p, g.borda);
     t = QRectF(vira(t.topLeft(), g.borda), vira(t.bottomRight(), g.borda)).normalized();
     return {c, t};
 }
@@ -153,9 +175,11 @@ void Rotulo(QPainter& p, const Geo& g, int q) {
         p.drawText(area.translated(0, 0.5), h | Qt::AlignVCenter, linhas[0]);
     } else {
         p.setFont(Fonte(7, false, true));
-        p.drawText(QRectF(area.left(), area.top(), area.width(), area.height() / 2 + 1), h | Qt::AlignVCenter, linhas[0]);
+        p.drawText(QRectF(area.left(), area.top(), area.width(), area.height() / 2 + 1),
+                   h | Qt::AlignVCenter, linhas[0]);
         p.setFont(Fonte(7, true, true));
-        p.drawText(QRectF(area.left(), area.center().y() - 1, area.width(), area.height() / 2 + 1), h | Qt::AlignVCenter, linhas[1]);
+        p.drawText(QRectF(area.left(), area.center().y() - 1, area.width(), area.height() / 2 + 1),
+                   h | Qt::AlignVCenter, linhas[1]);
     }
     p.restore();
 }
@@ -164,10 +188,18 @@ void Rotulo(QPainter& p, const Geo& g, int q) {
 void Listra(QImage& img, const Geo& g, const QColor& cor) {
     QRect cheio = g.faixa, linha = g.faixa;
     switch (g.borda) {
-    case Borda::Cima: cheio.setBottom(cheio.bottom() - 1), linha.setTop(linha.bottom()); break;
-    case Borda::Baixo: cheio.setBottom(cheio.bottom() - 1), linha.setTop(linha.bottom()); break;
-    case Borda::Direita: cheio.setRight(cheio.right() - 1), linha.setLeft(linha.right()); break;
-    case Borda::Esquerda: cheio.setRight(cheio.right() - 1), linha.setLeft(linha.right()); break;
+    case Borda::Cima:
+        cheio.setBottom(cheio.bottom() - 1), linha.setTop(linha.bottom());
+        break;
+    case Borda::Baixo:
+        cheio.setBottom(cheio.bottom() - 1), linha.setTop(linha.bottom());
+        break;
+    case Borda::Direita:
+        cheio.setRight(cheio.right() - 1), linha.setLeft(linha.right());
+        break;
+    case Borda::Esquerda:
+        cheio.setRight(cheio.right() - 1), linha.setLeft(linha.right());
+        break;
     }
     QPainter p(&img);
     p.fillRect(cheio, cor);
@@ -175,8 +207,10 @@ void Listra(QImage& img, const Geo& g, const QColor& cor) {
     QColor brilho = Qt::white;
     brilho.setAlpha(46);
     QRect topo = cheio;
-    if (g.borda == Borda::Cima || g.borda == Borda::Baixo) topo.setHeight(cheio.height() / 3);
-    else topo.setWidth(cheio.width() / 3);
+    if (g.borda == Borda::Cima || g.borda == Borda::Baixo)
+        topo.setHeight(cheio.height() / 3);
+    else
+        topo.setWidth(cheio.width() / 3);
     p.fillRect(topo, brilho);
     p.fillRect(linha, Qt::black);
 }
@@ -191,7 +225,8 @@ void Interrogacao(QPainter& p, QPointF c, qreal r) {
     QFont f = Fonte(qRound(r * 1.5), true);
     p.setFont(f);
     p.setPen(paleta::Vermelho);
-    p.drawText(QRectF(c.x() - r, c.y() - r, 2 * r, 2 * r + 1), Qt::AlignCenter, QStringLiteral("?"));
+    p.drawText(QRectF(c.x() - r, c.y() - r, 2 * r, 2 * r + 1), Qt::AlignCenter,
+               QStringLiteral("?"));
     p.restore();
 }
 
@@ -247,17 +282,21 @@ void CasaLateral(QImage& img, int q) {
     }
     // The tax and the dividends squares: a symbol and the amount.
     const bool imposto = q == PosImposto;
-    const QString valor = imposto ? QStringLiteral("Pague\nR$ 200") : QStringLiteral("Receba\nR$ 200");
+    const QString valor =
+        imposto ? QStringLiteral("Pague\nR$ 200") : QStringLiteral("Receba\nR$ 200");
     QRectF simbolo = r, texto = r;
-    if (deitado) simbolo.setWidth(26), texto.setLeft(r.left() + 24);
-    else simbolo.setHeight(30), texto.setTop(r.top() + 28);
+    if (deitado)
+        simbolo.setWidth(26), texto.setLeft(r.left() + 24);
+    else
+        simbolo.setHeight(30), texto.setTop(r.top() + 28);
     if (imposto) {
         // A red rubber stamp with "IR".
         p.setPen(QPen(paleta::Vermelho, 2.0));
         p.setBrush(QColor(255, 236, 226));
         const QPointF c = simbolo.center();
         p.drawRoundedRect(QRectF(c.x() - 11, c.y() - 8, 22, 16), 3, 3);
-        Texto(p, QRectF(c.x() - 11, c.y() - 8, 22, 16.5), QStringLiteral("IR"), Fonte(11, true), paleta::Vermelho);
+        Texto(p, QRectF(c.x() - 11, c.y() - 8, 22, 16.5), QStringLiteral("IR"), Fonte(11, true),
+              paleta::Vermelho);
     } else {
         Moedas(p, simbolo.center() + QPointF(0, 3), 8);
     }
@@ -273,7 +312,8 @@ void Cantos(QImage& img) {
 
     // Ponto de Partida: the arrow of play, along the top row.
     QRectF c(4, 4, 59, 59);
-    Texto(p, QRectF(c.left(), c.top() + 2, c.width(), 20), QStringLiteral("PONTO DE\nPARTIDA"), f, paleta::Tinta);
+    Texto(p, QRectF(c.left(), c.top() + 2, c.width(), 20), QStringLiteral("PONTO DE\nPARTIDA"), f,
+          paleta::Tinta);
     {
         // Below the spot where the pawns start, (26, 26)-(41, 41).
         QPainterPath seta;
@@ -288,7 +328,8 @@ void Cantos(QImage& img) {
         p.setPen(QPen(paleta::Vermelho.darker(150), 1.2));
         p.setBrush(paleta::Vermelho);
         p.drawPath(seta);
-        Texto(p, QRectF(7, 46, 33, 10.5), QStringLiteral("R$ 200"), Fonte(7, true, true), Qt::white);
+        Texto(p, QRectF(7, 46, 33, 10.5), QStringLiteral("R$ 200"), Fonte(7, true, true),
+              Qt::white);
     }
 
     // Prisão: a barred window.
@@ -305,7 +346,8 @@ void Cantos(QImage& img) {
             const qreal x = janela.left() + 4 + i * (janela.width() - 8) / 5;
             p.drawLine(QPointF(x, janela.top() + 4), QPointF(x, janela.bottom() - 4));
         }
-        Texto(p, QRectF(c.left(), c.top() + 40, c.width(), 16), QStringLiteral("PRISÃO"), Fonte(10, true), paleta::Tinta);
+        Texto(p, QRectF(c.left(), c.top() + 40, c.width(), 16), QStringLiteral("PRISÃO"),
+              Fonte(10, true), paleta::Tinta);
     }
 
     // Parada Livre: the yellow P sign.
@@ -315,14 +357,17 @@ void Cantos(QImage& img) {
         p.setPen(QPen(paleta::Tinta, 1.5));
         p.setBrush(paleta::Ouro);
         p.drawEllipse(centro, 16, 16);
-        Texto(p, QRectF(centro.x() - 16, centro.y() - 16, 32, 33), QStringLiteral("P"), Fonte(22, true), paleta::Tinta);
-        Texto(p, QRectF(c.left(), c.top() + 39, c.width(), 18), QStringLiteral("PARADA\nLIVRE"), f, paleta::Tinta);
+        Texto(p, QRectF(centro.x() - 16, centro.y() - 16, 32, 33), QStringLiteral("P"),
+              Fonte(22, true), paleta::Tinta);
+        Texto(p, QRectF(c.left(), c.top() + 39, c.width(), 18), QStringLiteral("PARADA\nLIVRE"), f,
+              paleta::Tinta);
     }
 
     // Vá para a prisão: a police badge and an arrow towards the jail corner.
     c = QRectF(4, 334, 59, 59);
     {
-        Texto(p, QRectF(c.left(), c.top() + 2, c.width(), 20), QStringLiteral("VÁ PARA A\nPRISÃO"), f, paleta::Tinta);
+        Texto(p, QRectF(c.left(), c.top() + 2, c.width(), 20), QStringLiteral("VÁ PARA A\nPRISÃO"),
+              f, paleta::Tinta);
         QPainterPath escudo;
         const qreal x = c.left() + 21, y = c.top() + 25;
         escudo.moveTo(x, y + 4);
@@ -340,8 +385,10 @@ void Cantos(QImage& img) {
         for (int i = 0; i < 10; ++i) {
             const qreal a = -M_PI / 2 + i * M_PI / 5, rr = i % 2 ? 2.6 : 6.2;
             const QPointF pt = e + QPointF(rr * std::cos(a), rr * std::sin(a));
-            if (i == 0) estrela.moveTo(pt);
-            else estrela.lineTo(pt);
+            if (i == 0)
+                estrela.moveTo(pt);
+            else
+                estrela.lineTo(pt);
         }
         estrela.closeSubpath();
         p.setPen(QPen(QColor(150, 100, 10), 0.8));
@@ -420,7 +467,8 @@ void Emblemas(QImage& img) {
         p.setPen(Qt::NoPen);
         p.setBrush(QColor(255, 236, 150));
         for (int l = 0; l < 2; ++l)
-            for (int c = 0; c < 5; ++c) p.drawRect(QRectF(n - 9 + c * 4, m - 4.5 + l * 4, 2, 2));
+            for (int c = 0; c < 5; ++c)
+                p.drawRect(QRectF(n - 9 + c * 4, m - 4.5 + l * 4, 2, 2));
     }
     // Die showing five.
     {
@@ -429,8 +477,8 @@ void Emblemas(QImage& img) {
         p.drawRoundedRect(QRectF(n - 8.5, n - 8.5, 17, 17), 3, 3);
         p.setPen(Qt::NoPen);
         p.setBrush(paleta::Tinta);
-        for (const QPointF& d : {QPointF(0, 0), QPointF(-4.5, -4.5), QPointF(4.5, 4.5), QPointF(4.5, -4.5),
-                                 QPointF(-4.5, 4.5)})
+        for (const QPointF& d : {QPointF(0, 0), QPointF(-4.5, -4.5), QPointF(4.5, 4.5),
+                                 QPointF(4.5, -4.5), QPointF(-4.5, 4.5)})
             p.drawEllipse(QPointF(n, n) + d, 1.5, 1.5);
     }
     p.end();
@@ -463,22 +511,31 @@ void Centro(QImage& img) {
     // A ribbon of the eight group colours under the name.
     const qreal lx = 14.0, rx = x0 + (largura - lx * NumGrupos) / 2;
     for (int gr = 1; gr <= NumGrupos; ++gr)
-        p.fillRect(QRectF(rx + (gr - 1) * lx, 161, lx, 4), Cor(Posicoes[Grupos[gr].Pos[0]].CorGrupo));
-    Texto(p, QRectF(x0, 167, largura, 13), QStringLiteral("compra e venda de imóveis"), Fonte(9, false, true),
-          QColor(80, 72, 60));
-    Texto(p, QRectF(x0, 246, largura, 11), QStringLiteral("Zelmora v1.02"), Fonte(8, true, true), QColor(90, 82, 64));
-    Texto(p, QRectF(x0, 257, largura, 11), QStringLiteral("arte e programa: equipe Zelmora"), Fonte(7, false, true),
-          QColor(110, 100, 80));
+        p.fillRect(QRectF(rx + (gr - 1) * lx, 161, lx, 4),
+                   Cor(Posicoes[Grupos[gr].Pos[0]].CorGrupo));
+    Texto(p, QRectF(x0, 167, largura, 13), QStringLiteral("compra e venda de imóveis"),
+          Fonte(9, false, true), QColor(80, 72, 60));
+    Texto(p, QRectF(x0, 246, largura, 11), QStringLiteral("Zelmora v1.02"), Fonte(8, true, true),
+          QColor(90, 82, 64));
+    Texto(p, QRectF(x0, 257, largura, 11), QStringLiteral("arte e programa: equipe Zelmora"),
+          Fonte(7, false, true), QColor(110, 100, 80));
 }
 
 // The frame and grid, crisp black, drawn last over everything.
 void Grade(QImage& img) {
     QPainter p(&img);
-    const auto linhaH = [&](int y, int x0, int x1) { p.fillRect(QRect(x0, y, x1 - x0 + 1, 1), Qt::black); };
-    const auto linhaV = [&](int x, int y0, int y1) { p.fillRect(QRect(x, y0, 1, y1 - y0 + 1), Qt::black); };
-    for (int k : {0, Lado - 1}) linhaH(k, 0, Lado - 1), linhaV(k, 0, Lado - 1);
-    for (int k : {3, 393}) linhaH(k, 3, 393), linhaV(k, 3, 393);
-    for (int k : {63, 333}) linhaH(k, 3, 393), linhaV(k, 3, 393);
+    const auto linhaH = [&](int y, int x0, int x1) {
+        p.fillRect(QRect(x0, y, x1 - x0 + 1, 1), Qt::black);
+    };
+    const auto linhaV = [&](int x, int y0, int y1) {
+        p.fillRect(QRect(x, y0, 1, y1 - y0 + 1), Qt::black);
+    };
+    for (int k : {0, Lado - 1})
+        linhaH(k, 0, Lado - 1), linhaV(k, 0, Lado - 1);
+    for (int k : {3, 393})
+        linhaH(k, 3, 393), linhaV(k, 3, 393);
+    for (int k : {63, 333})
+        linhaH(k, 3, 393), linhaV(k, 3, 393);
     for (int k = 93; k <= 303; k += 30) {
         linhaV(k, 3, 63), linhaV(k, 333, 393);
         linhaH(k, 3, 63), linhaH(k, 333, 393);

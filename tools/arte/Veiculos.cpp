@@ -12,8 +12,10 @@ namespace arte {
 namespace {
 
 struct Estilo {
-    qreal linha;  // outline width in grid units
-    QPen Pen() const { return QPen(paleta::Tinta, linha, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin); }
+    qreal linha; // outline width in grid units
+    QPen Pen() const {
+        return QPen(paleta::Tinta, linha, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin);
+    }
 };
 
 void Roda(QPainter& p, const Estilo& e, QPointF c, qreal r, const QColor& aro) {
@@ -75,12 +77,13 @@ void Onibus(QPainter& p, const Estilo& e) {
     p.setBrush(corpo);
     p.drawRoundedRect(QRectF(4, 18, 62, 32), 6, 6);
     p.setBrush(QColor(190, 225, 250));
-    for (int i = 0; i < 4; ++i) p.drawRoundedRect(QRectF(8 + i * 12, 23, 9, 10), 1.5, 1.5);
-    p.drawRoundedRect(QRectF(56, 23, 7, 14), 1.5, 1.5);  // windscreen
+    for (int i = 0; i < 4; ++i)
+        p.drawRoundedRect(QRectF(8 + i * 12, 23, 9, 10), 1.5, 1.5);
+    p.drawRoundedRect(QRectF(56, 23, 7, 14), 1.5, 1.5); // windscreen
     p.setBrush(corpo.darker(130));
     p.drawRect(QRectF(4, 38, 62, 4));
     p.setBrush(QColor(250, 250, 240));
-    p.drawRect(QRectF(57, 43, 5, 3));  // headlight
+    p.drawRect(QRectF(57, 43, 5, 3)); // headlight
     Roda(p, e, QPointF(17, 50), 6.5, QColor(200, 200, 206));
     Roda(p, e, QPointF(52, 50), 6.5, QColor(200, 200, 206));
 }
@@ -148,7 +151,8 @@ void Navio(QPainter& p, const Estilo& e) {
     p.drawRect(QRectF(16, 24, 38, 8));
     p.drawRect(QRectF(20, 18, 30, 6));
     p.setBrush(QColor(120, 180, 230));
-    for (int i = 0; i < 6; ++i) p.drawEllipse(QRectF(19 + i * 6, 26.5, 3, 3));
+    for (int i = 0; i < 6; ++i)
+        p.drawEllipse(QRectF(19 + i * 6, 26.5, 3, 3));
     QPainterPath casco;
     casco.moveTo(3, 32);
     casco.lineTo(67, 32);
@@ -257,12 +261,18 @@ void Helic(QPainter& p, const Estilo& e) {
 
 Veiculo VeiculoDaCasa(int pos) {
     switch (pos) {
-    case 5: return Veiculo::Trem;
-    case 7: return Veiculo::Onibus;
-    case 15: return Veiculo::Taxi;
-    case 25: return Veiculo::Navio;
-    case 32: return Veiculo::Aviao;
-    default: return Veiculo::Helic;
+    case 5:
+        return Veiculo::Trem;
+    case 7:
+        return Veiculo::Onibus;
+    case 15:
+        return Veiculo::Taxi;
+    case 25:
+        return Veiculo::Navio;
+    case 32:
+        return Veiculo::Aviao;
+    default:
+        return Veiculo::Helic;
     }
 }
 
@@ -272,12 +282,24 @@ void DesenhaVeiculo(QPainter& p, Veiculo v, qreal lado) {
     p.scale(lado / 70.0, lado / 70.0);
     const Estilo e{std::max(1.6, 70.0 / lado)};
     switch (v) {
-    case Veiculo::Trem: Trem(p, e); break;
-    case Veiculo::Onibus: Onibus(p, e); break;
-    case Veiculo::Taxi: Taxi(p, e); break;
-    case Veiculo::Navio: Navio(p, e); break;
-    case Veiculo::Aviao: Aviao(p, e); break;
-    case Veiculo::Helic: Helic(p, e); break;
+    case Veiculo::Trem:
+        Trem(p, e);
+        break;
+    case Veiculo::Onibus:
+        Onibus(p, e);
+        break;
+    case Veiculo::Taxi:
+        Taxi(p, e);
+        break;
+    case Veiculo::Navio:
+        Navio(p, e);
+        break;
+    case Veiculo::Aviao:
+        Aviao(p, e);
+        break;
+    case Veiculo::Helic:
+        Helic(p, e);
+        break;
     }
     p.restore();
 }
