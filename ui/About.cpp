@@ -54,7 +54,8 @@ TAboutForm::TAboutForm(QWidget* pai) : QDialog(pai) {
     URLLabel1->setText(QStringLiteral("zelmora@example.com"));
     // Sized to its caption, centred where the design puts it.
     const int largura = std::max(100, URLLabel1->sizeHint().width());
-    URLLabel1->setGeometry(162 - largura / 2, 360, largura, std::max(13, URLLabel1->sizeHint().height()));
+    URLLabel1->setGeometry(162 - largura / 2, 360, largura,
+                           std::max(13, URLLabel1->sizeHint().height()));
     URLLabel1->setAlignment(Qt::AlignCenter);
     URLLabel1->URL = QStringLiteral("mailto:zelmora@example.com");
 

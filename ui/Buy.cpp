@@ -53,7 +53,9 @@ void TBuyForm::Prepara(int precoInicial) {
     UpDown->Edit()->selectAll();
 }
 
-int TBuyForm::PrecoEscolhido() const { return UpDown->Posicao(); }
+int TBuyForm::PrecoEscolhido() const {
+    return UpDown->Posicao();
+}
 
 std::optional<int> TBuyForm::Executa(int precoInicial) {
     Prepara(precoInicial);

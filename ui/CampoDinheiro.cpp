@@ -9,19 +9,22 @@
 namespace {
 int Bipes = 0;
 constexpr int LarguraSetas = 15;
-}  // namespace
+} // namespace
 
 void Bipe() {
     ++Bipes;
     QApplication::beep();
 }
 
-int BipesTocados() { return Bipes; }
+int BipesTocados() {
+    return Bipes;
+}
 
 TLeitura LeInteiro(const QString& texto) {
     const int n = int(texto.size());
     int i = 0;
-    while (i < n && texto[i] == u' ') ++i;
+    while (i < n && texto[i] == u' ')
+        ++i;
     bool negativo = false;
     if (i < n && (texto[i] == u'-' || texto[i] == u'+')) {
         negativo = texto[i] == u'-';
@@ -39,8 +42,8 @@ TLeitura LeInteiro(const QString& texto) {
     if (i >= n) return {0, n + 1};
 
     // Decimal up to 2^31 (the lowest negative); hexadecimal up to 32 bits.
-    const std::uint64_t limite = base == 16 ? 0xFFFFFFFFull
-                                            : (negativo ? 0x80000000ull : 0x7FFFFFFFull);
+    const std::uint64_t limite =
+        base == 16 ? 0xFFFFFFFFull : (negativo ? 0x80000000ull : 0x7FFFFFFFull);
     std::uint64_t valor = 0;
     for (; i < n; ++i) {
         const int d = texto[i].isDigit() && texto[i].unicode() < 128
@@ -53,8 +56,8 @@ TLeitura LeInteiro(const QString& texto) {
         if (novo > limite) break;
         valor = novo;
     }
-    const auto v = static_cast<std::int32_t>(static_cast<std::uint32_t>(
-        negativo ? (~valor + 1) : valor));
+    const auto v =
+        static_cast<std::int32_t>(static_cast<std::uint32_t>(negativo ? (~valor + 1) : valor));
     return {v, i < n ? i + 1 : 0};
 }
 

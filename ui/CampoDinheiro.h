@@ -58,7 +58,7 @@ private:
     void Passo(int direcao);
 
     int Minimo, Maximo, Incremento;
-    int Ultima;  // the last position the arrows took
+    int Ultima; // the last position the arrows took
     bool VazioZero = true;
     QLineEdit* Caixa;
     QToolButton* Acima;

@@ -15,17 +15,24 @@ constexpr QRgb Lima = qRgb(0, 255, 0);
 
 // Tops of the value labels on the card, in the order of TCarta's values.
 constexpr std::array<int, 11> TopoValor = {45, 58, 71, 84, 97, 110, 136, 149, 175, 158, 170};
-constexpr int DireitaValor = 135;  // right edge of the values on the card
+constexpr int DireitaValor = 135; // right edge of the values on the card
 
 QString FiguraCompanhia(int posicao) {
     switch (posicao) {
-    case 5: return QStringLiteral(":/img/TREM.png");
-    case 7: return QStringLiteral(":/img/ONIBUS.png");
-    case 15: return QStringLiteral(":/img/TAXI.png");
-    case 25: return QStringLiteral(":/img/NAVIO.png");
-    case 32: return QStringLiteral(":/img/AVIAO.png");
-    case 35: return QStringLiteral(":/img/HELIC.png");
-    default: return {};
+    case 5:
+        return QStringLiteral(":/img/TREM.png");
+    case 7:
+        return QStringLiteral(":/img/ONIBUS.png");
+    case 15:
+        return QStringLiteral(":/img/TAXI.png");
+    case 25:
+        return QStringLiteral(":/img/NAVIO.png");
+    case 32:
+        return QStringLiteral(":/img/AVIAO.png");
+    case 35:
+        return QStringLiteral(":/img/HELIC.png");
+    default:
+        return {};
     }
 }
 
@@ -43,8 +50,8 @@ void PreencheNaoPreto(QImage& img, int x, int y, QRgb cor) {
         const QPoint p = pilha.back();
         pilha.pop_back();
         img.setPixel(p, cor);
-        const QPoint vizinhos[] = {{p.x() + 1, p.y()}, {p.x() - 1, p.y()},
-                                   {p.x(), p.y() + 1}, {p.x(), p.y() - 1}};
+        const QPoint vizinhos[] = {
+            {p.x() + 1, p.y()}, {p.x() - 1, p.y()}, {p.x(), p.y() + 1}, {p.x(), p.y() - 1}};
         for (const QPoint& v : vizinhos) {
             if (v.x() < 0 || v.y() < 0 || v.x() >= w || v.y() >= h) continue;
             const std::size_t i = std::size_t(v.y()) * w + v.x();
@@ -75,7 +82,7 @@ void PintaFundo(QWidget* w, const QColor& fundo, const QColor& texto) {
     w->setAutoFillBackground(true);
 }
 
-}  // namespace
+} // namespace
 
 QImage PintaCarta(int posicao) {
     const bool companhia = PosCompanhias.Contem(posicao);
@@ -126,9 +133,9 @@ TCarta::TCarta(QWidget* pai, QPoint origemCarta, int deslocTextoX)
     connect(Title, &TMemoTitulo::Pressionado, this, &TCarta::TituloPressionado);
     connect(TTitle, &TMemoTitulo::Pressionado, this, &TCarta::TituloPressionado);
 
-    static const char* const nomes[NumValores] = {
-        "CAluguel", "C1Casa",     "C2Casas",   "C3Casas",   "C4Casas",   "CHotel",
-        "CCadaCasa", "CCadaHotel", "CHipoteca", "CTarifa", "CHipotecaT"};
+    static const char* const nomes[NumValores] = {"CAluguel",  "C1Casa",  "C2Casas",   "C3Casas",
+                                                  "C4Casas",   "CHotel",  "CCadaCasa", "CCadaHotel",
+                                                  "CHipoteca", "CTarifa", "CHipotecaT"};
     for (int i = 0; i < NumValores; ++i) {
         auto* l = new QLabel(pai);
         l->setObjectName(QString::fromLatin1(nomes[i]));
@@ -145,7 +152,8 @@ void TCarta::Esconde() {
     LTransp->hide();
     Title->hide();
     TTitle->hide();
-    for (QLabel* l : Valores) l->hide();
+    for (QLabel* l : Valores)
+        l->hide();
 }
 
 void TCarta::PoeValor(int qual, int valor) {

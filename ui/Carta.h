@@ -54,8 +54,20 @@ signals:
 private:
     // Street values: rent, 1..4 houses, hotel, each house, each hotel,
     // mortgage; then the company's tariff and mortgage.
-    enum { Aluguel, Casa1, Casas2, Casas3, Casas4, Hotel, CadaCasa, CadaHotel, Hipoteca,
-           Tarifa, HipotecaT, NumValores };
+    enum {
+        Aluguel,
+        Casa1,
+        Casas2,
+        Casas3,
+        Casas4,
+        Hotel,
+        CadaCasa,
+        CadaHotel,
+        Hipoteca,
+        Tarifa,
+        HipotecaT,
+        NumValores
+    };
 
     void PoeValor(int qual, int valor);
 

@@ -1,7 +1,7 @@
 #include "Cartao.h"
 
-#include <QCloseEvent>
 #include <QAbstractItemView>
+#include <QCloseEvent>
 #include <QComboBox>
 #include <QKeyEvent>
 #include <QLabel>
@@ -23,7 +23,7 @@ TCartaoForm::TCartaoForm(QWidget* pai) : QDialog(pai) {
     texto->setGeometry(8, 8, 74, 21);
     ComboBox1 = new QComboBox(this);
     ComboBox1->setObjectName(QStringLiteral("ComboBox1"));
-    ComboBox1->view()->setMinimumWidth(120);  // names of up to 15 characters
+    ComboBox1->view()->setMinimumWidth(120); // names of up to 15 characters
     ComboBox1->setGeometry(82, 8, 80, 21);
 
     auto* por = new QLabel(QStringLiteral("Por: R$"), this);
@@ -50,7 +50,9 @@ TCartaoForm::TCartaoForm(QWidget* pai) : QDialog(pai) {
             [this](int i) { OK->setEnabled(i >= 0); });
 }
 
-void TCartaoForm::closeEvent(QCloseEvent* e) { e->ignore(); }
+void TCartaoForm::closeEvent(QCloseEvent* e) {
+    e->ignore();
+}
 
 void TCartaoForm::keyPressEvent(QKeyEvent* e) {
     // Esc is not a way out either.

@@ -21,8 +21,7 @@ public:
     // candidatos: the possible buyers in list order, named from estado.
     // Returns the player of the chosen entry and the price, or nothing on
     // "Cancelar".
-    std::optional<TNegocio> Executa(const std::vector<int>& candidatos,
-                                    const TEstadoJogo& estado);
+    std::optional<TNegocio> Executa(const std::vector<int>& candidatos, const TEstadoJogo& estado);
     // Fills the dialog without showing it (Executa does this first).
     void Prepara(const std::vector<int>& candidatos, const TEstadoJogo& estado);
     std::optional<TNegocio> Negocio() const;

@@ -1,5 +1,6 @@
 #include "Info.h"
 
+#include <QAbstractItemView>
 #include <QComboBox>
 #include <QFrame>
 #include <QKeyEvent>
@@ -7,7 +8,6 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
-#include <QAbstractItemView>
 
 #include "Carta.h"
 #include "CorQt.h"
@@ -62,9 +62,11 @@ QLineEdit* Figura(QWidget* pai, const QString& rotulo, const char* nome, int y) 
     return e;
 }
 
-QString Reais(std::int32_t valor) { return QString::fromStdString(Moeda(valor)); }
+QString Reais(std::int32_t valor) {
+    return QString::fromStdString(Moeda(valor));
+}
 
-}  // namespace
+} // namespace
 
 TInfoForm::TInfoForm(QWidget* pai) : QDialog(pai) {
     setObjectName(QStringLiteral("InfoForm"));
@@ -88,7 +90,7 @@ TInfoForm::TInfoForm(QWidget* pai) : QDialog(pai) {
     Dono = new QComboBox(this);
     Dono->setObjectName(QStringLiteral("Dono"));
     Dono->setGeometry(72, 183, 73, 21);
-    Dono->view()->setMinimumWidth(120);  // names of up to 15 characters
+    Dono->view()->setMinimumWidth(120); // names of up to 15 characters
 
     Cartao = new TCarta(this, QPoint(151, 8), 1);
     connect(Cartao, &TCarta::TituloPressionado, this, [this] { Lista->setFocus(); });

@@ -38,7 +38,7 @@ private:
     void ListaTranspClick(QListWidgetItem* item);
     void MarcaMonopolio(TColor cor, bool completo);
 
-    TEstadoJogo Estado;  // a copy: nothing changes while the dialog is open
+    TEstadoJogo Estado; // a copy: nothing changes while the dialog is open
     int Terreno = 40;
     QListWidget* Lista;
     QListWidget* ListaTransp;

@@ -26,7 +26,7 @@ QLabel* Rotulo(QWidget* pai, const char* nome, QRect lugar, Qt::Alignment alinha
     return l;
 }
 
-}  // namespace
+} // namespace
 
 TSRForm::TSRForm(QWidget* pai) : QDialog(pai) {
     setObjectName(QStringLiteral("SRForm"));

@@ -17,7 +17,9 @@ TURLLabel::TURLLabel(QWidget* pai) : QLabel(pai), URL(EnderecoPadrao) {
     PoeCor(ColorNormal);
 }
 
-QColor TURLLabel::CorAtual() const { return palette().color(QPalette::WindowText); }
+QColor TURLLabel::CorAtual() const {
+    return palette().color(QPalette::WindowText);
+}
 
 void TURLLabel::PoeCor(const QColor& cor) {
     QPalette p = palette();
@@ -29,8 +31,8 @@ void TURLLabel::Abre() {
     const QUrl endereco(URL.isEmpty() ? text() : URL, QUrl::StrictMode);
     // Only an address the desktop can open safely: a mail or a secure page.
     const QString esquema = endereco.scheme().toLower();
-    if (!endereco.isValid() || (esquema != QLatin1String("mailto") &&
-                                esquema != QLatin1String("https")))
+    if (!endereco.isValid() ||
+        (esquema != QLatin1String("mailto") && esquema != QLatin1String("https")))
         return;
     if (Abridor) Abridor(endereco);
 }

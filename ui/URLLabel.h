@@ -12,10 +12,10 @@ class TURLLabel : public QLabel {
 public:
     explicit TURLLabel(QWidget* pai = nullptr);
 
-    QColor ColorNormal{Qt::blue};     // mouse away
-    QColor ColorMoveOver{Qt::blue};   // mouse over
-    QColor ColorClick{Qt::red};       // button held down on the label
-    QString URL;                      // empty: the caption is opened
+    QColor ColorNormal{Qt::blue};   // mouse away
+    QColor ColorMoveOver{Qt::blue}; // mouse over
+    QColor ColorClick{Qt::red};     // button held down on the label
+    QString URL;                    // empty: the caption is opened
 
     // Only mailto: and https: addresses are opened, and only through the
     // desktop's URL handler. Replaceable so tests can watch it.

@@ -21,7 +21,7 @@ TVenderForm::TVenderForm(QWidget* pai) : QDialog(pai) {
     texto->setGeometry(8, 8, 74, 21);
     ComboBox1 = new QComboBox(this);
     ComboBox1->setObjectName(QStringLiteral("ComboBox1"));
-    ComboBox1->view()->setMinimumWidth(120);  // names of up to 15 characters
+    ComboBox1->view()->setMinimumWidth(120); // names of up to 15 characters
     ComboBox1->setGeometry(82, 8, 77, 21);
 
     auto* por = new QLabel(QStringLiteral("Por: R$"), this);

@@ -21,11 +21,10 @@ public:
     // candidatos: the possible buyers in list order, named from estado. The
     // amount starts at the printed price. Returns the player of the chosen
     // entry and the price, or nothing on "Cancelar".
-    std::optional<TNegocio> Executa(const std::vector<int>& candidatos,
-                                    const TEstadoJogo& estado, int precoInicial);
+    std::optional<TNegocio> Executa(const std::vector<int>& candidatos, const TEstadoJogo& estado,
+                                    int precoInicial);
     // Fills the dialog without showing it (Executa does this first).
-    void Prepara(const std::vector<int>& candidatos, const TEstadoJogo& estado,
-                 int precoInicial);
+    void Prepara(const std::vector<int>& candidatos, const TEstadoJogo& estado, int precoInicial);
     // What the dialog holds now: the chosen buyer and the price.
     std::optional<TNegocio> Negocio() const;
 

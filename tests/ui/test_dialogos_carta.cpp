@@ -10,10 +10,13 @@
 
 namespace {
 
-QRgb Cor(TColor c) { return qRgb(int(c & 0xFF), int((c >> 8) & 0xFF), int((c >> 16) & 0xFF)); }
+QRgb Cor(TColor c) {
+    return qRgb(int(c & 0xFF), int((c >> 8) & 0xFF), int((c >> 16) & 0xFF));
+}
 
 TEST(PintaCarta, RuaPintaSoOInteriorDaCaixaDoTitulo) {
-    const QImage branca = QImage(QStringLiteral(":/img/CTERR.png")).convertToFormat(QImage::Format_ARGB32);
+    const QImage branca =
+        QImage(QStringLiteral(":/img/CTERR.png")).convertToFormat(QImage::Format_ARGB32);
     ASSERT_FALSE(branca.isNull());
     const QImage carta = PintaCarta(3);
     ASSERT_EQ(carta.size(), QSize(144, 192));
@@ -67,8 +70,8 @@ TEST_F(CartaTeste, Rua3) {
         const char* Nome;
         const char* Texto;
         int Topo;
-    } valores[] = {{"CAluguel", "2", 45},   {"C1Casa", "10", 58},    {"C2Casas", "30", 71},
-                   {"C3Casas", "90", 84},   {"C4Casas", "160", 97},  {"CHotel", "250", 110},
+    } valores[] = {{"CAluguel", "2", 45},    {"C1Casa", "10", 58},      {"C2Casas", "30", 71},
+                   {"C3Casas", "90", 84},    {"C4Casas", "160", 97},    {"CHotel", "250", 110},
                    {"CCadaCasa", "50", 136}, {"CCadaHotel", "50", 149}, {"CHipoteca", "30", 175}};
     for (const auto& v : valores) {
         QLabel* l = L(v.Nome);
@@ -88,8 +91,8 @@ TEST_F(CartaTeste, Companhia15) {
     EXPECT_TRUE(Visivel("Carta"));
     EXPECT_TRUE(Visivel("CTransp"));
     EXPECT_EQ(L("CTransp")->pixmap().toImage(),
-              QImage(QStringLiteral(":/img/TAXI.png")).convertToFormat(
-                  L("CTransp")->pixmap().toImage().format()));
+              QImage(QStringLiteral(":/img/TAXI.png"))
+                  .convertToFormat(L("CTransp")->pixmap().toImage().format()));
     EXPECT_EQ(L("CTransp")->geometry(), QRect(151 + 37, 8 + 10, 70, 70));
     EXPECT_EQ(L("CartaTTitle")->text(), QStringLiteral("FROTA BEIJA-FLOR"));
     EXPECT_EQ(L("CTarifa")->text(), QStringLiteral("40"));
@@ -127,4 +130,4 @@ TEST_F(CartaTeste, ApertarOTituloAvisaODono) {
     EXPECT_EQ(apertos.count(), 2);
 }
 
-}  // namespace
+} // namespace

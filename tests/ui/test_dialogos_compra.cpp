@@ -24,8 +24,7 @@ void QuandoAbrir(std::function<void(QDialog*)> acao) {
     });
 }
 
-template <class T = QWidget>
-T* C(QWidget* w, const char* nome) {
+template <class T = QWidget> T* C(QWidget* w, const char* nome) {
     T* f = w->findChild<T*>(QString::fromLatin1(nome));
     EXPECT_NE(f, nullptr) << nome;
     return f;
@@ -98,4 +97,4 @@ TEST(SRForm, MostraACartaEFechaComUmClique) {
     EXPECT_EQ(C(&f, "Valor")->geometry().right() + 1, 147);
 }
 
-}  // namespace
+} // namespace

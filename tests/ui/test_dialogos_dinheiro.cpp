@@ -17,12 +17,22 @@ struct CasoLeitura {
 
 TEST(LeInteiro, LeNumeroOuDizOndeParou) {
     const CasoLeitura casos[] = {
-        {"", 0, 1},           {"12", 12, 0},         {"12a", 12, 3},
-        {"a12", 0, 1},        {" 7", 7, 0},          {"7 ", 7, 2},
-        {"-5", -5, 0},        {"+5", 5, 0},          {"-", 0, 2},
-        {" ", 0, 2},          {"2147483647", 2147483647, 0},
-        {"2147483648", 214748364, 10},               {"-2147483648", -2147483647 - 1, 0},
-        {"$1F", 31, 0},       {"0x10", 16, 0},       {"$", 0, 2},
+        {"", 0, 1},
+        {"12", 12, 0},
+        {"12a", 12, 3},
+        {"a12", 0, 1},
+        {" 7", 7, 0},
+        {"7 ", 7, 2},
+        {"-5", -5, 0},
+        {"+5", 5, 0},
+        {"-", 0, 2},
+        {" ", 0, 2},
+        {"2147483647", 2147483647, 0},
+        {"2147483648", 214748364, 10},
+        {"-2147483648", -2147483647 - 1, 0},
+        {"$1F", 31, 0},
+        {"0x10", 16, 0},
+        {"$", 0, 2},
         {"1.000", 1, 2},
     };
     for (const auto& c : casos) {
@@ -47,7 +57,7 @@ protected:
 struct CasoDigitacao {
     const char* Nome;
     const char* Inicial;
-    const char* Digitado;  // typed at the end ("" is "0", selected); '\b' is Backspace
+    const char* Digitado; // typed at the end ("" is "0", selected); '\b' is Backspace
     const char* Final;
     int Bipes;
     int Posicao;
@@ -151,4 +161,4 @@ TEST(CampoDinheiro, PassoEFaixaDoNovoJogo) {
     EXPECT_EQ(campo.Posicao(), 500);
 }
 
-}  // namespace
+} // namespace

@@ -19,7 +19,8 @@ namespace {
 
 QStringList Entradas(QListWidget* l) {
     QStringList r;
-    for (int i = 0; i < l->count(); ++i) r << l->item(i)->text();
+    for (int i = 0; i < l->count(); ++i)
+        r << l->item(i)->text();
     return r;
 }
 
@@ -38,8 +39,7 @@ protected:
             e.Jogadores[i].Dinheiro = 2500;
         }
     }
-    template <class T>
-    T* C(const char* nome) {
+    template <class T> T* C(const char* nome) {
         T* w = f.findChild<T*>(QString::fromLatin1(nome));
         EXPECT_NE(w, nullptr) << nome;
         return w;
@@ -72,10 +72,24 @@ TEST_F(InfoTeste, FigurasDoJogadorDaVez) {
     e.Terrenos[32] = {0, 2, false};
     const Caso casos[] = {
         {"sem nada", 3, 2500, "R$ 2.500,00", "R$ 0,00", "R$ 0,00", "R$ 2.500,00", {}, {}},
-        {"hipoteca pelo preço cheio", 1, 2500, "R$ 2.500,00", "R$ 300,00", "R$ 100,00", "R$ 2.900,00",
-         {"R. das Camélias"}, {"Ferrovia Central"}},
-        {"hotel são cinco casas, dívida desconta", 2, -100, "R$ -100,00", "R$ 460,00", "R$ 750,00",
-         "R$ 1.110,00", {"Av. dos Jasmins"}, {"Aeroporto Internacional"}},
+        {"hipoteca pelo preço cheio",
+         1,
+         2500,
+         "R$ 2.500,00",
+         "R$ 300,00",
+         "R$ 100,00",
+         "R$ 2.900,00",
+         {"R. das Camélias"},
+         {"Ferrovia Central"}},
+        {"hotel são cinco casas, dívida desconta",
+         2,
+         -100,
+         "R$ -100,00",
+         "R$ 460,00",
+         "R$ 750,00",
+         "R$ 1.110,00",
+         {"Av. dos Jasmins"},
+         {"Aeroporto Internacional"}},
     };
     for (const auto& c : casos) {
         e.Atual = c.Atual;
@@ -131,13 +145,13 @@ TEST_F(InfoTeste, SemDonoNoComecoListaTudoEOGrupoInteiroEMonopolio) {
 
 TEST_F(InfoTeste, MonopolioDoDonoEscolhido) {
     f.show();
-    for (int q : {1, 3, 4}) e.Terrenos[q].Dono = 2;
-    e.Terrenos[17].Dono = 2;  // orange: black caption; 19 is nobody's
+    for (int q : {1, 3, 4})
+        e.Terrenos[q].Dono = 2;
+    e.Terrenos[17].Dono = 2; // orange: black caption; 19 is nobody's
     f.Prepara(e);
     C<QComboBox>("Dono")->setCurrentIndex(2);
-    EXPECT_EQ(Entradas(Lista()),
-              (QStringList{"R. das Camélias", "Av. das Paineiras", "Av. das Gaivotas",
-                           "R. dos Cravos"}));
+    EXPECT_EQ(Entradas(Lista()), (QStringList{"R. das Camélias", "Av. das Paineiras",
+                                              "Av. das Gaivotas", "R. dos Cravos"}));
     Clica(Lista(), QStringLiteral("Av. das Gaivotas"));
     EXPECT_EQ(C<QLabel>("Monopolio")->text(), QStringLiteral("Monopólio"));
     Clica(Lista(), QStringLiteral("R. dos Cravos"));
@@ -177,4 +191,4 @@ TEST_F(InfoTeste, AbreModalFechaNoOKNaoNoEsc) {
     EXPECT_FALSE(f.isVisible());
 }
 
-}  // namespace
+} // namespace

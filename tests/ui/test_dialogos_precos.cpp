@@ -31,8 +31,7 @@ void QuandoAbrir(std::function<void(QWidget*)> acao) {
     });
 }
 
-template <class T>
-T* Filho(QWidget* w, const char* nome) {
+template <class T> T* Filho(QWidget* w, const char* nome) {
     T* f = w->findChild<T*>(QString::fromLatin1(nome));
     EXPECT_NE(f, nullptr) << nome;
     return f;
@@ -40,7 +39,8 @@ T* Filho(QWidget* w, const char* nome) {
 
 QStringList Entradas(QComboBox* c) {
     QStringList r;
-    for (int i = 0; i < c->count(); ++i) r << c->itemText(i);
+    for (int i = 0; i < c->count(); ++i)
+        r << c->itemText(i);
     return r;
 }
 
@@ -89,7 +89,7 @@ TEST(VenderForm, CompradorEOJogadorDaEntradaEscolhidaMesmoComNomeRepetido) {
 
     QuandoAbrir([](QWidget* w) {
         Filho<QComboBox>(w, "ComboBox1")->setCurrentIndex(0);
-        Digita(w, "0");  // a property may be given away
+        Digita(w, "0"); // a property may be given away
         QTest::mouseClick(Filho<QPushButton>(w, "OK"), Qt::LeftButton);
     });
     const auto negocio = f.Executa({1, 3}, e, 100);
@@ -114,7 +114,7 @@ TEST(BuyForm, DevolveOValorDigitadoOuNadaAoCancelar) {
     const int bipes = BipesTocados();
     QuandoAbrir([](QWidget* w) {
         Digita(w, "12a");
-        QTest::keyClick(w, Qt::Key_Return);  // OK is the default button
+        QTest::keyClick(w, Qt::Key_Return); // OK is the default button
     });
     EXPECT_EQ(f.Executa(500), std::optional<int>(12));
     EXPECT_EQ(BipesTocados() - bipes, 1);
@@ -212,4 +212,4 @@ TEST(CartaoForm, VendaPeloJogoSemFalidosEComOValorAnterior) {
     EXPECT_TRUE(e.Jogadores[4].Cartao);
 }
 
-}  // namespace
+} // namespace

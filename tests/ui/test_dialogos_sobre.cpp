@@ -27,7 +27,7 @@ protected:
 
     void SetUp() override {
         link.resize(100, 13);
-        link.ColorMoveOver = Qt::darkGreen;  // to tell it from the normal blue
+        link.ColorMoveOver = Qt::darkGreen; // to tell it from the normal blue
         link.Abridor = [this](const QUrl& u) { abertos << u; };
     }
     void Aperta() { Mouse(&link, QEvent::MouseButtonPress, dentro); }
@@ -92,7 +92,7 @@ TEST_F(URLLabelTeste, SoEnderecosDeCorreioOuSeguros) {
     } casos[] = {
         {"mailto:alguem@example.com", "", true},
         {"https://example.com/zelmora", "", true},
-        {"", "https://example.com/", true},  // no address: the caption
+        {"", "https://example.com/", true}, // no address: the caption
         {"", "Click me!", false},
         {"http://example.com/", "", false},
         {"file:///etc/passwd", "", false},
@@ -123,8 +123,9 @@ protected:
 TEST_F(SobreTeste, CliqueEmQualquerLugarFechaMenosNoLink) {
     EXPECT_EQ(f.windowTitle(), QStringLiteral("Sobre o Zelmora"));
     EXPECT_FALSE(f.findChild<QLabel*>(QStringLiteral("Logo"))->pixmap().isNull());
-    EXPECT_TRUE(f.findChild<QLabel*>(QStringLiteral("Memo1"))->text().startsWith(
-        QStringLiteral("Zelmora\nv1.02 for Windows\n\n")));
+    EXPECT_TRUE(f.findChild<QLabel*>(QStringLiteral("Memo1"))
+                    ->text()
+                    .startsWith(QStringLiteral("Zelmora\nv1.02 for Windows\n\n")));
 
     QTest::mouseClick(C("URLLabel1"), Qt::LeftButton);
     EXPECT_TRUE(f.isVisible());
@@ -141,4 +142,4 @@ TEST_F(SobreTeste, CliqueEmQualquerLugarFechaMenosNoLink) {
     EXPECT_EQ(abertos, 1);
 }
 
-}  // namespace
+} // namespace
