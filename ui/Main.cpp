@@ -42,7 +42,9 @@ using enum TControle;
 constexpr int LarguraJanela = 674;
 constexpr int AlturaJanela = 445;
 
-QPixmap Figura(const QString& nome) { return FiguraJogo(nome); }
+QPixmap Figura(const QString& nome) {
+    return FiguraJogo(nome);
+}
 
 QFrame* Painel3D(QWidget* pai, const char* nome, QRect geometria, QFrame::Shadow sombra) {
     auto* f = new QFrame(pai);
@@ -52,7 +54,7 @@ QFrame* Painel3D(QWidget* pai, const char* nome, QRect geometria, QFrame::Shadow
     f->setGeometry(geometria);
     return f;
 }
-}  // namespace
+} // namespace
 
 void TAleatorioRelogio::Semeia() {
     Gerador.seed(static_cast<std::mt19937::result_type>(
@@ -131,7 +133,8 @@ TPrincipal::TPrincipal(std::unique_ptr<IAleatorio> aleatorio, QWidget* pai)
     layout()->setSizeConstraint(QLayout::SetFixedSize);
     if (const QScreen* tela = QApplication::primaryScreen()) {
         const QSize tamanho = sizeHint();
-        move(tela->availableGeometry().center() - QPoint(tamanho.width() / 2, tamanho.height() / 2));
+        move(tela->availableGeometry().center() -
+             QPoint(tamanho.width() / 2, tamanho.height() / 2));
     }
 }
 
@@ -146,9 +149,8 @@ QAction* TPrincipal::NovaAcao(TControle c, const char* nome, const QString& text
 
 void TPrincipal::Liga(TControle menu, TControle bot, void (TJogo::*regra)()) {
     for (TControle c : {menu, bot})
-        if (QAction* a = Acao(c)) connect(a, &QAction::triggered, this, [this, regra] {
-                (Motor.get()->*regra)();
-            });
+        if (QAction* a = Acao(c))
+            connect(a, &QAction::triggered, this, [this, regra] { (Motor.get()->*regra)(); });
 }
 
 void TPrincipal::CriaComandos() {
@@ -216,7 +218,7 @@ void TPrincipal::CriaComandos() {
     struct TBotao {
         TControle C;
         const char* Nome;
-        const char* Figura;  // the picture of its image-list slot
+        const char* Figura; // the picture of its image-list slot
         const char* Dica;
     };
     static constexpr TBotao Botoes[] = {
@@ -309,8 +311,7 @@ void TPrincipal::CriaBarra(QWidget* fundoTab) {
 }
 
 bool TPrincipal::eventFilter(QObject* alvo, QEvent* e) {
-    if (e->type() == QEvent::ToolTip && alvo == Barra->widgetForAction(Acao(BotInfo)))
-        return true;
+    if (e->type() == QEvent::ToolTip && alvo == Barra->widgetForAction(Acao(BotInfo))) return true;
     return QMainWindow::eventFilter(alvo, e);
 }
 
@@ -432,17 +433,23 @@ void TPrincipal::CriaStatusBar(QWidget* area) {
     Paineis[6]->setText(QStringLiteral("Boa sorte e bons negócios!"));
 }
 
-QString TPrincipal::TextoPainel(int painel) const { return Paineis.at(painel)->text(); }
+QString TPrincipal::TextoPainel(int painel) const {
+    return Paineis.at(painel)->text();
+}
 
-const QImage& TPrincipal::ImagemTabuleiro() const { return Tab->Imagem(); }
+const QImage& TPrincipal::ImagemTabuleiro() const {
+    return Tab->Imagem();
+}
 
 void TPrincipal::CarregaFiguras() {
     Logo->setPixmap(Figura(QStringLiteral("LOGO")));
     const QPixmap dado = FiguraTransparente(QStringLiteral("DADO"));
-    for (auto* d : Dados) d->setPixmap(dado);
+    for (auto* d : Dados)
+        d->setPixmap(dado);
     const QPixmap bola = Figura(QStringLiteral("BOLA"));
     for (auto& faces : Bolas)
-        for (auto* b : faces) b->setPixmap(bola);
+        for (auto* b : faces)
+            b->setPixmap(bola);
     VisorVazio = CarregaVisor();
 }
 
@@ -473,8 +480,11 @@ void TPrincipal::closeEvent(QCloseEvent* e) {
                 return;
             }
             break;
-        case TResposta::Nao: break;
-        default: e->ignore(); return;
+        case TResposta::Nao:
+            break;
+        default:
+            e->ignore();
+            return;
         }
     }
     TimerDadosT->stop();
@@ -482,15 +492,25 @@ void TPrincipal::closeEvent(QCloseEvent* e) {
     e->accept();
 }
 
-void TPrincipal::MenuSairClick() { close(); }
+void TPrincipal::MenuSairClick() {
+    close();
+}
 
-void TPrincipal::MenuAboutClick() { AboutForm->Executa(); }
+void TPrincipal::MenuAboutClick() {
+    AboutForm->Executa();
+}
 
-void TPrincipal::MenuInfoClick() { InfoForm->Executa(Motor->Estado()); }
+void TPrincipal::MenuInfoClick() {
+    InfoForm->Executa(Motor->Estado());
+}
 
-void TPrincipal::MenuSalvarClick() { SalvaJogo(); }
+void TPrincipal::MenuSalvarClick() {
+    SalvaJogo();
+}
 
-void TPrincipal::MenuAbrirClick() { AbreJogo(); }
+void TPrincipal::MenuAbrirClick() {
+    AbreJogo();
+}
 
 void TPrincipal::AtualizaF7() {
     // Only the shown one of the two F7 commands may carry the key, or Qt

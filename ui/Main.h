@@ -55,8 +55,7 @@ class TPrincipal : public QMainWindow, public IJanela {
     Q_OBJECT
 public:
     // aleatorio: where the dice and cards come from (the clock when empty).
-    explicit TPrincipal(std::unique_ptr<IAleatorio> aleatorio = nullptr,
-                        QWidget* pai = nullptr);
+    explicit TPrincipal(std::unique_ptr<IAleatorio> aleatorio = nullptr, QWidget* pai = nullptr);
     ~TPrincipal() override;
 
     // Application-wide look: style, font and the Portuguese standard buttons.
@@ -155,13 +154,13 @@ private:
 
     TImagemTabuleiro* Tab = nullptr;
     TPecasTabuleiro Pecas;
-    std::array<QLabel*, 9> Pinos{};  // by colour 1..8
+    std::array<QLabel*, 9> Pinos{}; // by colour 1..8
     std::array<QPixmap, 9> FigurasPino;
     std::array<TImagemClicavel*, 2> Dados{};
     std::array<std::array<TImagemClicavel*, 7>, 2> Bolas{};
     QLabel* Duplas = nullptr;
 
-    std::array<QGroupBox*, 9> NomesJog{};  // by player 1..8
+    std::array<QGroupBox*, 9> NomesJog{}; // by player 1..8
     std::array<QLabel*, 9> PontosJog{};
     std::array<QLabel*, 9> Icones{};
     QImage VisorVazio;

@@ -14,7 +14,7 @@ void MostraErro(QWidget* pai, const TErroArquivo& erro) {
     TMensagem::Mostra(pai, TTipoMensagem::Erro, QString::fromStdString(erro.Descricao) + '.',
                       TBotoes::OK);
 }
-}  // namespace
+} // namespace
 
 bool TPrincipal::SalvaJogo() {
     QFileDialog dialogo(this, QString(), QString(), Filtro);
@@ -43,10 +43,10 @@ void TPrincipal::AbreJogo() {
     if (const auto* erro = std::get_if<TErroArquivo>(&aberto)) {
         MostraErro(this, *erro);
     } else if (std::holds_alternative<TRecusa>(aberto)) {
-        TMensagem::Mostra(this, TTipoMensagem::Aviso,
-                          QString::fromUtf8(MsgArquivoInvalido.data(),
-                                            qsizetype(MsgArquivoInvalido.size())),
-                          TBotoes::OK);
+        TMensagem::Mostra(
+            this, TTipoMensagem::Aviso,
+            QString::fromUtf8(MsgArquivoInvalido.data(), qsizetype(MsgArquivoInvalido.size())),
+            TBotoes::OK);
     } else {
         Motor->CarregaJogo(std::get<TEstadoJogo>(aberto));
     }

@@ -15,12 +15,14 @@ QPixmap FiguraTransparente(const QString& nome) {
 }
 
 QString NomePino(int cor) {
-    static const char* const Nomes[] = {"PinoBlack", "PinoBlue", "PinoCyan", "PinoGreen",
-                                        "PinoYellow", "PinoRed", "PinoPink", "PinoWhite"};
+    static const char* const Nomes[] = {"PinoBlack",  "PinoBlue", "PinoCyan", "PinoGreen",
+                                        "PinoYellow", "PinoRed",  "PinoPink", "PinoWhite"};
     return cor >= 1 && cor <= 8 ? QLatin1String(Nomes[cor - 1]) : QString();
 }
 
-QPixmap FiguraPino(int cor) { return FiguraTransparente(NomePino(cor)); }
+QPixmap FiguraPino(int cor) {
+    return FiguraTransparente(NomePino(cor));
+}
 
 TImagemTabuleiro::TImagemTabuleiro(QWidget* pai) : QWidget(pai) {
     setMouseTracking(true);

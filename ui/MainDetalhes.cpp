@@ -40,7 +40,7 @@ QLabel* PainelBaixo(QWidget* pai, const char* nome, const QString& texto, QRect 
     l->setAlignment(Qt::AlignCenter);
     return l;
 }
-}  // namespace
+} // namespace
 
 void TPrincipal::CriaDetalhes(QWidget* area) {
     FundoLogo = new QFrame(area);

@@ -23,7 +23,9 @@
 #include "Visor.h"
 
 namespace {
-QString Texto(const std::string& s) { return QString::fromStdString(s); }
+QString Texto(const std::string& s) {
+    return QString::fromStdString(s);
+}
 
 // Names go into captions where "&" would mark an accelerator.
 QString Literal(const std::string& s) {
@@ -33,15 +35,25 @@ QString Literal(const std::string& s) {
 bool EhBotao(TControle c) {
     using enum TControle;
     switch (c) {
-    case BotNovo: case BotAbrir: case BotSalvar: case BotInfo: case BotJogar:
-    case BotVender: case BotComprar: case BotHipot: case BotDesipot: case BotConst:
-    case BotVenderCasa: case BotPris: case BotCartao:
+    case BotNovo:
+    case BotAbrir:
+    case BotSalvar:
+    case BotInfo:
+    case BotJogar:
+    case BotVender:
+    case BotComprar:
+    case BotHipot:
+    case BotDesipot:
+    case BotConst:
+    case BotVenderCasa:
+    case BotPris:
+    case BotCartao:
         return true;
     default:
         return false;
     }
 }
-}  // namespace
+} // namespace
 
 TResposta TPrincipal::Mensagem(TTipoMensagem tipo, const std::string& texto, TBotoes botoes) {
     return TMensagem::Mostra(this, tipo, Texto(texto), botoes);
@@ -56,7 +68,9 @@ void TPrincipal::EstadoComando(TControle c, bool habilitado, bool visivel) {
     if (c == TControle::MenuVender || c == TControle::MenuComprar) AtualizaF7();
 }
 
-void TPrincipal::TituloMenuTerreno(const std::string& nome) { MenuTerreno->setTitle(Literal(nome)); }
+void TPrincipal::TituloMenuTerreno(const std::string& nome) {
+    MenuTerreno->setTitle(Literal(nome));
+}
 
 void TPrincipal::Painel(int painel, const std::string& texto) {
     if (painel >= 0 && painel < 5) Paineis[painel]->setText(Texto(texto));
@@ -76,16 +90,22 @@ void TPrincipal::TimerPino(bool ligado) {
         TimerPinoT->stop();
 }
 
-void TPrincipal::Som(TSom som) { Sons->Toca(som); }
+void TPrincipal::Som(TSom som) {
+    Sons->Toca(som);
+}
 
 void TPrincipal::PosicionaPino(int cor, int posicao) {
     const TPonto p = PosTab(posicao);
     Pinos.at(cor)->move(p.X, p.Y);
 }
 
-void TPrincipal::MostraPino(int cor, bool visivel) { Pinos.at(cor)->setVisible(visivel); }
+void TPrincipal::MostraPino(int cor, bool visivel) {
+    Pinos.at(cor)->setVisible(visivel);
+}
 
-void TPrincipal::PinoNaFrente(int cor) { Pinos.at(cor)->raise(); }
+void TPrincipal::PinoNaFrente(int cor) {
+    Pinos.at(cor)->raise();
+}
 
 void TPrincipal::NomeJogador(int jogador, const std::string& nome) {
     NomesJog.at(jogador)->setTitle(Literal(nome));
@@ -128,11 +148,14 @@ void TPrincipal::MostraDados(int dado1, int dado2) {
     const int valores[2] = {dado1, dado2};
     for (int d = 0; d < 2; ++d) {
         const TPips pips = PipsVisiveis(valores[d]);
-        for (int k = 0; k < NumPips; ++k) Bolas[d][k]->setVisible(PipVisivel(pips, k + 1));
+        for (int k = 0; k < NumPips; ++k)
+            Bolas[d][k]->setVisible(PipVisivel(pips, k + 1));
     }
 }
 
-void TPrincipal::MostraDuplas(bool visivel) { Duplas->setVisible(visivel); }
+void TPrincipal::MostraDuplas(bool visivel) {
+    Duplas->setVisible(visivel);
+}
 
 void TPrincipal::DesenhaDono(int posicao, TColor cor) {
     ::DesenhaDono(Tab->Imagem(), Pecas, posicao, cor);

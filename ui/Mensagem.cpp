@@ -9,39 +9,54 @@ std::deque<QString> Textos;
 
 QMessageBox::StandardButtons Botoes(TBotoes b) {
     switch (b) {
-    case TBotoes::SimNao: return QMessageBox::Yes | QMessageBox::No;
-    case TBotoes::SimNaoCancelar: return QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel;
-    case TBotoes::OK: break;
+    case TBotoes::SimNao:
+        return QMessageBox::Yes | QMessageBox::No;
+    case TBotoes::SimNaoCancelar:
+        return QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel;
+    case TBotoes::OK:
+        break;
     }
     return QMessageBox::Ok;
 }
 
 QMessageBox::Icon Icone(TTipoMensagem tipo) {
     switch (tipo) {
-    case TTipoMensagem::Aviso: return QMessageBox::Warning;
-    case TTipoMensagem::Informacao: return QMessageBox::Information;
-    case TTipoMensagem::Confirmacao: return QMessageBox::Question;
-    case TTipoMensagem::Erro: break;
+    case TTipoMensagem::Aviso:
+        return QMessageBox::Warning;
+    case TTipoMensagem::Informacao:
+        return QMessageBox::Information;
+    case TTipoMensagem::Confirmacao:
+        return QMessageBox::Question;
+    case TTipoMensagem::Erro:
+        break;
     }
     return QMessageBox::Critical;
 }
 
 TResposta Resposta(int botao) {
     switch (botao) {
-    case QMessageBox::Yes: return TResposta::Sim;
-    case QMessageBox::No: return TResposta::Nao;
-    case QMessageBox::Cancel: return TResposta::Cancelar;
-    default: return TResposta::OK;
+    case QMessageBox::Yes:
+        return TResposta::Sim;
+    case QMessageBox::No:
+        return TResposta::Nao;
+    case QMessageBox::Cancel:
+        return TResposta::Cancelar;
+    default:
+        return TResposta::OK;
     }
 }
-}  // namespace
+} // namespace
 
 QString TMensagem::Titulo(TTipoMensagem tipo) {
     switch (tipo) {
-    case TTipoMensagem::Aviso: return QStringLiteral("Aviso");
-    case TTipoMensagem::Informacao: return QStringLiteral("Informação");
-    case TTipoMensagem::Confirmacao: return QStringLiteral("Confirmação");
-    case TTipoMensagem::Erro: break;
+    case TTipoMensagem::Aviso:
+        return QStringLiteral("Aviso");
+    case TTipoMensagem::Informacao:
+        return QStringLiteral("Informação");
+    case TTipoMensagem::Confirmacao:
+        return QStringLiteral("Confirmação");
+    case TTipoMensagem::Erro:
+        break;
     }
     return QStringLiteral("Zelmora");
 }
@@ -74,9 +89,13 @@ void TMensagem::DefineProximasRespostas(std::deque<TResposta> respostas) {
     Respostas = std::move(respostas);
 }
 
-void TMensagem::DefineGancho(TGancho gancho) { Gancho = std::move(gancho); }
+void TMensagem::DefineGancho(TGancho gancho) {
+    Gancho = std::move(gancho);
+}
 
-const std::deque<QString>& TMensagem::Vistas() { return Textos; }
+const std::deque<QString>& TMensagem::Vistas() {
+    return Textos;
+}
 
 void TMensagem::Limpa() {
     Respostas.clear();

@@ -14,8 +14,7 @@ class QWidget;
 class TMensagem {
 public:
     // Modal box with the kind's title and icon; returns the button pressed.
-    static TResposta Mostra(QWidget* pai, TTipoMensagem tipo, const QString& texto,
-                            TBotoes botoes);
+    static TResposta Mostra(QWidget* pai, TTipoMensagem tipo, const QString& texto, TBotoes botoes);
 
     // The window title of each kind: "Aviso", "Informação", "Confirmação",
     // and the program's name for errors.

@@ -10,8 +10,8 @@
 #include <QPainter>
 #include <QPushButton>
 #include <QStyleOptionComboBox>
-#include <QStyledItemDelegate>
 #include <QStylePainter>
+#include <QStyledItemDelegate>
 
 #include <algorithm>
 
@@ -58,10 +58,11 @@ QLabel* Titulo(QWidget* pai, const char* nome, const QString& texto, QRect geome
     l->setGeometry(geometria);
     return l;
 }
-}  // namespace
+} // namespace
 
 TComboPino::TComboPino(QWidget* pai) : QComboBox(pai) {
-    for (int i = 0; i < 8; ++i) addItem(QString());
+    for (int i = 0; i < 8; ++i)
+        addItem(QString());
     auto* lista = new QListView(this);
     lista->setItemDelegate(new TDesenhoPino(lista));
     lista->setMouseTracking(true);
@@ -168,7 +169,8 @@ TNovoJogoForm::TNovoJogoForm(QWidget* pai, TEstadoJogo& estado) : QDialog(pai), 
         Estado.DinReposicao = valor;
         VerificaJogar();
     });
-    chkMonopolio = caixa("chkMonopolio", QStringLiteral("Exigir monopólio para construir casas"), 96);
+    chkMonopolio =
+        caixa("chkMonopolio", QStringLiteral("Exigir monopólio para construir casas"), 96);
     chkDuplas = caixa("chkDuplas", QStringLiteral("Tirar duplas nos dados joga novamente"), 120);
     chk3Duplas = caixa("chk3Duplas", QStringLiteral("Tirar 3 duplas seguidas vai pra prisão"), 144);
     chkInicio400 =
@@ -204,7 +206,9 @@ TNovoJogoForm::TNovoJogoForm(QWidget* pai, TEstadoJogo& estado) : QDialog(pai), 
     FormCreate();
 }
 
-bool TNovoJogoForm::LinhaAberta(int n) const { return !EditNome[n]->isReadOnly(); }
+bool TNovoJogoForm::LinhaAberta(int n) const {
+    return !EditNome[n]->isReadOnly();
+}
 
 void TNovoJogoForm::FormCreate() {
     Programando = true;
@@ -330,8 +334,8 @@ bool TNovoJogoForm::Repetido() const {
 }
 
 void TNovoJogoForm::VerificaJogar() {
-    if (!Play) return;  // still being built
-    const bool ok = !FaltaDado() && !Repetido() && Estado.DinInicial >= 500 &&
-                    Estado.DinInicial <= 10000;
+    if (!Play) return; // still being built
+    const bool ok =
+        !FaltaDado() && !Repetido() && Estado.DinInicial >= 500 && Estado.DinInicial <= 10000;
     Play->setEnabled(ok);
 }

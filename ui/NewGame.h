@@ -52,7 +52,7 @@ private:
     bool Repetido() const;
 
     TEstadoJogo& Estado;
-    bool Programando = false;  // a selection the program clears is no pick
+    bool Programando = false; // a selection the program clears is no pick
     std::array<QLineEdit*, MaxJogadores + 1> EditNome{};
     std::array<TComboPino*, MaxJogadores + 1> ComboPino{};
     std::array<TImagemClicavel*, MaxJogadores + 1> Clean{};

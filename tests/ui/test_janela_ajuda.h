@@ -71,8 +71,10 @@ private:
         }
         if (++Espera > 300) {
             Inesperados << QLatin1String(modal->metaObject()->className());
-            if (auto* d = qobject_cast<QDialog*>(modal)) d->reject();
-            else modal->close();
+            if (auto* d = qobject_cast<QDialog*>(modal))
+                d->reject();
+            else
+                modal->close();
             Espera = 0;
         }
     }
@@ -84,13 +86,14 @@ private:
 };
 
 // Readable failures for Qt strings.
-inline void PrintTo(const QString& s, std::ostream* os) { *os << '"' << s.toStdString() << '"'; }
+inline void PrintTo(const QString& s, std::ostream* os) {
+    *os << '"' << s.toStdString() << '"';
+}
 inline void PrintTo(const QStringList& l, std::ostream* os) {
     *os << '{' << l.join(QStringLiteral(", ")).toStdString() << '}';
 }
 
-template <class T>
-T* Filho(QObject* pai, const char* nome) {
+template <class T> T* Filho(QObject* pai, const char* nome) {
     T* w = pai->findChild<T*>(QLatin1String(nome));
     EXPECT_NE(w, nullptr) << nome;
     return w;
@@ -164,7 +167,8 @@ protected:
     void EsperaParar() {
         ASSERT_TRUE(QTest::qWaitFor(
             [this] {
-                return !J->Jogo().EmMovimento() && !Filho<QTimer>(J.get(), "TimerDados")->isActive() &&
+                return !J->Jogo().EmMovimento() &&
+                       !Filho<QTimer>(J.get(), "TimerDados")->isActive() &&
                        !Filho<QTimer>(J.get(), "TimerPino")->isActive();
             },
             5000));
@@ -179,8 +183,10 @@ protected:
     }
     QImage VisorNaTela(int j) const {
         const QByteArray nome = "Pontos" + QByteArray::number(j);
-        return J->findChild<QLabel*>(QLatin1String(nome))->pixmap().toImage().convertToFormat(
-            QImage::Format_RGB32);
+        return J->findChild<QLabel*>(QLatin1String(nome))
+            ->pixmap()
+            .toImage()
+            .convertToFormat(QImage::Format_RGB32);
     }
 
     TAleatorioRoteiro* Sorte = nullptr;

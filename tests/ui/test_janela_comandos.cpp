@@ -37,7 +37,7 @@ constexpr TEstadoInicial EstadosIniciais[] = {
     {"MenuPagar", true, true},         {"BotPris", false, true},
     {"MenuAbout", true, true},
 };
-}  // namespace
+} // namespace
 
 TEST_F(TJanelaTeste, CommandsWhenTheWindowOpens) {
     for (const TEstadoInicial& e : EstadosIniciais) {
@@ -53,7 +53,8 @@ TEST_F(TJanelaTeste, CommandsWhenTheWindowOpens) {
         }
     }
     EXPECT_EQ(J->TextoPainel(5), QStringLiteral("Zelmora"));
-    for (int p = 0; p < 5; ++p) EXPECT_TRUE(J->TextoPainel(p).isEmpty()) << p;
+    for (int p = 0; p < 5; ++p)
+        EXPECT_TRUE(J->TextoPainel(p).isEmpty()) << p;
     EXPECT_EQ(J->windowTitle(), QStringLiteral("Zelmora"));
     EXPECT_EQ(J->centralWidget()->size(), QSize(674, 445));
 }
@@ -72,7 +73,7 @@ TEST_F(TJanelaTeste, CaptionsAndShortcuts) {
         {MenuJogarDados, "&Jogar Dados", QKeySequence(Qt::Key_Enter)},
         {MenuVenderCartao, "&Vender Cartão", QKeySequence()},
         {MenuVender, "&Vender", QKeySequence(Qt::Key_F7)},
-        {MenuComprar, "Co&mprar", QKeySequence()},  // F7 goes to the one shown
+        {MenuComprar, "Co&mprar", QKeySequence()}, // F7 goes to the one shown
         {MenuHipotecar, "&Hipotecar", QKeySequence(Qt::Key_F8)},
         {MenuDesipotecar, "&Desipotecar", QKeySequence(Qt::Key_F9)},
         {MenuConstruir, "&Construir", QKeySequence(Qt::Key_F10)},
@@ -93,13 +94,14 @@ TEST_F(TJanelaTeste, CaptionsAndShortcuts) {
     EXPECT_TRUE(Acao(MenuJogarDados)->shortcuts().contains(QKeySequence(Qt::Key_Return)));
     // The menu bar in order, and the square menu's items with its submenu.
     QStringList barra;
-    for (QAction* a : J->menuBar()->actions()) barra << a->text();
+    for (QAction* a : J->menuBar()->actions())
+        barra << a->text();
     EXPECT_EQ(barra, (QStringList{"&Jogo", "&Terreno", "Sair da &Prisão", "&Sobre..."}));
     QStringList terreno;
     for (QAction* a : Acao(MenuTerreno)->menu()->actions())
         terreno << (a->isSeparator() ? QStringLiteral("-") : a->text());
-    EXPECT_EQ(terreno,
-              (QStringList{"&Vender", "Co&mprar", "-", "&Hipotecar", "&Desipotecar", "-", "&Casas"}));
+    EXPECT_EQ(terreno, (QStringList{"&Vender", "Co&mprar", "-", "&Hipotecar", "&Desipotecar", "-",
+                                    "&Casas"}));
 }
 
 TEST_F(TJanelaTeste, ToolbarOrderSeparatorsAndDividers) {
@@ -107,18 +109,20 @@ TEST_F(TJanelaTeste, ToolbarOrderSeparatorsAndDividers) {
     QStringList ordem;
     for (QAction* a : barra->actions()) {
         if (a->isSeparator())
-            ordem << QStringLiteral("|");  // a divider: a line
+            ordem << QStringLiteral("|"); // a divider: a line
         else if (a->objectName().startsWith(u"Bot"))
             ordem << a->objectName();
         else
-            ordem << QStringLiteral("_");  // a separator: blank space
+            ordem << QStringLiteral("_"); // a separator: blank space
     }
     EXPECT_EQ(ordem, (QStringList{"BotNovo", "BotAbrir", "BotSalvar", "_", "BotInfo", "BotJogar",
                                   "|", "BotVender", "BotComprar", "_", "BotHipot", "BotDesipot",
                                   "_", "BotConst", "BotVenderCasa", "|", "BotPris", "BotCartao"}));
     // The buttons are separate actions from their menu items.
-    for (auto [menu, bot] : {std::pair{MenuNovo, BotNovo}, {MenuJogarDados, BotJogar},
-                             {MenuVender, BotVender}, {MenuPagar, BotPris}})
+    for (auto [menu, bot] : {std::pair{MenuNovo, BotNovo},
+                             {MenuJogarDados, BotJogar},
+                             {MenuVender, BotVender},
+                             {MenuPagar, BotPris}})
         EXPECT_NE(Acao(menu), Acao(bot));
 }
 
@@ -128,8 +132,8 @@ TEST_F(TJanelaTeste, EnterRollsOnlyWhileJogarDadosIsEnabled) {
     EXPECT_FALSE(timerDados->isActive()) << "no game yet";
 
     ComecaPartida({"Ana", "Beto"});
-    timerDados->setInterval(60000);  // hold the roll where it starts
-    Sorte->Dados(4, 6);              // to the jail, as a visitor
+    timerDados->setInterval(60000); // hold the roll where it starts
+    Sorte->Dados(4, 6);             // to the jail, as a visitor
     QTest::keyClick(J.get(), Qt::Key_Return);
     EXPECT_TRUE(timerDados->isActive());
     EXPECT_EQ(J->Jogo().Estado().QuadroDados, 1);
@@ -149,7 +153,7 @@ TEST_F(TJanelaTeste, ClosingWithoutAGameAsksNothing) {
 
 TEST_F(TJanelaTeste, ClosingDuringAGame) {
     ComecaPartida({"Ana", "Beto"});
-    Joga(4, 6);  // a visit to the jail: one message, no dialog
+    Joga(4, 6); // a visit to the jail: one message, no dialog
     const TJogoSalvo antes = CodificaJogo(J->Jogo().Estado());
 
     // Cancel: the window stays and the game goes on untouched.

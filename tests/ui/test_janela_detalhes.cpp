@@ -13,11 +13,11 @@ QPoint PontoDe(int sq) {
 }
 
 // The controls of the panel, named; which are shown is the whole answer.
-const char* const Controles[] = {"Logo",   "FundoLogo", "Carta",      "CartaTitle",
-                                 "CartaTTitle", "CTransp", "CAluguel", "CTarifa",
-                                 "CPrecoT", "CPreco",    "CDonoT",     "CDono",
-                                 "Monop",  "Hipot",     "Ilustracao", "IlustText"};
-}  // namespace
+const char* const Controles[] = {"Logo",        "FundoLogo", "Carta",      "CartaTitle",
+                                 "CartaTTitle", "CTransp",   "CAluguel",   "CTarifa",
+                                 "CPrecoT",     "CPreco",    "CDonoT",     "CDono",
+                                 "Monop",       "Hipot",     "Ilustracao", "IlustText"};
+} // namespace
 
 class TDetalhesTeste : public TJanelaTeste {
 protected:
@@ -70,7 +70,8 @@ TEST_F(TDetalhesTeste, WhatEachSquareShows) {
         Passa(l.Casa);
         EXPECT_EQ(e.TerrenoMouse, l.Casa);
         EXPECT_EQ(Visiveis(), l.Visiveis);
-        for (const auto& [nome, texto] : l.Textos) EXPECT_EQ(Texto(nome), texto) << nome;
+        for (const auto& [nome, texto] : l.Textos)
+            EXPECT_EQ(Texto(nome), texto) << nome;
     }
 
     // Ana's mortgaged street of an incomplete group: owner and mark, no

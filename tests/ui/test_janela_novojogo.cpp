@@ -70,13 +70,13 @@ struct TCenario {
     std::function<void(TFormNovo&)> Passos;
     bool Jogar;
     int NumJogadores;
-    bool Bipa = false;  // a character was refused
+    bool Bipa = false; // a character was refused
     std::function<void(TFormNovo&)> Confere = nullptr;
 };
 
 const TCenario Cenarios[] = {
-    {"one complete row is a one-player game",
-     [](TFormNovo& f) { f.Digita(1, "Ana").Cor(1, 0); }, true, 1, false,
+    {"one complete row is a one-player game", [](TFormNovo& f) { f.Digita(1, "Ana").Cor(1, 0); },
+     true, 1, false,
      [](TFormNovo& f) {
          EXPECT_EQ(f.Estado.Jogadores[1].Nome, "Ana");
          EXPECT_EQ(f.Estado.Jogadores[1].Cor, 1);
@@ -96,8 +96,8 @@ const TCenario Cenarios[] = {
          EXPECT_FALSE(f.Edit(2)->isReadOnly());
          EXPECT_TRUE(f.Combo(2)->isEnabled());
      }},
-    {"two complete rows", [](TFormNovo& f) { f.Linha(1, "Ana", 0).Linha(2, "Beto", 5); },
-     true, 2, false,
+    {"two complete rows", [](TFormNovo& f) { f.Linha(1, "Ana", 0).Linha(2, "Beto", 5); }, true, 2,
+     false,
      [](TFormNovo& f) {
          EXPECT_EQ(f.Estado.Jogadores[2].Nome, "Beto");
          EXPECT_EQ(f.Estado.Jogadores[2].Cor, 6);
@@ -108,12 +108,12 @@ const TCenario Cenarios[] = {
     {"a row opens only below an open row while Jogar is on",
      [](TFormNovo& f) { f.Linha(1, "Ana", 0).Clica(2).Clica(3); }, false, 2, false,
      [](TFormNovo& f) { EXPECT_TRUE(f.Edit(3)->isReadOnly()); }},
-    {"the same name twice", [](TFormNovo& f) { f.Linha(1, "Ana", 0).Linha(2, "Ana", 1); },
-     false, 2},
+    {"the same name twice", [](TFormNovo& f) { f.Linha(1, "Ana", 0).Linha(2, "Ana", 1); }, false,
+     2},
     {"names differing in case are different",
      [](TFormNovo& f) { f.Linha(1, "Ana", 0).Linha(2, "ana", 1); }, true, 2},
-    {"the same colour twice", [](TFormNovo& f) { f.Linha(1, "Ana", 2).Linha(2, "Beto", 2); },
-     false, 2},
+    {"the same colour twice", [](TFormNovo& f) { f.Linha(1, "Ana", 2).Linha(2, "Beto", 2); }, false,
+     2},
     {"a repeat between rows not last changed still counts",
      [](TFormNovo& f) {
          f.Linha(1, "Ana", 0).Linha(2, "Beto", 1).Linha(3, "Caio", 2).Cor(1, 1).Digita(3, "o");
@@ -124,17 +124,17 @@ const TCenario Cenarios[] = {
      true, 3},
     {"! of a middle row does nothing",
      [](TFormNovo& f) { f.Linha(1, "Ana", 0).Linha(2, "Beto", 1).Linha(3, "Caio", 2).Exclui(2); },
-     true, 3, false,
-     [](TFormNovo& f) { EXPECT_EQ(f.Edit(2)->text(), QStringLiteral("Beto")); }},
+     true, 3, false, [](TFormNovo& f) { EXPECT_EQ(f.Edit(2)->text(), QStringLiteral("Beto")); }},
     {"! of the last row closes it",
-     [](TFormNovo& f) { f.Linha(1, "Ana", 0).Linha(2, "Beto", 1).Clica(3).Exclui(3); }, true, 2, false,
+     [](TFormNovo& f) { f.Linha(1, "Ana", 0).Linha(2, "Beto", 1).Clica(3).Exclui(3); }, true, 2,
+     false,
      [](TFormNovo& f) {
          EXPECT_TRUE(f.Edit(3)->isReadOnly());
          EXPECT_FALSE(f.Combo(3)->isEnabled());
          EXPECT_EQ(f.Combo(3)->currentIndex(), -1);
      }},
-    {"! of row 1 alone empties it",
-     [](TFormNovo& f) { f.Linha(1, "Ana", 0).Exclui(1); }, false, 1, false,
+    {"! of row 1 alone empties it", [](TFormNovo& f) { f.Linha(1, "Ana", 0).Exclui(1); }, false, 1,
+     false,
      [](TFormNovo& f) {
          EXPECT_TRUE(f.Edit(1)->text().isEmpty());
          EXPECT_EQ(f.Combo(1)->currentIndex(), -1);
@@ -143,7 +143,8 @@ const TCenario Cenarios[] = {
     {"! of row 8 acts while rows below are open",
      [](TFormNovo& f) {
          const char* nomes[] = {"A", "B", "C", "D", "E", "F", "G", "H"};
-         for (int n = 1; n <= 8; ++n) f.Linha(n, nomes[n - 1], n - 1);
+         for (int n = 1; n <= 8; ++n)
+             f.Linha(n, nomes[n - 1], n - 1);
          f.Exclui(8);
      },
      true, 7},
@@ -182,8 +183,8 @@ const TCenario Cenarios[] = {
          EXPECT_EQ(f.Dinheiro()->text(), QStringLiteral("2550"));
          EXPECT_EQ(f.Estado.DinInicial, 2550);
      }},
-    {"without doubles there is no third double",
-     [](TFormNovo& f) { f.Chk("chkDuplas")->click(); }, false, 1, false,
+    {"without doubles there is no third double", [](TFormNovo& f) { f.Chk("chkDuplas")->click(); },
+     false, 1, false,
      [](TFormNovo& f) {
          EXPECT_FALSE(f.Chk("chk3Duplas")->isChecked());
          EXPECT_FALSE(f.Chk("chk3Duplas")->isEnabled());
@@ -203,10 +204,12 @@ const TCenario Cenarios[] = {
          EXPECT_FALSE(Filho<QWidget>(&f.Form, "lblParada")->isEnabled());
          EXPECT_EQ(f.Estado.DinReposicao, 200);
      }},
-    {"the other options", [](TFormNovo& f) {
+    {"the other options",
+     [](TFormNovo& f) {
          f.Chk("chkMonopolio")->click();
          f.Chk("chkInicio400")->click();
-     }, false, 1, false,
+     },
+     false, 1, false,
      [](TFormNovo& f) {
          EXPECT_FALSE(f.Estado.OpcaoMonopolio);
          EXPECT_FALSE(f.Estado.OpcaoInicio400);
@@ -227,7 +230,7 @@ const TCenario Cenarios[] = {
          EXPECT_EQ(f.Estado.DinInicial, 3000);
      }},
 };
-}  // namespace
+} // namespace
 
 TEST(TNovoJogoFormTeste, Scenarios) {
     for (const TCenario& c : Cenarios) {
@@ -246,13 +249,13 @@ TEST(TNovoJogoFormTeste, JogarAndCancel) {
     TFormNovo f;
     QTimer::singleShot(0, [&] {
         f.Linha(1, "Ana", 0);
-        QTest::keyClick(f.Edit(1), Qt::Key_Return);  // Enter is "Jogar!"
+        QTest::keyClick(f.Edit(1), Qt::Key_Return); // Enter is "Jogar!"
     });
     EXPECT_EQ(f.Form.exec(), QDialog::Accepted);
 
     f.Form.FormCreate();
     QTimer::singleShot(0, [&] {
-        QTest::keyClick(f.Edit(1), Qt::Key_Return);  // "Jogar!" is off: nothing
+        QTest::keyClick(f.Edit(1), Qt::Key_Return); // "Jogar!" is off: nothing
         QTest::keyClick(f.Edit(1), Qt::Key_Escape);
     });
     EXPECT_EQ(f.Form.exec(), QDialog::Rejected);

@@ -12,12 +12,20 @@ namespace {
 using enum TControle;
 
 // A point of square sq on the board picture (its pawn's middle).
-QPoint PontoDe(int sq) { return {PosTab(sq).X - 1 + 8, PosTab(sq).Y - 26 + 8}; }
+QPoint PontoDe(int sq) {
+    return {PosTab(sq).X - 1 + 8, PosTab(sq).Y - 26 + 8};
+}
 
-void Compra(QWidget* d) { Clica(d, "BComprar"); }
-void Recusa(QWidget* d) { Clica(d, "BCancelar"); }
-void FechaCarta(QWidget* d) { Clica(d, "Hide"); }
-}  // namespace
+void Compra(QWidget* d) {
+    Clica(d, "BComprar");
+}
+void Recusa(QWidget* d) {
+    Clica(d, "BCancelar");
+}
+void FechaCarta(QWidget* d) {
+    Clica(d, "Hide");
+}
+} // namespace
 
 class TPartidaTeste : public TJanelaTeste {
 protected:
@@ -36,8 +44,8 @@ protected:
     }
     void ConfereJogoLivre() {
         // Between rolls the game commands are back on.
-        for (TControle c : {MenuNovo, BotNovo, MenuAbrir, BotAbrir, MenuSalvar, BotSalvar,
-                            MenuInfo, BotInfo, MenuJogarDados, BotJogar})
+        for (TControle c : {MenuNovo, BotNovo, MenuAbrir, BotAbrir, MenuSalvar, BotSalvar, MenuInfo,
+                            BotInfo, MenuJogarDados, BotJogar})
             EXPECT_TRUE(Acao(c)->isEnabled()) << Acao(c)->objectName().toStdString();
     }
     QPoint PinoEm(const char* nome) const { return J->findChild<QWidget*>(nome)->pos(); }
@@ -59,9 +67,9 @@ TEST_F(TPartidaTeste, TwoPlayersSeveralTurns) {
     QImage tabuleiro = J->ImagemTabuleiro();
     R.Quando("TComprarForm", Compra);
     Joga(1, 2);
-    EXPECT_TRUE(Filho<QWidget>(J.get(), "Bola14")->isVisible());   // 1: the centre pip only
+    EXPECT_TRUE(Filho<QWidget>(J.get(), "Bola14")->isVisible()); // 1: the centre pip only
     EXPECT_FALSE(Filho<QWidget>(J.get(), "Bola11")->isVisible());
-    EXPECT_FALSE(Filho<QWidget>(J.get(), "Bola24")->isVisible());  // 2: a diagonal
+    EXPECT_FALSE(Filho<QWidget>(J.get(), "Bola24")->isVisible()); // 2: a diagonal
     EXPECT_TRUE(Filho<QWidget>(J.get(), "Bola21")->isVisible());
     EXPECT_EQ(PinoEm("PinoBlack"), QPoint(PosTab(3).X, PosTab(3).Y));
     EXPECT_EQ(J->Jogo().Estado().Terrenos[3].Dono, 1);
@@ -150,9 +158,9 @@ TEST_F(TPartidaTeste, TwoPlayersSeveralTurns) {
 TEST_F(TPartidaTeste, CommandsAreOffWhileTheDiceRollAndThePawnMoves) {
     ComecaPartida({"Ana", "Beto"});
     auto* timerPino = Filho<QTimer>(J.get(), "TimerPino");
-    timerPino->setInterval(60000);  // hold the pawn on its way
+    timerPino->setInterval(60000); // hold the pawn on its way
     Sorte->Dados(4, 6);
-    QTest::mouseClick(Filho<QWidget>(J.get(), "Bola11"), Qt::LeftButton);  // a pip rolls too
+    QTest::mouseClick(Filho<QWidget>(J.get(), "Bola11"), Qt::LeftButton); // a pip rolls too
     ASSERT_TRUE(QTest::qWaitFor([&] { return timerPino->isActive(); }, 5000));
     for (TControle c : {MenuNovo, BotNovo, MenuAbrir, BotAbrir, MenuSalvar, BotSalvar, MenuInfo,
                         BotInfo, MenuJogarDados, BotJogar})
