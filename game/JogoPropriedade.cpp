@@ -190,11 +190,10 @@ void TJogo::MenuHipotecarClick() {
     MudaPontos(p, valor);
     Habilita(C::MenuDesipotecar, true);
     Habilita(C::BotDesipot, true);
-    for (C c : {C::MenuHipotecar, C::BotHipot, C::BotVender, C::MenuConstruir, C::BotConst,
-                C::MenuVenderCasa, C::BotVenderCasa})
+    // "Vender" is only greyed out: it stays shown or hidden as it was.
+    for (C c : {C::MenuHipotecar, C::BotHipot, C::MenuVender, C::BotVender, C::MenuConstruir,
+                C::BotConst, C::MenuVenderCasa, C::BotVenderCasa})
         Habilita(c, false);
-    // As a fresh selection of a mortgaged square shows it: no "Vender" at all.
-    HabilitaEMostra(C::MenuVender, false);
 }
 
 void TJogo::MenuDesipotecarClick() {

@@ -76,12 +76,14 @@ struct TComandos {
          construir = false, venderCasa = false;
 };
 
-void ConfereComandos(const TJogo& jogo, const TComandos& c) {
+// venderVisivel: whether "Vender" is shown, when that is not simply whether it is on.
+void ConfereComandos(const TJogo& jogo, const TComandos& c,
+                     std::optional<bool> venderVisivel = std::nullopt) {
     EXPECT_TRUE(jogo.Visivel(C::MenuTerreno));
     EXPECT_EQ(jogo.Habilitado(C::MenuTerreno), c.menuHabil);
     // Sell and buy are hidden whenever they are off; the others only greyed.
     EXPECT_EQ(jogo.Habilitado(C::MenuVender), c.vender);
-    EXPECT_EQ(jogo.Visivel(C::MenuVender), c.vender);
+    EXPECT_EQ(jogo.Visivel(C::MenuVender), venderVisivel.value_or(c.vender));
     EXPECT_EQ(jogo.Habilitado(C::BotVender), c.vender);
     EXPECT_EQ(jogo.Habilitado(C::MenuComprar), c.comprar);
     EXPECT_EQ(jogo.Visivel(C::MenuComprar), c.comprar);
@@ -413,7 +415,8 @@ TEST(Hipoteca, PerguntaEValorPeloNumeroDeCasas) {
         EXPECT_EQ(m.e.Terrenos[caso.q].Casas, 0);
         EXPECT_TRUE(m.e.Terrenos[caso.q].Hipotecado);
         EXPECT_EQ(m.janela.Chamadas, caso.chamadas);
-        ConfereComandos(m.jogo, {.menuHabil = true, .desipotecar = true});
+        // "Vender" is greyed out where the selection left it: shown for a bare square.
+        ConfereComandos(m.jogo, {.menuHabil = true, .desipotecar = true}, caso.casas == 0);
     }
 }
 
