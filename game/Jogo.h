@@ -104,4 +104,5 @@ private:
     bool TimerDadosOn = false;
     bool TimerPinoOn = false;
     bool Movendo = false;
+    bool VenderCartaoAntes = false; // "Vender Cartão" as it was when the move began
 };

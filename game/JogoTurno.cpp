@@ -152,6 +152,8 @@ void TJogo::MudaAtual() {
 }
 
 void TJogo::LigaMenu(bool valor) {
+    const bool travado = Movendo;
+    if (!valor && !travado) VenderCartaoAntes = Habilitado(MenuVenderCartao);
     Movendo = !valor;
     for (TControle c : {MenuNovo, BotNovo, MenuAbrir, BotAbrir, MenuSalvar, BotSalvar, MenuInfo,
                         BotInfo, MenuJogarDados, BotJogar})
@@ -161,8 +163,10 @@ void TJogo::LigaMenu(bool valor) {
     if (!valor) {
         LigaMenuTerreno(false);
         Habilita(MenuVenderCartao, false);
-    } else {
-        Habilita(MenuVenderCartao,
-                 E.Atual >= 1 && E.Atual <= MaxJogadores && E.JogadorAtual().Cartao);
+    } else if (travado) {
+        // "Vender Cartão" comes back as the turn change left it, unless the
+        // card was used meanwhile: a card drawn this turn waits for the next.
+        Habilita(MenuVenderCartao, VenderCartaoAntes && E.Atual >= 1 && E.Atual <= MaxJogadores &&
+                                       E.JogadorAtual().Cartao);
     }
 }

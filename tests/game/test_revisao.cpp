@@ -29,3 +29,39 @@ TEST_F(JogoTeste, HipotecarDesligaVenderSemEsconderNemMostrar) {
         EXPECT_TRUE(jogo.Habilitado(MenuDesipotecar));
     }
 }
+
+// "Vender Cartão" is decided at the turn change: a card drawn during the turn
+// can be sold from the holder's next turn, not after a second roll.
+TEST_F(JogoTeste, VenderCartaoSoNaTrocaDeVez) {
+    struct Caso {
+        const char* nome;
+        bool cartaoNoInicio;
+        bool vendeDepoisDaDupla;
+    } casos[] = {
+        {"held when the turn began", true, true},
+        {"drawn during the turn", false, false},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.nome);
+        Comeca({"Ana", "Beto"});
+        if (c.cartaoNoInicio) {
+            J(1).Cartao = true;
+            jogo.MudaAtual();
+            jogo.MudaAtual(); // Ana's turn again
+            ASSERT_TRUE(jogo.Habilitado(MenuVenderCartao));
+        } else {
+            Rola(1, 1); // square 2, another roll to come
+            ProximaCarta(27);
+            Anda();
+            ASSERT_TRUE(J(1).Cartao);
+            ASSERT_EQ(e.Atual, 1);
+            EXPECT_FALSE(jogo.Habilitado(MenuVenderCartao));
+        }
+        Jogada(2, 2); // a street, refused; still Ana's turn
+        ASSERT_EQ(e.Atual, 1);
+        EXPECT_EQ(jogo.Habilitado(MenuVenderCartao), c.vendeDepoisDaDupla);
+        jogo.MudaAtual();
+        jogo.MudaAtual();
+        EXPECT_TRUE(jogo.Habilitado(MenuVenderCartao));
+    }
+}
