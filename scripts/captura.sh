@@ -1,0 +1,18 @@
+#!/usr/bin/env bash
+# Plays a short scripted game through the real main window and saves its
+# picture as docs/partida.png (the README's screenshot). Builds what is
+# missing first. ZELMORA_BUILD chooses the build folder (default: build).
+set -euo pipefail
+cd "$(dirname "$0")/.."
+./scripts/deps.sh
+build="${ZELMORA_BUILD:-build}"
+if [ ! -f "$build/CMakeCache.txt" ]; then
+  cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DZELMORA_TESTS=OFF >/dev/null
+fi
+cmake --build "$build" --target zelmora-captura
+mkdir -p docs
+runtime="$(mktemp -d)"
+trap 'rm -rf "$runtime"' EXIT
+# No screen needed: the window is drawn offscreen and grabbed.
+XDG_RUNTIME_DIR="$runtime" QT_QPA_PLATFORM=offscreen \
+  "$build/tools/captura/zelmora-captura" docs/partida.png
