@@ -1,6 +1,8 @@
 #include "Mensagem.h"
 
+#include <QGridLayout>
 #include <QMessageBox>
+#include <QSpacerItem>
 
 namespace {
 std::deque<TResposta> Respostas;
@@ -78,6 +80,10 @@ TResposta TMensagem::Mostra(QWidget* pai, TTipoMensagem tipo, const QString& tex
     linhas.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
     QMessageBox caixa(Icone(tipo), Titulo(tipo), linhas, Botoes(botoes), pai);
     caixa.setObjectName(QStringLiteral("Mensagem"));
+    // A short message would make a box too narrow for its own title.
+    if (auto* grade = qobject_cast<QGridLayout*>(caixa.layout()))
+        grade->addItem(new QSpacerItem(240, 0, QSizePolicy::Minimum, QSizePolicy::Expanding),
+                       grade->rowCount(), 0, 1, grade->columnCount());
     // Closing the box by its title bar means the safest answer.
     caixa.setEscapeButton(botoes == TBotoes::SimNao ? QMessageBox::No
                           : botoes == TBotoes::OK   ? QMessageBox::Ok
