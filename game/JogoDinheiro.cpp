@@ -21,8 +21,12 @@ void TJogo::MudaPontos(int jogador, int valor) {
         MudaPontos(jogador, 0);
         return;
     }
-    if (E.Devedor > 0 && E.Jogadores[E.Devedor].Dinheiro > 0)
-        E.Jogadores[E.Devedor].Falido = false;  // covered; settled at the next click
+    // The debtor's flag follows the money: covered above 0, owing again if a
+    // later payment (a deal at all they have, say) takes it back to 0 or below.
+    if (E.Devedor > 0) {
+        TJogador& d = E.Jogadores[E.Devedor];
+        d.Falido = d.Dinheiro <= 0;
+    }
     AtualizaPagarPrisao();
     Janela.Visor(jogador, j.Dinheiro);
     Janela.Painel(1, Moeda(j.Dinheiro));

@@ -290,3 +290,24 @@ TEST_F(JogoTeste, PartidasInteirasTerminamComUmVencedor) {
         EXPECT_EQ(emJogo, 1) << semente;
     }
 }
+
+// A debt covered and then spent again is owed again: the next click must not
+// call it settled while the money is at zero.
+TEST_F(JogoTeste, DividaCobertaEGastaDeNovoVoltaASerDivida) {
+    Comeca({"Ana", "Beto"});
+    e.Terrenos[1] = {0, 2, false};
+    jogo.MudaPontos(1, -2600);  // Ana owes
+    jogo.MudaPontos(1, 200);    // covered: R$ 100
+    EXPECT_FALSE(J(1).Falido);
+    jogo.SelecionaTerreno(1);
+    janela.RespostasComprar = {100};  // buys Beto's street with all she has
+    jogo.MenuComprarClick();
+    EXPECT_EQ(J(1).Dinheiro, 0);
+    EXPECT_EQ(e.Terrenos[1].Dono, 1);
+    EXPECT_TRUE(J(1).Falido);
+    janela.Respostas = {TResposta::Nao};
+    jogo.MenuJogarDadosClick();
+    EXPECT_EQ(janela.UltimaMensagem(),
+              "Você ainda não tem dinheiro para pagar sua dívida!\r\nDeseja abandonar o jogo?");
+    EXPECT_EQ(e.Devedor, 1);
+}
