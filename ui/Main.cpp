@@ -6,10 +6,12 @@
 #include <QCloseEvent>
 #include <QFrame>
 #include <QGroupBox>
+#include <QImageReader>
 #include <QLabel>
 #include <QLayout>
 #include <QLibraryInfo>
 #include <QMenuBar>
+#include <QProxyStyle>
 #include <QScreen>
 #include <QStyleFactory>
 #include <QTimer>
@@ -46,6 +48,37 @@ QPixmap Figura(const QString& nome) {
     return FiguraJogo(nome);
 }
 
+// Fusion, save the overflow arrows that every menu bar and toolbar builds
+// (never shown in this fixed layout): Qt builds them from file names, and an
+// icon from a file name asks every image plugin about it, loading them all.
+// The same pictures, read as PNG outright.
+class TEstilo : public QProxyStyle {
+public:
+    TEstilo() : QProxyStyle(QStyleFactory::create(QStringLiteral("Fusion"))) {}
+
+    QIcon standardIcon(StandardPixmap sp, const QStyleOption* opcao,
+                       const QWidget* w) const override {
+        if (sp != SP_ToolBarHorizontalExtensionButton && sp != SP_ToolBarVerticalExtensionButton)
+            return QProxyStyle::standardIcon(sp, opcao, w);
+        const bool horizontal = sp == SP_ToolBarHorizontalExtensionButton;
+        const bool rtl =
+            (w ? w->layoutDirection() : QGuiApplication::layoutDirection()) == Qt::RightToLeft;
+        const QString nome = horizontal
+                                 ? (rtl ? QStringLiteral("h-rtl-%1") : QStringLiteral("h-%1"))
+                                 : QStringLiteral("v-%1");
+        QIcon icone;
+        for (int tamanho : horizontal ? std::array{8, 16, 32} : std::array{5, 10, 20}) {
+            QImageReader leitor(
+                QStringLiteral(":/qt-project.org/styles/commonstyle/images/toolbar-ext-%1.png")
+                    .arg(nome.arg(tamanho)),
+                "png");
+            leitor.setAutoDetectImageFormat(false);
+            icone.addPixmap(QPixmap::fromImage(leitor.read()));
+        }
+        return icone;
+    }
+};
+
 QFrame* Painel3D(QWidget* pai, const char* nome, QRect geometria, QFrame::Shadow sombra) {
     auto* f = new QFrame(pai);
     f->setObjectName(QLatin1String(nome));
@@ -68,14 +101,14 @@ int TAleatorioRelogio::Sorteia(int n) {
 
 void TPrincipal::PreparaAplicacao(QApplication& app) {
     QApplication::setApplicationName(QStringLiteral("Zelmora"));
-    QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
+    QApplication::setStyle(new TEstilo);
     // Liberation Sans has Arial's widths, so every caption fits the fixed
     // layout; DejaVu Sans stands in where it is missing.
     QFont::insertSubstitution(QStringLiteral("Liberation Sans"), QStringLiteral("DejaVu Sans"));
     QFont fonte(QStringLiteral("Liberation Sans"));
     fonte.setPixelSize(11);
     QApplication::setFont(fonte);
-    QApplication::setWindowIcon(QIcon(QStringLiteral(":/img/ICONE.png")));
+    QApplication::setWindowIcon(QIcon(FiguraJogo(QStringLiteral("ICONE"))));
     // "Sim", "Não", "Cancelar" on the standard buttons.
     auto* traducao = new QTranslator(&app);
     if (traducao->load(QStringLiteral("qtbase_pt_BR"),
@@ -120,16 +153,6 @@ TPrincipal::TPrincipal(std::unique_ptr<IAleatorio> aleatorio, QWidget* pai)
     connect(TimerPinoT, &QTimer::timeout, this, [this] { Motor->TimerPinoTimer(); });
     Motor->SincronizaComandos();
 
-    NovoJogoForm = new TNovoJogoForm(this, Motor->Estado());
-    VenderForm = new TVenderForm(this);
-    AboutForm = new TAboutForm(this);
-    ComprarForm = new TComprarForm(this);
-    InfoForm = new TInfoForm(this);
-    SRForm = new TSRForm(this);
-    BuyForm = new TBuyForm(this);
-    CartaoForm = new TCartaoForm(this);
-    connect(ComprarForm, &TComprarForm::InfoPedida, this, &TPrincipal::MenuInfoClick);
-
     layout()->setSizeConstraint(QLayout::SetFixedSize);
     if (const QScreen* tela = QApplication::primaryScreen()) {
         const QSize tamanho = sizeHint();
@@ -139,6 +162,49 @@ TPrincipal::TPrincipal(std::unique_ptr<IAleatorio> aleatorio, QWidget* pai)
 }
 
 TPrincipal::~TPrincipal() = default;
+
+// Building every dialog up front cost a large share of the start-up, and a
+// game may never open most of them.
+template <class T, class... A> static T& CriaUmaVez(T*& form, A&&... args) {
+    if (!form) form = new T(std::forward<A>(args)...);
+    return *form;
+}
+
+TNovoJogoForm& TPrincipal::NovoJogoF() {
+    return CriaUmaVez(NovoJogoForm, this, Motor->Estado());
+}
+
+TVenderForm& TPrincipal::VenderF() {
+    return CriaUmaVez(VenderForm, this);
+}
+
+TAboutForm& TPrincipal::AboutF() {
+    return CriaUmaVez(AboutForm, this);
+}
+
+TComprarForm& TPrincipal::ComprarF() {
+    if (!ComprarForm) {
+        CriaUmaVez(ComprarForm, this);
+        connect(ComprarForm, &TComprarForm::InfoPedida, this, &TPrincipal::MenuInfoClick);
+    }
+    return *ComprarForm;
+}
+
+TInfoForm& TPrincipal::InfoF() {
+    return CriaUmaVez(InfoForm, this);
+}
+
+TSRForm& TPrincipal::SRF() {
+    return CriaUmaVez(SRForm, this);
+}
+
+TBuyForm& TPrincipal::BuyF() {
+    return CriaUmaVez(BuyForm, this);
+}
+
+TCartaoForm& TPrincipal::CartaoF() {
+    return CriaUmaVez(CartaoForm, this);
+}
 
 QAction* TPrincipal::NovaAcao(TControle c, const char* nome, const QString& texto) {
     auto* a = new QAction(texto, this);
@@ -319,13 +385,18 @@ void TPrincipal::CriaTabuleiro(QWidget* fundoTab) {
     Tab = new TImagemTabuleiro(fundoTab);
     Tab->setObjectName(QStringLiteral("Tabuleiro"));
     Tab->setGeometry(1, 26, 399, 399);
-    QImage tabuleiro(QStringLiteral(":/img/TABULEIRO.png"));
+    QImage tabuleiro = ImagemJogo(QStringLiteral("TABULEIRO"));
     if (tabuleiro.isNull()) {
         tabuleiro = QImage(397, 397, QImage::Format_RGB32);
         tabuleiro.fill(QColor(RgbQt(CorTabuleiro)));
     }
     Tab->DefineImagem(tabuleiro);
-    Pecas = CarregaPecas();
+    // The marks of the board layer, read the way of every picture here.
+    auto peca = [](const char* nome) {
+        return ImagemJogo(QLatin1String(nome)).convertToFormat(QImage::Format_RGB32);
+    };
+    Pecas = {peca("Casa"),  peca("Hotel"), peca("Hotel2"),
+             peca("DonoH"), peca("DonoV"), peca("HipoTab")};
     connect(Tab, &TImagemTabuleiro::MouseMove, this, &TPrincipal::TabuleiroMouseMove);
     connect(Tab, &TImagemTabuleiro::MouseUp, this,
             [this](Qt::MouseButton, int x, int y) { TabuleiroMouseUp(x, y); });
@@ -442,7 +513,14 @@ const QImage& TPrincipal::ImagemTabuleiro() const {
 }
 
 void TPrincipal::CarregaFiguras() {
-    Logo->setPixmap(Figura(QStringLiteral("LOGO")));
+    // Scaled once, as a scaled label would, but without keeping the full
+    // picture beside the scaled one.
+    const qreal escala = devicePixelRatio();
+    QPixmap logo = QPixmap::fromImage(
+        ImagemJogo(QStringLiteral("LOGO"))
+            .scaled(Logo->size() * escala, Qt::IgnoreAspectRatio, Qt::SmoothTransformation));
+    logo.setDevicePixelRatio(escala);
+    Logo->setPixmap(logo);
     const QPixmap dado = FiguraTransparente(QStringLiteral("DADO"));
     for (auto* d : Dados)
         d->setPixmap(dado);
@@ -450,7 +528,7 @@ void TPrincipal::CarregaFiguras() {
     for (auto& faces : Bolas)
         for (auto* b : faces)
             b->setPixmap(bola);
-    VisorVazio = CarregaVisor();
+    VisorVazio = ImagemJogo(QStringLiteral("VISOR")).convertToFormat(QImage::Format_RGB32);
 }
 
 void TPrincipal::Iniciar() {
@@ -465,6 +543,18 @@ void TPrincipal::showEvent(QShowEvent* e) {
     if (!Iniciado) {
         Iniciado = true;
         Iniciar();
+    }
+}
+
+void TPrincipal::paintEvent(QPaintEvent* e) {
+    QMainWindow::paintEvent(e);
+    if (!Pintado) {
+        Pintado = true;
+        // Finding the audio output and loading the sounds takes longer than
+        // building the whole window: it waits until the window is on screen
+        // and settled. Nobody rolls the dice that soon; if they do, the first
+        // sound loads them itself.
+        QTimer::singleShot(300, Sons, &TSons::Prepara);
     }
 }
 
@@ -497,11 +587,11 @@ void TPrincipal::MenuSairClick() {
 }
 
 void TPrincipal::MenuAboutClick() {
-    AboutForm->Executa();
+    AboutF().Executa();
 }
 
 void TPrincipal::MenuInfoClick() {
-    InfoForm->Executa(Motor->Estado());
+    InfoF().Executa(Motor->Estado());
 }
 
 void TPrincipal::MenuSalvarClick() {

@@ -119,6 +119,8 @@ public:
 
 protected:
     void showEvent(QShowEvent* e) override;
+    // The first paint lets the sounds load behind the shown window.
+    void paintEvent(QPaintEvent* e) override;
     // FormCloseQuery: a game in progress asks whether to save it.
     void closeEvent(QCloseEvent* e) override;
     bool eventFilter(QObject* alvo, QEvent* e) override;
@@ -134,6 +136,15 @@ private:
     void Liga(TControle menu, TControle bot, void (TJogo::*regra)());
     void CarregaFiguras();
     void AtualizaF7();
+    // The dialogs: each is built on its first use and kept for the next.
+    TNovoJogoForm& NovoJogoF();
+    TVenderForm& VenderF();
+    TAboutForm& AboutF();
+    TComprarForm& ComprarF();
+    TInfoForm& InfoF();
+    TSRForm& SRF();
+    TBuyForm& BuyF();
+    TCartaoForm& CartaoF();
     // MainDetalhes.cpp: the details panel.
     void CriaDetalhes(QWidget* area);
     void EscondeDetalhes();
@@ -144,6 +155,7 @@ private:
     std::unique_ptr<IAleatorio> Aleatorio;
     std::unique_ptr<TJogo> Motor;
     bool Iniciado = false;
+    bool Pintado = false;
 
     std::array<QAction*, NumControles> Acoes{};
     QMenu* MenuTerreno = nullptr;

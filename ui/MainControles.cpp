@@ -1,10 +1,17 @@
 #include "MainControles.h"
 
+#include <QImageReader>
 #include <QMouseEvent>
 #include <QPainter>
 
+QImage ImagemJogo(const QString& nome) {
+    QImageReader leitor(QStringLiteral(":/img/%1.png").arg(nome), "png");
+    leitor.setAutoDetectImageFormat(false);
+    return leitor.read();
+}
+
 QPixmap FiguraJogo(const QString& nome) {
-    return QPixmap(QStringLiteral(":/img/%1.png").arg(nome));
+    return QPixmap::fromImage(ImagemJogo(nome));
 }
 
 QPixmap FiguraTransparente(const QString& nome) {

@@ -8,7 +8,10 @@
 #include <QPixmap>
 #include <QWidget>
 
-// A picture of the program's resources (":/img/<nome>.png").
+// A picture of the program's resources (":/img/<nome>.png"), read as PNG
+// without asking the image plugins: the first question loads every one of
+// them, a good share of the start-up.
+QImage ImagemJogo(const QString& nome);
 QPixmap FiguraJogo(const QString& nome);
 // The same, with a lime background left undrawn.
 QPixmap FiguraTransparente(const QString& nome);

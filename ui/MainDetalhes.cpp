@@ -50,7 +50,7 @@ void TPrincipal::CriaDetalhes(QWidget* area) {
     Logo = new QLabel(area);
     Logo->setObjectName(QStringLiteral("Logo"));
     Logo->setGeometry(409, 225, 262, 199);
-    Logo->setScaledContents(true);
+    // The picture is scaled to the label when loaded (CarregaFiguras).
 
     Carta = new TCarta(area, QPoint(408, 224));
     Carta->setObjectName(QStringLiteral("CartaDetalhes"));

@@ -193,28 +193,28 @@ void TPrincipal::RetiraCasa(int posicao, int casas) {
 }
 
 bool TPrincipal::OfereceCompra(int posicao, bool podeComprar) {
-    return ComprarForm->Executa(posicao, podeComprar);
+    return ComprarF().Executa(posicao, podeComprar);
 }
 
 void TPrincipal::MostraSorteReves(const std::string& titulo, const std::string& texto,
                                   const std::string& valor) {
-    SRForm->Executa(Texto(titulo), Texto(texto), Texto(valor));
+    SRF().Executa(Texto(titulo), Texto(texto), Texto(valor));
 }
 
 bool TPrincipal::DialogoNovoJogo() {
-    NovoJogoForm->FormCreate();
-    return NovoJogoForm->exec() == QDialog::Accepted;
+    NovoJogoF().FormCreate();
+    return NovoJogoF().exec() == QDialog::Accepted;
 }
 
 std::optional<TNegocio> TPrincipal::DialogoVender(const std::vector<int>& candidatos,
                                                   int precoInicial) {
-    return VenderForm->Executa(candidatos, Motor->Estado(), precoInicial);
+    return VenderF().Executa(candidatos, Motor->Estado(), precoInicial);
 }
 
 std::optional<int> TPrincipal::DialogoComprar(int precoInicial) {
-    return BuyForm->Executa(precoInicial);
+    return BuyF().Executa(precoInicial);
 }
 
 std::optional<TNegocio> TPrincipal::DialogoVenderCartao(const std::vector<int>& candidatos) {
-    return CartaoForm->Executa(candidatos, Motor->Estado());
+    return CartaoF().Executa(candidatos, Motor->Estado());
 }

@@ -5,7 +5,11 @@
 #include <QSoundEffect>
 #include <QUrl>
 
-TSons::TSons(QObject* pai) : QObject(pai) {
+TSons::TSons(QObject* pai) : QObject(pai) {}
+
+void TSons::Prepara() {
+    if (Preparado) return;
+    Preparado = true;
     if (qEnvironmentVariableIsSet("ZELMORA_SILENCIO") || QMediaDevices::audioOutputs().isEmpty())
         return;
     auto carrega = [this](const char* nome) {
@@ -19,6 +23,7 @@ TSons::TSons(QObject* pai) : QObject(pai) {
 
 void TSons::Toca(TSom som) {
     (som == TSom::Dados ? PedidosDados : PedidosPino)++;
+    Prepara();
     QSoundEffect* efeito = som == TSom::Dados ? Dados : Pino;
     if (!efeito) return;
     // A new sound cuts the previous one short; nothing ever waits for it.

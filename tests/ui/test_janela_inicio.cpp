@@ -1,0 +1,41 @@
+// What the window leaves for later so that it opens quickly: no dialog
+// exists before it is first needed, each is then kept, and one made late
+// is wired like the others.
+#include "test_janela_ajuda.h"
+
+namespace {
+void Fecha(QWidget* d) {
+    qobject_cast<QDialog*>(d)->accept();
+}
+} // namespace
+
+using TInicioTeste = TJanelaTeste;
+
+TEST_F(TInicioTeste, DialogsAreBuiltOnFirstUseAndKept) {
+    EXPECT_TRUE(J->findChildren<QDialog*>().isEmpty());
+
+    QList<QWidget*> vistos;
+    for (int vez = 0; vez < 2; ++vez) {
+        R.Quando("TAboutForm", [&vistos](QWidget* d) {
+            vistos << d;
+            Fecha(d);
+        });
+        J->AcaoAbout()->trigger();
+    }
+    ASSERT_TRUE(R.Terminou());
+    ASSERT_EQ(vistos.size(), 2);
+    EXPECT_EQ(vistos[0], vistos[1]) << "the second opening reuses the first dialog";
+    EXPECT_EQ(J->findChildren<QDialog*>().size(), 1);
+}
+
+TEST_F(TInicioTeste, ThePurchaseDialogMadeLateStillOpensThePatrimony) {
+    ComecaPartida({"Ana", "Beto"});
+    R.Quando("TComprarForm", [](QWidget* d) { Clica(d, "Info"); });
+    R.Quando("TInfoForm", Fecha);
+    R.Quando("TComprarForm", [](QWidget* d) { Clica(d, "BCancelar"); });
+    Joga(1, 2);
+    EXPECT_TRUE(R.Terminou());
+    EXPECT_EQ(R.Respondidos,
+              (QStringList{"TNovoJogoForm", "TComprarForm", "TInfoForm", "TComprarForm"}));
+    EXPECT_EQ(J->Jogo().Estado().Terrenos[3].Dono, 0);
+}
