@@ -1,4 +1,6 @@
-// Zelmora: the main window, and the message loop until it closes.
+// Zelmora: the main window, and the message loop until it closes. A saved
+// game given as the argument (as a file manager opens a .zel) is opened as
+// "Abrir..." opens it.
 #include <QApplication>
 
 #include "Main.h"
@@ -10,5 +12,8 @@ int main(int argc, char* argv[]) {
     TPrincipal principal;
     TSaidaAposPintar::InstalaSePedido(principal);
     principal.show();
+    // Qt has taken its own options out; what is left is the file.
+    const QStringList argumentos = QApplication::arguments();
+    if (argumentos.size() > 1) principal.AbreNaPartida(argumentos.at(1));
     return app.exec();
 }

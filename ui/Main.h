@@ -77,6 +77,9 @@ public:
     void MenuAboutClick();
     void MenuSalvarClick();
     void MenuAbrirClick();
+    // Opens a saved game once the window is up (the program's argument), with
+    // the checks and messages of "Abrir...".
+    void AbreNaPartida(const QString& caminho);
     void MenuSairClick();
     void TabuleiroMouseMove(int x, int y);
     void TabuleiroMouseUp(int x, int y);
@@ -151,6 +154,7 @@ private:
     // MainArquivo.cpp: true when the game was written.
     bool SalvaJogo();
     void AbreJogo();
+    void AbreArquivo(const QString& caminho);
 
     std::unique_ptr<IAleatorio> Aleatorio;
     std::unique_ptr<TJogo> Motor;

@@ -1,15 +1,22 @@
-// Saving and opening a game: the file dialogs around save/.
+// Saving and opening a game: the file dialogs and the messages around save/.
 #include "Main.h"
 
-#include <QFileDialog>
+#include <QFile>
+#include <QFrame>
+#include <QLabel>
+#include <QTimer>
 
 #include "Arquivo.h"
+#include "DialogoArquivo.h"
 #include "JogoSalvo.h"
 #include "Mensagem.h"
 
 namespace {
-const QString Filtro = QStringLiteral("Zelmora (*.zel)");
+std::string NomeNoDisco(const QString& caminho) {
+    return QFile::encodeName(caminho).toStdString();
+}
 
+// The system's short description of the failure, with a full stop.
 void MostraErro(QWidget* pai, const TErroArquivo& erro) {
     TMensagem::Mostra(pai, TTipoMensagem::Erro, QString::fromStdString(erro.Descricao) + '.',
                       TBotoes::OK);
@@ -17,14 +24,10 @@ void MostraErro(QWidget* pai, const TErroArquivo& erro) {
 } // namespace
 
 bool TPrincipal::SalvaJogo() {
-    QFileDialog dialogo(this, QString(), QString(), Filtro);
-    dialogo.setObjectName(QStringLiteral("SaveDialog"));
-    dialogo.setAcceptMode(QFileDialog::AcceptSave);
-    dialogo.setDefaultSuffix(QStringLiteral("zel"));
-    dialogo.setOption(QFileDialog::DontConfirmOverwrite);
-    if (dialogo.exec() != QDialog::Accepted || dialogo.selectedFiles().isEmpty()) return false;
-    const auto erro = ::SalvaJogo(dialogo.selectedFiles().first().toStdString(), Motor->Estado());
-    if (erro) {
+    const QString caminho = TDialogoArquivo::Escolhe(this, TDialogoArquivo::TModo::Salvar);
+    if (caminho.isEmpty()) return false;
+    // The record holds the fields as they stand now, after the dialog.
+    if (const auto erro = ::SalvaJogo(NomeNoDisco(caminho), Motor->Estado())) {
         MostraErro(this, *erro);
         return false;
     }
@@ -32,22 +35,51 @@ bool TPrincipal::SalvaJogo() {
 }
 
 void TPrincipal::AbreJogo() {
-    QFileDialog dialogo(this, QString(), QString(), Filtro);
-    dialogo.setObjectName(QStringLiteral("OpenDialog"));
-    dialogo.setAcceptMode(QFileDialog::AcceptOpen);
-    dialogo.setFileMode(QFileDialog::ExistingFile);
-    dialogo.setDefaultSuffix(QStringLiteral("zel"));
-    dialogo.setOption(QFileDialog::ReadOnly);
-    if (dialogo.exec() != QDialog::Accepted || dialogo.selectedFiles().isEmpty()) return;
-    const TAbertura aberto = AbreJogoSalvo(dialogo.selectedFiles().first().toStdString());
+    // Opening replaces the game on the table, so it asks first, as "Novo" does.
+    if (Motor->Estado().JogoAtivo &&
+        TMensagem::Mostra(this, TTipoMensagem::Confirmacao,
+                          QStringLiteral("Deseja abandonar o jogo atual?"),
+                          TBotoes::SimNao) != TResposta::Sim)
+        return;
+    const QString caminho = TDialogoArquivo::Escolhe(this, TDialogoArquivo::TModo::Abrir);
+    if (!caminho.isEmpty()) AbreArquivo(caminho);
+}
+
+void TPrincipal::AbreArquivo(const QString& caminho) {
+    // Everything is read and checked before anything on the table changes:
+    // a refused or unreadable file leaves the game exactly as it was.
+    const TAbertura aberto = AbreJogoSalvo(NomeNoDisco(caminho));
     if (const auto* erro = std::get_if<TErroArquivo>(&aberto)) {
         MostraErro(this, *erro);
-    } else if (std::holds_alternative<TRecusa>(aberto)) {
+        return;
+    }
+    if (std::holds_alternative<TRecusa>(aberto)) {
         TMensagem::Mostra(
             this, TTipoMensagem::Aviso,
             QString::fromUtf8(MsgArquivoInvalido.data(), qsizetype(MsgArquivoInvalido.size())),
             TBotoes::OK);
-    } else {
-        Motor->CarregaJogo(std::get<TEstadoJogo>(aberto));
+        return;
     }
+    Motor->CarregaJogo(std::get<TEstadoJogo>(aberto));
+
+    // The details panel shows the logo, and the next square under the mouse
+    // is shown whichever it is.
+    EscondeDetalhes();
+    Ilustracao->hide();
+    IlustText->hide();
+    FundoLogo->show();
+    Logo->show();
+    Motor->Estado().TerrenoMouse = 40;
+}
+
+void TPrincipal::AbreNaPartida(const QString& caminho) {
+    // After the first reset, which would otherwise clear the loaded game,
+    // and once the window is up, so its messages have a parent on screen.
+    QTimer::singleShot(0, this, [this, caminho] {
+        if (!Iniciado) {
+            Iniciado = true;
+            Iniciar();
+        }
+        AbreArquivo(caminho);
+    });
 }

@@ -1,0 +1,436 @@
+// Saving and opening through the real window: a game saved mid-play and
+// opened again looks the same to the pixel, a bad file leaves the running
+// game untouched, the questions before opening and before closing, and the
+// saved game given to the program at start-up.
+#include <QDir>
+#include <QFile>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QTemporaryDir>
+
+#include "Arquivo.h"
+#include "DialogoArquivo.h"
+#include "Geometria.h"
+#include "JogoSalvo.h"
+#include "test_janela_ajuda.h"
+
+namespace {
+using enum TControle;
+
+QPoint PontoDe(int sq) {
+    return {PosTab(sq).X - 1 + 8, PosTab(sq).Y - 26 + 8};
+}
+
+QImage Rgb(const QImage& i) {
+    return i.convertToFormat(QImage::Format_RGB32);
+}
+
+// Everything the player sees of the window, part by part, and as a whole.
+struct TRetrato {
+    QImage Janela;
+    QImage Tabuleiro;
+    std::vector<QImage> Visores;
+    QStringList Nomes;
+    QStringList Paineis;
+    QStringList Comandos; // "name enabled visible"
+    QStringList Pinos;    // "name x,y visible"
+
+    explicit TRetrato(TPrincipal& j) {
+        QApplication::processEvents();
+        Janela = Rgb(j.grab().toImage());
+        Tabuleiro = Rgb(j.ImagemTabuleiro());
+        for (int i = 1; i <= 8; ++i) {
+            const QString n = QString::number(i);
+            Visores.push_back(
+                Rgb(j.findChild<QLabel*>(QStringLiteral("Pontos") + n)->pixmap().toImage()));
+            const auto* caixa = j.findChild<QGroupBox*>(QStringLiteral("NomeJog") + n);
+            Nomes << caixa->title() + (caixa->font().bold() ? QStringLiteral(" (negrito)") : "");
+        }
+        for (int p = 0; p < 7; ++p)
+            Paineis << j.TextoPainel(p);
+        for (int c = 0; c < NumControles; ++c) {
+            const QAction* a = j.Acao(static_cast<TControle>(c));
+            Comandos << QStringLiteral("%1 %2 %3")
+                            .arg(a->objectName())
+                            .arg(a->isEnabled())
+                            .arg(a->isVisible());
+        }
+        for (const char* cor : {"PinoBlack", "PinoBlue", "PinoCyan", "PinoGreen", "PinoYellow",
+                                "PinoRed", "PinoPink", "PinoWhite"}) {
+            const auto* p = j.findChild<QWidget*>(QLatin1String(cor));
+            Pinos << QStringLiteral("%1 %2,%3 %4")
+                         .arg(QLatin1String(cor))
+                         .arg(p->x())
+                         .arg(p->y())
+                         .arg(p->isVisible());
+        }
+    }
+};
+
+void ConfereIguais(const TRetrato& a, const TRetrato& b) {
+    EXPECT_EQ(a.Tabuleiro, b.Tabuleiro) << "board picture";
+    for (int i = 0; i < 8; ++i)
+        EXPECT_EQ(a.Visores[i], b.Visores[i]) << "money display " << i + 1;
+    EXPECT_EQ(a.Nomes, b.Nomes);
+    EXPECT_EQ(a.Paineis, b.Paineis);
+    EXPECT_EQ(a.Comandos, b.Comandos);
+    EXPECT_EQ(a.Pinos, b.Pinos);
+    EXPECT_EQ(a.Janela, b.Janela) << "the whole window";
+}
+
+struct TCaixaVista {
+    TTipoMensagem Tipo;
+    QString Texto;
+    bool operator==(const TCaixaVista&) const = default;
+};
+void PrintTo(const TCaixaVista& m, std::ostream* os) {
+    *os << static_cast<int>(m.Tipo) << " \"" << m.Texto.toStdString() << '"';
+}
+
+const QString Invalido =
+    QString::fromUtf8(MsgArquivoInvalido.data(), qsizetype(MsgArquivoInvalido.size()));
+} // namespace
+
+class TArquivoTeste : public TJanelaTeste {
+protected:
+    void SetUp() override {
+        TJanelaTeste::SetUp();
+        TDialogoArquivo::Limpa();
+        ASSERT_TRUE(Pasta.isValid());
+        // Every message answered as the base does, and recorded with its kind.
+        TMensagem::DefineGancho([this](TTipoMensagem tipo, const QString& texto, TBotoes b) {
+            Mensagens.push_back({tipo, texto});
+            return b == TBotoes::OK ? TResposta::OK : TResposta::Sim;
+        });
+    }
+    void TearDown() override {
+        TDialogoArquivo::Limpa();
+        TJanelaTeste::TearDown();
+    }
+
+    QString Caminho(const QString& nome) const { return Pasta.filePath(nome); }
+
+    // Ana and Beto play until Ana owns 3, the mortgaged 9 and the monopoly
+    // 17 (with a house) and 19, Beto owns the port 25, and it is Ana's turn
+    // again with no square selected.
+    void JogaAteOMeio() {
+        auto compra = [](QWidget* d) { Clica(d, "BComprar"); };
+        ComecaPartida({"Ana", "Beto"});
+        R.Quando("TComprarForm", compra);
+        Joga(1, 2); // Ana buys 3
+        Joga(1, 2); // Beto pays her rent
+        R.Quando("TComprarForm", compra);
+        Joga(2, 4); // Ana buys 9
+        Joga(3, 4); // Beto visits the jail
+        R.Quando("TComprarForm", compra);
+        Joga(3, 5); // Ana buys 17
+        Joga(4, 6); // Beto on Parada Livre
+        R.Quando("TComprarForm", compra);
+        Joga(1, 1); // Ana buys 19 with a double and rolls again
+        R.Quando("TComprarForm", [](QWidget* d) { Clica(d, "BCancelar"); });
+        Joga(1, 3); // Ana leaves 23 to the bank
+        R.Quando("TComprarForm", compra);
+        Joga(2, 3); // Beto buys the port
+        ASSERT_TRUE(R.Terminou());
+        const TEstadoJogo& e = J->Jogo().Estado();
+        ASSERT_EQ(e.Atual, 1);
+
+        QTest::mouseClick(J->Tabuleiro(), Qt::LeftButton, {}, PontoDe(17));
+        Acao(BotConst)->trigger();
+        QTest::mouseClick(J->Tabuleiro(), Qt::LeftButton, {}, PontoDe(9));
+        Acao(BotHipot)->trigger();
+        // A click on the centre selects nothing.
+        QTest::mouseClick(J->Tabuleiro(), Qt::LeftButton, {}, QPoint(200, 200));
+        ASSERT_EQ(e.Terrenos[17].Casas, 1);
+        ASSERT_TRUE(e.Terrenos[9].Hipotecado);
+        ASSERT_EQ(e.Terrenos[25].Dono, 2);
+        ASSERT_FALSE(Acao(MenuTerreno)->isVisible());
+        Ativa();
+    }
+
+    // A three-player game on the table, with a mark of its own on the board.
+    void OutraPartida() {
+        ComecaPartida({"Xuxa", "Yara", "Zeca"});
+        R.Quando("TComprarForm", [](QWidget* d) { Clica(d, "BComprar"); });
+        Joga(2, 4); // Xuxa buys 6
+        ASSERT_TRUE(R.Terminou());
+        ASSERT_EQ(J->Jogo().Estado().Terrenos[6].Dono, 1);
+    }
+
+    void Salva(const QString& caminho) {
+        TDialogoArquivo::DefineProximasEscolhas({caminho});
+        Acao(BotSalvar)->trigger();
+        ASSERT_TRUE(QFile::exists(caminho));
+    }
+
+    void Abre(const QString& caminho) {
+        TDialogoArquivo::DefineProximasEscolhas({caminho});
+        Acao(MenuAbrir)->trigger();
+        Ativa();
+    }
+
+    QTemporaryDir Pasta;
+    std::vector<TCaixaVista> Mensagens;
+};
+
+TEST_F(TArquivoTeste, AGameSavedAndOpenedAgainLooksTheSame) {
+    JogaAteOMeio();
+    const TRetrato antes(*J);
+    const TEstadoJogo estado = J->Jogo().Estado();
+    Salva(Caminho(QStringLiteral("meio.zel")));
+    EXPECT_EQ(J->Jogo().Estado(), estado) << "saving changes nothing";
+    ConfereIguais(antes, TRetrato(*J));
+
+    // Over another game: its marks, pawns and players go, the saved ones come back.
+    OutraPartida();
+    Mensagens.clear();
+    Abre(Caminho(QStringLiteral("meio.zel")));
+    ASSERT_EQ(Mensagens.size(), 1u);
+    EXPECT_EQ(Mensagens[0], (TCaixaVista{TTipoMensagem::Confirmacao,
+                                         QStringLiteral("Deseja abandonar o jogo atual?")}));
+    {
+        SCOPED_TRACE("opened over another game");
+        ConfereIguais(antes, TRetrato(*J));
+    }
+
+    // And it plays on: from 23 Ana walks into "Vá para a prisão", Beto's turn.
+    Joga(3, 4);
+    EXPECT_EQ(J->Jogo().Estado().Jogadores[1].Posicao, 10);
+    EXPECT_TRUE(J->Jogo().Estado().Jogadores[1].Preso);
+    EXPECT_EQ(J->TextoPainel(0), QStringLiteral("Beto"));
+}
+
+TEST_F(TArquivoTeste, TheDetailsPanelShowsTheLogoAfterOpening) {
+    JogaAteOMeio();
+    Salva(Caminho(QStringLiteral("meio.zel")));
+    // The deed of 17 on show when the file is opened.
+    QTest::mouseMove(J->Tabuleiro(), PontoDe(17));
+    J->TabuleiroMouseMove(PontoDe(17).x(), PontoDe(17).y());
+    ASSERT_FALSE(Filho<QLabel>(J.get(), "Logo")->isVisible());
+
+    Abre(Caminho(QStringLiteral("meio.zel")));
+    EXPECT_TRUE(Filho<QLabel>(J.get(), "Logo")->isVisible());
+    EXPECT_FALSE(Filho<QWidget>(J.get(), "CPreco")->isVisible());
+    // Back over the same square, its deed shows again.
+    J->TabuleiroMouseMove(PontoDe(17).x(), PontoDe(17).y());
+    EXPECT_FALSE(Filho<QLabel>(J.get(), "Logo")->isVisible());
+    EXPECT_TRUE(Filho<QWidget>(J.get(), "CPreco")->isVisible());
+}
+
+TEST_F(TArquivoTeste, ABadFileLeavesTheRunningGameExactlyAsItWas) {
+    TEstadoJogo valido;
+    valido.JogoAtivo = true;
+    valido.NumJogadores = 2;
+    valido.Atual = 1;
+    for (int i = 1; i <= 2; ++i) {
+        valido.Jogadores[i].Cor = static_cast<std::uint8_t>(i);
+        valido.Jogadores[i].Nome = "P" + std::to_string(i);
+    }
+    ASSERT_FALSE(ValidaJogo(valido));
+    const TJogoSalvo bom = CodificaJogo(valido);
+    auto com = [&bom](std::size_t ofs, std::uint8_t valor) {
+        QByteArray b(reinterpret_cast<const char*>(bom.data()), qsizetype(bom.size()));
+        b[qsizetype(ofs)] = char(valor);
+        return b;
+    };
+    QDir(Pasta.path()).mkdir(QStringLiteral("pasta.zel"));
+
+    struct Caso {
+        const char* nome;
+        std::optional<QByteArray> conteudo; // none: the file is not written
+        TTipoMensagem tipo;
+        QString texto;
+    };
+    const Caso casos[] = {
+        {"assinatura.zel", com(7, '3'), TTipoMensagem::Aviso, Invalido},
+        {"nove.zel", com(JogoSalvo::OfsInteiros, 9), TTipoMensagem::Aviso, Invalido},
+        {"dono.zel", com(JogoSalvo::OfsTerrenos + 3 * 3 + 1, 5), TTipoMensagem::Aviso, Invalido},
+        {"curto.zel", QByteArray(reinterpret_cast<const char*>(bom.data()), 447),
+         TTipoMensagem::Erro, QStringLiteral("Read beyond end of file.")},
+        {"ausente.zel", std::nullopt, TTipoMensagem::Erro,
+         QStringLiteral("No such file or directory.")},
+        {"pasta.zel", std::nullopt, TTipoMensagem::Erro, QStringLiteral("Is a directory.")},
+    };
+
+    JogaAteOMeio();
+    const TRetrato antes(*J);
+    const TEstadoJogo estado = J->Jogo().Estado();
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nome);
+        const QString caminho = Caminho(QLatin1String(c.nome));
+        if (c.conteudo) {
+            QFile f(caminho);
+            ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+            f.write(*c.conteudo);
+        }
+        Mensagens.clear();
+        Abre(caminho);
+        ASSERT_EQ(Mensagens.size(), 2u);
+        EXPECT_EQ(Mensagens[1], (TCaixaVista{c.tipo, c.texto}));
+        EXPECT_EQ(J->Jogo().Estado(), estado);
+        ConfereIguais(antes, TRetrato(*J));
+    }
+    EXPECT_EQ(TMensagem::Titulo(TTipoMensagem::Erro), QStringLiteral("Zelmora"));
+}
+
+TEST_F(TArquivoTeste, OpeningDuringAGameAsksFirst) {
+    // No game: no question, straight to the dialog.
+    TDialogoArquivo::DefineProximasEscolhas({QString()});
+    Acao(BotAbrir)->trigger();
+    EXPECT_TRUE(Mensagens.empty());
+    EXPECT_EQ(TDialogoArquivo::Pedidos().size(), 1u);
+
+    JogaAteOMeio();
+    const TRetrato antes(*J);
+    const TEstadoJogo estado = J->Jogo().Estado();
+    TDialogoArquivo::Limpa();
+    Mensagens.clear();
+
+    // No: no dialog, nothing changes.
+    TMensagem::DefineProximasRespostas({TResposta::Nao});
+    Acao(MenuAbrir)->trigger();
+    EXPECT_EQ(TMensagem::Vistas().back(), QStringLiteral("Deseja abandonar o jogo atual?"));
+    EXPECT_TRUE(TDialogoArquivo::Pedidos().empty());
+    EXPECT_EQ(J->Jogo().Estado(), estado);
+    ConfereIguais(antes, TRetrato(*J));
+
+    // Yes, then the dialog is cancelled: the game is still there.
+    TDialogoArquivo::DefineProximasEscolhas({QString()});
+    Acao(MenuAbrir)->trigger();
+    ASSERT_EQ(TDialogoArquivo::Pedidos().size(), 1u);
+    EXPECT_EQ(TDialogoArquivo::Pedidos()[0], TDialogoArquivo::TModo::Abrir);
+    EXPECT_EQ(J->Jogo().Estado(), estado);
+    ConfereIguais(antes, TRetrato(*J));
+}
+
+TEST_F(TArquivoTeste, SavingAsTheWindowCloses) {
+    struct Caso {
+        const char* nome;
+        QString arquivo; // empty: the dialog is cancelled
+        bool fecha;
+        QString erro; // the error box, if any
+    };
+    const Caso casos[] = {
+        {"dialog cancelled", QString(), false, QString()},
+        {"save failed", Caminho(QStringLiteral("nao-existe/jogo.zel")), false,
+         QStringLiteral("No such file or directory.")},
+        {"saved", Caminho(QStringLiteral("fim.zel")), true, QString()},
+    };
+    JogaAteOMeio();
+    const TEstadoJogo estado = J->Jogo().Estado();
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nome);
+        Mensagens.clear();
+        TDialogoArquivo::DefineProximasEscolhas({c.arquivo});
+        EXPECT_EQ(J->close(), c.fecha);
+        EXPECT_EQ(J->isVisible(), !c.fecha);
+        ASSERT_FALSE(Mensagens.empty());
+        EXPECT_EQ(Mensagens[0].Texto, QStringLiteral("Deseja salvar o jogo atual?"));
+        if (c.erro.isEmpty())
+            EXPECT_EQ(Mensagens.size(), 1u);
+        else
+            EXPECT_EQ(Mensagens.back(), (TCaixaVista{TTipoMensagem::Erro, c.erro}));
+        EXPECT_EQ(J->Jogo().Estado(), estado);
+    }
+    // What was written is the game as it stood.
+    const TAbertura salvo = AbreJogoSalvo(QFile::encodeName(casos[2].arquivo).toStdString());
+    ASSERT_TRUE(std::holds_alternative<TEstadoJogo>(salvo));
+    EXPECT_EQ(CodificaJogo(std::get<TEstadoJogo>(salvo)), CodificaJogo(estado));
+}
+
+TEST_F(TArquivoTeste, TheRealFileDialogs) {
+    JogaAteOMeio();
+    const TEstadoJogo estado = J->Jogo().Estado();
+    // An older file of the same name is replaced without a question.
+    QFile velho(Caminho(QStringLiteral("partida.zel")));
+    ASSERT_TRUE(velho.open(QIODevice::WriteOnly));
+    velho.write("antigo");
+    velho.close();
+
+    R.Quando("QFileDialog", [this](QWidget* w) {
+        auto* d = static_cast<QFileDialog*>(w);
+        EXPECT_EQ(d->objectName(), QStringLiteral("SaveDialog"));
+        EXPECT_EQ(d->acceptMode(), QFileDialog::AcceptSave);
+        EXPECT_EQ(d->nameFilters(), QStringList{QStringLiteral("Zelmora (*.zel)")});
+        EXPECT_EQ(d->defaultSuffix(), QStringLiteral("zel"));
+        d->setDirectory(Pasta.path());
+        // Typed as a player would: a bare name gets ".zel".
+        Filho<QLineEdit>(d, "fileNameEdit")->setText(QStringLiteral("partida"));
+        static_cast<QDialog*>(d)->accept();
+    });
+    Acao(MenuSalvar)->trigger();
+    ASSERT_TRUE(R.Terminou());
+    EXPECT_EQ(QFileInfo(Caminho(QStringLiteral("partida.zel"))).size(), 448);
+    EXPECT_FALSE(QFile::exists(Caminho(QStringLiteral("partida"))));
+
+    OutraPartida();
+    R.Quando("QFileDialog", [this](QWidget* w) {
+        auto* d = static_cast<QFileDialog*>(w);
+        EXPECT_EQ(d->objectName(), QStringLiteral("OpenDialog"));
+        EXPECT_EQ(d->acceptMode(), QFileDialog::AcceptOpen);
+        EXPECT_EQ(d->fileMode(), QFileDialog::ExistingFile);
+        EXPECT_EQ(d->nameFilters(), QStringList{QStringLiteral("Zelmora (*.zel)")});
+        // It opens where the last file was saved.
+        EXPECT_EQ(QDir(d->directory()).canonicalPath(), QDir(Pasta.path()).canonicalPath());
+        Filho<QLineEdit>(d, "fileNameEdit")->setText(QStringLiteral("partida.zel"));
+        static_cast<QDialog*>(d)->accept();
+    });
+    Acao(BotAbrir)->trigger();
+    ASSERT_TRUE(R.Terminou());
+    // The details panel shows the logo, so no square is the one under the mouse.
+    TEstadoJogo esperado = estado;
+    esperado.TerrenoMouse = 40;
+    EXPECT_EQ(CodificaJogo(J->Jogo().Estado()), CodificaJogo(esperado));
+}
+
+TEST_F(TArquivoTeste, TheProgramOpensTheFileItIsGiven) {
+    JogaAteOMeio();
+    Salva(Caminho(QStringLiteral("meio.zel")));
+    const TRetrato salvo(*J);
+    QFile lixo(Caminho(QStringLiteral("lixo.zel")));
+    ASSERT_TRUE(lixo.open(QIODevice::WriteOnly));
+    lixo.write(QByteArray(448, 'x'));
+    lixo.close();
+
+    struct Caso {
+        const char* arquivo;
+        bool jogo; // the game on the table, or an empty table
+        std::optional<TCaixaVista> mensagem;
+    };
+    const Caso casos[] = {
+        {"meio.zel", true, std::nullopt},
+        {"lixo.zel", false, TCaixaVista{TTipoMensagem::Aviso, Invalido}},
+        {"sumiu.zel", false,
+         TCaixaVista{TTipoMensagem::Erro, QStringLiteral("No such file or directory.")}},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.arquivo);
+        // A new program: the window comes up, resets, and then opens the file.
+        J.reset();
+        Mensagens.clear();
+        auto sorte = std::make_unique<TAleatorioRoteiro>();
+        Sorte = sorte.get();
+        J = std::make_unique<TPrincipal>(std::move(sorte));
+        J->AbreNaPartida(Caminho(QLatin1String(c.arquivo)));
+        J->show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(J.get()));
+        ASSERT_TRUE(
+            QTest::qWaitFor([&] { return J->Jogo().Estado().JogoAtivo || !Mensagens.empty(); }));
+        Ativa();
+        if (c.mensagem) {
+            ASSERT_EQ(Mensagens.size(), 1u);
+            EXPECT_EQ(Mensagens[0], *c.mensagem);
+        } else {
+            EXPECT_TRUE(Mensagens.empty());
+        }
+        EXPECT_EQ(J->Jogo().Estado().JogoAtivo, c.jogo);
+        if (c.jogo) {
+            ConfereIguais(salvo, TRetrato(*J));
+        } else {
+            EXPECT_FALSE(Acao(MenuJogarDados)->isEnabled());
+            EXPECT_TRUE(Acao(MenuAbrir)->isEnabled());
+            EXPECT_EQ(Filho<QGroupBox>(J.get(), "NomeJog1")->title(), QString());
+            EXPECT_FALSE(Filho<QWidget>(J.get(), "PinoBlack")->isVisible());
+        }
+    }
+}
