@@ -145,7 +145,7 @@ std::optional<TRecusa> ValidaJogo(const TEstadoJogo& e) {
         if (j.ContDuplas > 2) return TRecusa::ContDuplas;
         alguemEmJogo = alguemEmJogo || !j.Falido;
     }
-    if (!alguemEmJogo) return TRecusa::TodosFalidos;
+    if (!alguemEmJogo) return TRecusa::NinguemEmJogo;
     if (e.Devedor < 0 || e.Devedor > n) return TRecusa::Devedor;
 
     for (int d : {e.ValorDado1, e.ValorDado2})

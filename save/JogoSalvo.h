@@ -55,7 +55,7 @@ enum class TRecusa {
     Dono,         // an owner not in the game, or on a square nobody can own
     Casas,        // above 5, or on a square that is not an owned street
     Hipoteca,     // on a square without an owner, or with buildings
-    TodosFalidos, // nobody left in play
+    NinguemEmJogo, // nobody left in play
 };
 
 // The record for a game. Players beyond NumJogadores and reserved bytes are
