@@ -1,5 +1,7 @@
 #include "Marcas.h"
 
+#include <QImageReader>
+
 #include "CorQt.h"
 #include "Pintura.h"
 
@@ -15,9 +17,11 @@ TLado LadoDe(int q) {
 
 constexpr QRgb Fundo = RgbQt(CorTabuleiro);
 
+// Read as PNG outright: detecting the format would ask every image plugin.
 QImage CarregaPeca(const char* nome) {
-    return QImage(QStringLiteral(":/img/%1.png").arg(QLatin1String(nome)))
-        .convertToFormat(QImage::Format_RGB32);
+    QImageReader leitor(QStringLiteral(":/img/%1.png").arg(QLatin1String(nome)), "png");
+    leitor.setAutoDetectImageFormat(false);
+    return leitor.read().convertToFormat(QImage::Format_RGB32);
 }
 
 } // namespace

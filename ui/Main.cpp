@@ -391,12 +391,7 @@ void TPrincipal::CriaTabuleiro(QWidget* fundoTab) {
         tabuleiro.fill(QColor(RgbQt(CorTabuleiro)));
     }
     Tab->DefineImagem(tabuleiro);
-    // The marks of the board layer, read the way of every picture here.
-    auto peca = [](const char* nome) {
-        return ImagemJogo(QLatin1String(nome)).convertToFormat(QImage::Format_RGB32);
-    };
-    Pecas = {peca("Casa"),  peca("Hotel"), peca("Hotel2"),
-             peca("DonoH"), peca("DonoV"), peca("HipoTab")};
+    Pecas = CarregaPecas();
     connect(Tab, &TImagemTabuleiro::MouseMove, this, &TPrincipal::TabuleiroMouseMove);
     connect(Tab, &TImagemTabuleiro::MouseUp, this,
             [this](Qt::MouseButton, int x, int y) { TabuleiroMouseUp(x, y); });

@@ -136,9 +136,12 @@ protected:
         ASSERT_TRUE(QTest::qWaitForWindowActive(J.get()));
     }
 
-    // "Novo" through the dialog: the given names take the pawns in order.
-    void ComecaPartida(const QStringList& nomes) {
-        R.Quando("TNovoJogoForm", [nomes](QWidget* d) {
+    // "Novo" (the menu item, or the given command) through the dialog: the
+    // given names take the pawns in order; a starting amount is typed over
+    // the money field when given.
+    void ComecaPartida(const QStringList& nomes, const QString& dinheiro = {},
+                       TControle comando = TControle::MenuNovo) {
+        R.Quando("TNovoJogoForm", [nomes, dinheiro](QWidget* d) {
             for (int i = 0; i < nomes.size(); ++i) {
                 const QByteArray edit = "Edit" + QByteArray::number(i + 1);
                 const QByteArray combo = "ComboBox" + QByteArray::number(i + 1);
@@ -147,9 +150,14 @@ protected:
                 QTest::keyClicks(e, nomes[i]);
                 Filho<QComboBox>(d, combo.constData())->setCurrentIndex(i);
             }
+            if (!dinheiro.isEmpty()) {
+                auto* campo = Filho<QLineEdit>(d, "Dinheiro");
+                campo->selectAll();
+                QTest::keyClicks(campo, dinheiro);
+            }
             Clica(d, "Play");
         });
-        Acao(TControle::MenuNovo)->trigger();
+        Acao(comando)->trigger();
         ASSERT_TRUE(R.Terminou());
         ASSERT_TRUE(J->Jogo().Estado().JogoAtivo);
         Ativa();

@@ -33,26 +33,9 @@ protected:
     // "Novo" on the toolbar; the dialog filled as a player does it, with the
     // smallest starting amount so the game is short.
     void ComecaComQuinhentos(const QStringList& nomes) {
-        R.Quando("TNovoJogoForm", [nomes](QWidget* d) {
-            for (int i = 0; i < nomes.size(); ++i) {
-                const QByteArray edit = "Edit" + QByteArray::number(i + 1);
-                const QByteArray combo = "ComboBox" + QByteArray::number(i + 1);
-                auto* e = Filho<QLineEdit>(d, edit.constData());
-                QTest::mouseClick(e, Qt::LeftButton);
-                QTest::keyClicks(e, nomes[i]);
-                Filho<QComboBox>(d, combo.constData())->setCurrentIndex(i);
-            }
-            auto* dinheiro = Filho<QLineEdit>(d, "Dinheiro");
-            dinheiro->selectAll();
-            QTest::keyClicks(dinheiro, QStringLiteral("500"));
-            Clica(d, "Play");
-        });
-        Acao(BotNovo)->trigger();
+        ComecaPartida(nomes, QStringLiteral("500"), BotNovo);
         TimerDados = Filho<QTimer>(J.get(), "TimerDados");
         TimerPino = Filho<QTimer>(J.get(), "TimerPino");
-        ASSERT_TRUE(R.Terminou());
-        ASSERT_TRUE(J->Jogo().Estado().JogoAtivo);
-        Ativa();
     }
 
     // A click on the dice that rolls nothing: the debt path.
