@@ -1,32 +1,35 @@
 #include "Som.h"
 
-#include <QAudioDevice>
-#include <QMediaDevices>
-#include <QSoundEffect>
-#include <QUrl>
+#include <QCoreApplication>
+#include <QLibrary>
+
+#include "TocadorSom.h"
 
 TSons::TSons(QObject* pai) : QObject(pai) {}
+
+// The module stays loaded until the program ends: the audio libraries keep
+// threads of their own, and unloading them under those threads is not safe.
+TSons::~TSons() = default;
+
+QString TSons::CaminhoModulo(const QString& pastaPrograma) {
+    return pastaPrograma + QStringLiteral("/" ZELMORA_MODULO_SOM);
+}
 
 void TSons::Prepara() {
     if (Preparado) return;
     Preparado = true;
-    if (qEnvironmentVariableIsSet("ZELMORA_SILENCIO") || QMediaDevices::audioOutputs().isEmpty())
+    if (qEnvironmentVariableIsSet("ZELMORA_SILENCIO")) return;
+    QLibrary modulo(CaminhoModulo(QCoreApplication::applicationDirPath()));
+    auto cria = reinterpret_cast<TCriaTocadorSom>(modulo.resolve(NomeCriaTocadorSom));
+    if (!cria) {
+        qWarning("Zelmora: sem som (%s)", qPrintable(modulo.errorString()));
         return;
-    auto carrega = [this](const char* nome) {
-        auto* efeito = new QSoundEffect(this);
-        efeito->setSource(QUrl(QStringLiteral("qrc:/snd/%1.wav").arg(QLatin1String(nome))));
-        return efeito;
-    };
-    Dados = carrega("DADOS");
-    Pino = carrega("PINO");
+    }
+    Tocador.reset(cria());
 }
 
 void TSons::Toca(TSom som) {
     (som == TSom::Dados ? PedidosDados : PedidosPino)++;
     Prepara();
-    QSoundEffect* efeito = som == TSom::Dados ? Dados : Pino;
-    if (!efeito) return;
-    // A new sound cuts the previous one short; nothing ever waits for it.
-    efeito->stop();
-    efeito->play();
+    if (Tocador) Tocador->Toca(som);
 }

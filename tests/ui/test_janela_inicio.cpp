@@ -1,6 +1,11 @@
 // What the window leaves for later so that it opens quickly: no dialog
 // exists before it is first needed, each is then kept, and one made late
 // is wired like the others.
+#include <QFile>
+#include <QLibrary>
+
+#include "Som.h"
+#include "TocadorSom.h"
 #include "test_janela_ajuda.h"
 
 namespace {
@@ -38,4 +43,32 @@ TEST_F(TInicioTeste, ThePurchaseDialogMadeLateStillOpensThePatrimony) {
     EXPECT_EQ(R.Respondidos,
               (QStringList{"TNovoJogoForm", "TComprarForm", "TInfoForm", "TComprarForm"}));
     EXPECT_EQ(J->Jogo().Estado().Terrenos[3].Dono, 0);
+}
+
+// The audio libraries stay out of start-up: the program does not link them,
+// and finds the sound module where the build (and the installation) put it.
+namespace {
+bool MultimediaCarregado() {
+    QFile mapas(QStringLiteral("/proc/self/maps"));
+    return mapas.open(QIODevice::ReadOnly) && mapas.readAll().contains("libQt6Multimedia");
+}
+} // namespace
+
+TEST(Sons, SilentPlayerCountsRequestsWithoutLoadingTheAudioLibraries) {
+    TSons sons;
+    sons.Toca(TSom::Dados);
+    sons.Toca(TSom::Pino);
+    sons.Toca(TSom::Dados);
+    EXPECT_EQ(sons.Pedidos(TSom::Dados), 2);
+    EXPECT_EQ(sons.Pedidos(TSom::Pino), 1);
+    EXPECT_FALSE(sons.Ativo());
+    EXPECT_FALSE(MultimediaCarregado());
+}
+
+TEST(Sons, TheModuleSitsWhereTheProgramLooksAndExportsThePlayer) {
+    ASSERT_FALSE(MultimediaCarregado()) << "the window must not link Qt Multimedia";
+    QLibrary modulo(TSons::CaminhoModulo(QStringLiteral(ZELMORA_PASTA_DO_JOGO)));
+    ASSERT_TRUE(modulo.load()) << qPrintable(modulo.errorString());
+    EXPECT_NE(modulo.resolve(NomeCriaTocadorSom), nullptr);
+    EXPECT_TRUE(MultimediaCarregado());
 }
