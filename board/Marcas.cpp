@@ -1,8 +1,7 @@
 #include "Marcas.h"
 
-#include <QImageReader>
-
 #include "CorQt.h"
+#include "Imagens.h"
 #include "Pintura.h"
 
 namespace {
@@ -17,11 +16,8 @@ TLado LadoDe(int q) {
 
 constexpr QRgb Fundo = RgbQt(CorTabuleiro);
 
-// Read as PNG outright: detecting the format would ask every image plugin.
 QImage CarregaPeca(const char* nome) {
-    QImageReader leitor(QStringLiteral(":/img/%1.png").arg(QLatin1String(nome)), "png");
-    leitor.setAutoDetectImageFormat(false);
-    return leitor.read().convertToFormat(QImage::Format_RGB32);
+    return ImagemArte(QLatin1String(nome)).convertToFormat(QImage::Format_RGB32);
 }
 
 } // namespace

@@ -5,6 +5,7 @@
 #include <string_view>
 
 #include "CorQt.h"
+#include "Imagens.h"
 #include "Pintura.h"
 
 namespace {
@@ -36,7 +37,7 @@ void Recarrega(QImage& visor, const QImage& branco) {
 } // namespace
 
 QImage CarregaVisor() {
-    return QImage(QStringLiteral(":/img/VISOR.png")).convertToFormat(QImage::Format_RGB32);
+    return ImagemArte(QStringLiteral("VISOR")).convertToFormat(QImage::Format_RGB32);
 }
 
 void LigaLed(QImage& visor, QChar c, int p, QColor cor) {

@@ -6,6 +6,7 @@
 #include <QPushButton>
 #include <algorithm>
 
+#include "MainControles.h"
 #include "URLLabel.h"
 
 TAboutForm::TAboutForm(QWidget* pai) : QDialog(pai) {
@@ -34,7 +35,7 @@ TAboutForm::TAboutForm(QWidget* pai) : QDialog(pai) {
     auto* logo = new QLabel(back);
     logo->setObjectName(QStringLiteral("Logo"));
     logo->setGeometry(12, 8, 300, 250);
-    logo->setPixmap(QPixmap(QStringLiteral(":/img/LOGO.png")));
+    logo->setPixmap(FiguraJogo(QStringLiteral("LOGO")));
 
     auto* memo = new QLabel(back);
     memo->setObjectName(QStringLiteral("Memo1"));

@@ -6,6 +6,8 @@
 #include <vector>
 
 #include "CorQt.h"
+#include "Imagens.h"
+#include "MainControles.h"
 #include "Tabelas.h"
 #include "Texto.h"
 
@@ -20,17 +22,17 @@ constexpr int DireitaValor = 135; // right edge of the values on the card
 QString FiguraCompanhia(int posicao) {
     switch (posicao) {
     case 5:
-        return QStringLiteral(":/img/TREM.png");
+        return QStringLiteral("TREM");
     case 7:
-        return QStringLiteral(":/img/ONIBUS.png");
+        return QStringLiteral("ONIBUS");
     case 15:
-        return QStringLiteral(":/img/TAXI.png");
+        return QStringLiteral("TAXI");
     case 25:
-        return QStringLiteral(":/img/NAVIO.png");
+        return QStringLiteral("NAVIO");
     case 32:
-        return QStringLiteral(":/img/AVIAO.png");
+        return QStringLiteral("AVIAO");
     case 35:
-        return QStringLiteral(":/img/HELIC.png");
+        return QStringLiteral("HELIC");
     default:
         return {};
     }
@@ -86,8 +88,8 @@ void PintaFundo(QWidget* w, const QColor& fundo, const QColor& texto) {
 
 QImage PintaCarta(int posicao) {
     const bool companhia = PosCompanhias.Contem(posicao);
-    QImage img(companhia ? QStringLiteral(":/img/CTRANSP.png") : QStringLiteral(":/img/CTERR.png"));
-    img = img.convertToFormat(QImage::Format_ARGB32);
+    QImage img = ImagemArte(companhia ? QStringLiteral("CTRANSP") : QStringLiteral("CTERR"))
+                     .convertToFormat(QImage::Format_ARGB32);
     if (img.isNull()) return img;
     if (!companhia) PreencheNaoPreto(img, 15, 15, RgbQt(Posicoes[posicao].CorGrupo));
     // Outside the rounded card the picture is lime, which is never drawn.
@@ -176,7 +178,7 @@ void TCarta::MostraCarta(int posicao) {
     LCarta->raise();
 
     if (PosCompanhias.Contem(posicao)) {
-        LTransp->setPixmap(QPixmap(FiguraCompanhia(posicao)));
+        LTransp->setPixmap(FiguraJogo(FiguraCompanhia(posicao)));
         TTitle->setText(titulo);
         PoeValor(Tarifa, p.Aluguel);
         PoeValor(HipotecaT, p.Hipoteca);

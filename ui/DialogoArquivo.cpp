@@ -2,6 +2,8 @@
 
 #include <QFileDialog>
 
+#include "Mensagem.h"
+
 namespace {
 QStringList Escolhas;
 std::deque<TDialogoArquivo::TModo> Modos;
@@ -13,6 +15,7 @@ QString TDialogoArquivo::Escolhe(QWidget* pai, TModo modo) {
     Modos.push_back(modo);
     if (!Escolhas.isEmpty()) return Escolhas.takeFirst();
 
+    CarregaTraducaoQt();
     const bool abrir = modo == TModo::Abrir;
     QFileDialog dialogo(pai, abrir ? QStringLiteral("Abrir") : QStringLiteral("Salvar como"),
                         UltimaPasta, QStringLiteral("Zelmora (*.zel)"));

@@ -9,7 +9,6 @@
 #include <QImageReader>
 #include <QLabel>
 #include <QLayout>
-#include <QLibraryInfo>
 #include <QMenuBar>
 #include <QProxyStyle>
 #include <QScreen>
@@ -17,7 +16,6 @@
 #include <QTimer>
 #include <QToolBar>
 #include <QToolButton>
-#include <QTranslator>
 
 #include <chrono>
 
@@ -28,6 +26,7 @@
 #include "CorQt.h"
 #include "Dados.h"
 #include "Geometria.h"
+#include "Imagens.h"
 #include "Info.h"
 #include "MainControles.h"
 #include "Mensagem.h"
@@ -55,6 +54,20 @@ QPixmap Figura(const QString& nome) {
 class TEstilo : public QProxyStyle {
 public:
     TEstilo() : QProxyStyle(QStyleFactory::create(QStringLiteral("Fusion"))) {}
+
+    // The toolbar is flat, its buttons side by side with no frame, margin or
+    // spacing, on the window's own background.
+    int pixelMetric(PixelMetric m, const QStyleOption* opcao, const QWidget* w) const override {
+        if (qobject_cast<const QToolBar*>(w) &&
+            (m == PM_ToolBarItemSpacing || m == PM_ToolBarFrameWidth || m == PM_ToolBarItemMargin))
+            return 0;
+        return QProxyStyle::pixelMetric(m, opcao, w);
+    }
+    void drawControl(ControlElement e, const QStyleOption* opcao, QPainter* p,
+                     const QWidget* w) const override {
+        if (e == CE_ToolBar) return;
+        QProxyStyle::drawControl(e, opcao, p, w);
+    }
 
     QIcon standardIcon(StandardPixmap sp, const QStyleOption* opcao,
                        const QWidget* w) const override {
@@ -99,7 +112,7 @@ int TAleatorioRelogio::Sorteia(int n) {
     return std::uniform_int_distribution<int>(0, n - 1)(Gerador);
 }
 
-void TPrincipal::PreparaAplicacao(QApplication& app) {
+void TPrincipal::PreparaAplicacao(QApplication&) {
     QApplication::setApplicationName(QStringLiteral("Zelmora"));
     QApplication::setStyle(new TEstilo);
     // Liberation Sans has Arial's widths, so every caption fits the fixed
@@ -108,12 +121,12 @@ void TPrincipal::PreparaAplicacao(QApplication& app) {
     QFont fonte(QStringLiteral("Liberation Sans"));
     fonte.setPixelSize(11);
     QApplication::setFont(fonte);
-    QApplication::setWindowIcon(QIcon(FiguraJogo(QStringLiteral("ICONE"))));
-    // "Sim", "Não", "Cancelar" on the standard buttons.
-    auto* traducao = new QTranslator(&app);
-    if (traducao->load(QStringLiteral("qtbase_pt_BR"),
-                       QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
-        QApplication::installTranslator(traducao);
+    // The sizes a window icon is drawn at; menus and launchers take the
+    // installed icon, up to 256 pixels.
+    QIcon icone;
+    for (int tamanho : {16, 32, 48, 64})
+        icone.addPixmap(FiguraJogo(QStringLiteral("ICONE%1").arg(tamanho)));
+    QApplication::setWindowIcon(icone);
 }
 
 TPrincipal::TPrincipal(std::unique_ptr<IAleatorio> aleatorio, QWidget* pai)
@@ -337,7 +350,6 @@ void TPrincipal::CriaBarra(QWidget* fundoTab) {
     Barra->setMovable(false);
     Barra->setFloatable(false);
     Barra->setContentsMargins(0, 0, 0, 0);
-    Barra->setStyleSheet(QStringLiteral("QToolBar { border: none; spacing: 0px; padding: 0px; }"));
     // A separator is blank space; a divider is a line.
     int espacos = 0;
     auto separador = [&] {
@@ -445,12 +457,8 @@ void TPrincipal::CriaTabuleiro(QWidget* fundoTab) {
 
 void TPrincipal::CriaJogadores(QWidget* area) {
     for (int i = 1; i <= 8; ++i) {
-        auto* caixa = new QGroupBox(area);
+        auto* caixa = new TCaixaJogador(area);
         caixa->setObjectName(QStringLiteral("NomeJog%1").arg(i));
-        // The classic look: the name sits on the frame's top line.
-        caixa->setStyleSheet(QStringLiteral(
-            "QGroupBox { border: 1px solid palette(mid); border-radius: 3px; margin-top: 6px; }"
-            "QGroupBox::title { subcontrol-origin: margin; left: 6px; padding: 0 2px; }"));
         caixa->setGeometry(i % 2 == 1 ? 408 : 544, 56 * ((i - 1) / 2), 129, 49);
         NomesJog[i] = caixa;
 
@@ -510,12 +518,7 @@ const QImage& TPrincipal::ImagemTabuleiro() const {
 void TPrincipal::CarregaFiguras() {
     // Scaled once, as a scaled label would, but without keeping the full
     // picture beside the scaled one.
-    const qreal escala = devicePixelRatio();
-    QPixmap logo = QPixmap::fromImage(
-        ImagemJogo(QStringLiteral("LOGO"))
-            .scaled(Logo->size() * escala, Qt::IgnoreAspectRatio, Qt::SmoothTransformation));
-    logo.setDevicePixelRatio(escala);
-    Logo->setPixmap(logo);
+    Logo->DefineFigura(ImagemArteEscalada(QStringLiteral("LOGO"), Logo->size() * devicePixelRatio()));
     const QPixmap dado = FiguraTransparente(QStringLiteral("DADO"));
     for (auto* d : Dados)
         d->setPixmap(dado);
@@ -548,8 +551,12 @@ void TPrincipal::paintEvent(QPaintEvent* e) {
         // Finding the audio output and loading the sounds takes longer than
         // building the whole window: it waits until the window is on screen
         // and settled. Nobody rolls the dice that soon; if they do, the first
-        // sound loads them itself.
-        QTimer::singleShot(300, Sons, &TSons::Prepara);
+        // sound loads them itself. Qt's translations wait with them (the
+        // first message box loads them if it comes sooner).
+        QTimer::singleShot(300, Sons, [this] {
+            CarregaTraducaoQt();
+            Sons->Prepara();
+        });
     }
 }
 

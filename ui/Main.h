@@ -33,6 +33,7 @@ class TBuyForm;
 class TCarta;
 class TCartaoForm;
 class TComprarForm;
+class TFigura;
 class TImagemClicavel;
 class TImagemTabuleiro;
 class TInfoForm;
@@ -186,7 +187,7 @@ private:
 
     // The details panel.
     QFrame* FundoLogo = nullptr;
-    QLabel* Logo = nullptr;
+    TFigura* Logo = nullptr;
     TCarta* Carta = nullptr;
     QLabel* CPrecoT = nullptr;
     QLineEdit* CPreco = nullptr;

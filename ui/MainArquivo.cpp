@@ -9,6 +9,7 @@
 #include "Arquivo.h"
 #include "DialogoArquivo.h"
 #include "JogoSalvo.h"
+#include "MainControles.h"
 #include "Mensagem.h"
 
 namespace {

@@ -1,13 +1,13 @@
 #include "MainControles.h"
 
-#include <QImageReader>
+#include "Imagens.h"
+
 #include <QMouseEvent>
 #include <QPainter>
+#include <QStyle>
 
 QImage ImagemJogo(const QString& nome) {
-    QImageReader leitor(QStringLiteral(":/img/%1.png").arg(nome), "png");
-    leitor.setAutoDetectImageFormat(false);
-    return leitor.read();
+    return ImagemArte(nome);
 }
 
 QPixmap FiguraJogo(const QString& nome) {
@@ -54,6 +54,39 @@ void TImagemTabuleiro::mouseMoveEvent(QMouseEvent* e) {
 void TImagemTabuleiro::mouseReleaseEvent(QMouseEvent* e) {
     const QPoint ponto = e->position().toPoint();
     emit MouseUp(e->button(), ponto.x(), ponto.y());
+}
+
+TCaixaJogador::TCaixaJogador(QWidget* pai) : QGroupBox(pai) {}
+
+void TCaixaJogador::paintEvent(QPaintEvent*) {
+    constexpr int Topo = 6;   // the frame's top line, through the name
+    constexpr int Recuo = 6;  // from the left edge to the gap in the line
+    constexpr int Antes = 4;  // the gap on each side of the name
+    constexpr int Depois = 4;
+    QPainter p(this);
+    const QFontMetrics medidas(font());
+    const QRect nome(Recuo + Antes, 0, medidas.horizontalAdvance(title()), medidas.height());
+    if (!title().isEmpty())
+        p.setClipRegion(QRegion(rect()) - nome.adjusted(-Antes, 0, Depois, 0));
+    // A 1-pixel line rounded at 3 pixels outside: 2.5 along its middle.
+    p.setRenderHint(QPainter::Antialiasing);
+    p.setPen(palette().color(QPalette::Mid));
+    p.drawRoundedRect(QRectF(rect()).adjusted(0.5, Topo + 0.5, -0.5, -0.5), 2.5, 2.5);
+    p.setClipping(false);
+    style()->drawItemText(&p, nome, Qt::AlignLeft | Qt::AlignVCenter, palette(), isEnabled(), title(),
+                          QPalette::WindowText);
+}
+
+TFigura::TFigura(QWidget* pai) : QLabel(pai) {}
+
+void TFigura::DefineFigura(const QImage& imagem) {
+    Imagem = imagem;
+    update();
+}
+
+void TFigura::paintEvent(QPaintEvent*) {
+    QPainter p(this);
+    p.drawImage(rect(), Imagem);
 }
 
 TImagemClicavel::TImagemClicavel(QWidget* pai) : QLabel(pai) {}

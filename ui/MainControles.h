@@ -3,14 +3,15 @@
 // "!" panels of the new-game dialog).
 #pragma once
 
+#include <QGroupBox>
 #include <QImage>
 #include <QLabel>
 #include <QPixmap>
 #include <QWidget>
 
-// A picture of the program's resources (":/img/<nome>.png"), read as PNG
-// without asking the image plugins: the first question loads every one of
-// them, a good share of the start-up.
+// A picture of the program's resources (":/img/<nome>.png"), by ImagemArte:
+// ready-made or read as PNG, never by asking the image plugins (the first
+// question loads every one of them, a good share of the start-up).
 QImage ImagemJogo(const QString& nome);
 QPixmap FiguraJogo(const QString& nome);
 // The same, with a lime background left undrawn.
@@ -43,6 +44,34 @@ protected:
 
 private:
     QImage Figura;
+};
+
+// A player's box, the classic look: a thin rounded frame with the name on
+// its top line. Drawn here rather than by a style sheet, which would keep a
+// style of its own for every control inside.
+class TCaixaJogador : public QGroupBox {
+    Q_OBJECT
+public:
+    explicit TCaixaJogador(QWidget* pai);
+
+protected:
+    void paintEvent(QPaintEvent* e) override;
+};
+
+// A fixed picture drawn straight from its image: a label's pixmap would be
+// a second copy of it.
+class TFigura : public QLabel {
+    Q_OBJECT
+public:
+    explicit TFigura(QWidget* pai);
+    const QImage& Figura() const { return Imagem; }
+    void DefineFigura(const QImage& imagem);
+
+protected:
+    void paintEvent(QPaintEvent* e) override;
+
+private:
+    QImage Imagem;
 };
 
 class TImagemClicavel : public QLabel {

@@ -6,6 +6,7 @@
 #include <QLineEdit>
 
 #include "Carta.h"
+#include "MainControles.h"
 #include "Geometria.h"
 #include "Texto.h"
 
@@ -47,7 +48,7 @@ void TPrincipal::CriaDetalhes(QWidget* area) {
     FundoLogo->setObjectName(QStringLiteral("FundoLogo"));
     FundoLogo->setFrameStyle(QFrame::Box | QFrame::Sunken);
     FundoLogo->setGeometry(408, 224, 265, 201);
-    Logo = new QLabel(area);
+    Logo = new TFigura(area);
     Logo->setObjectName(QStringLiteral("Logo"));
     Logo->setGeometry(409, 225, 262, 199);
     // The picture is scaled to the label when loaded (CarregaFiguras).
@@ -114,11 +115,11 @@ void TPrincipal::TabuleiroMouseMove(int x, int y) {
         mostraLogo(false);
         IlustText->setText(e.OpcaoParadaLivre ? QString::fromStdString(Moeda(e.DinAcumulado))
                                               : QStringLiteral("Parada Livre"));
-        Ilustracao->setPixmap(QPixmap(QStringLiteral(":/img/PARADA.png")));
+        Ilustracao->setPixmap(FiguraJogo(QStringLiteral("PARADA")));
     } else if (PosSorte.Contem(sq)) {
         mostraLogo(false);
         IlustText->setText(QStringLiteral("Sorte ou Revés"));
-        Ilustracao->setPixmap(QPixmap(QStringLiteral(":/img/SORTEREV.png")));
+        Ilustracao->setPixmap(FiguraJogo(QStringLiteral("SORTEREV")));
     } else if (PosTerrenos.Contem(sq)) {
         const TTerreno& t = e.Terrenos[sq];
         Hipot->setVisible(t.Hipotecado);

@@ -1,8 +1,11 @@
 #include "Mensagem.h"
 
+#include <QApplication>
 #include <QGridLayout>
+#include <QLibraryInfo>
 #include <QMessageBox>
 #include <QSpacerItem>
+#include <QTranslator>
 
 namespace {
 std::deque<TResposta> Respostas;
@@ -49,6 +52,18 @@ TResposta Resposta(int botao) {
 }
 } // namespace
 
+void CarregaTraducaoQt() {
+    static bool carregada = false;
+    if (carregada || !qApp) return;
+    carregada = true;
+    auto* traducao = new QTranslator(qApp);
+    if (traducao->load(QStringLiteral("qtbase_pt_BR"),
+                       QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+        QApplication::installTranslator(traducao);
+    else
+        delete traducao;
+}
+
 QString TMensagem::Titulo(TTipoMensagem tipo) {
     switch (tipo) {
     case TTipoMensagem::Aviso:
@@ -75,6 +90,7 @@ TResposta TMensagem::Mostra(QWidget* pai, TTipoMensagem tipo, const QString& tex
         Textos.push_back(texto);
         return Gancho(tipo, texto, botoes);
     }
+    CarregaTraducaoQt();
     // The game's texts break lines with "\r\n"; a box wants "\n".
     QString linhas = texto;
     linhas.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));

@@ -11,6 +11,12 @@
 
 class QWidget;
 
+// Qt's own texts in Portuguese: "Sim", "Não", "Cancelar" on the standard
+// buttons, the file dialogs, the edit menus. Loaded once, when the first of
+// them is about to show or after the window's first paint, whichever comes
+// first; the window does not need them to open.
+void CarregaTraducaoQt();
+
 class TMensagem {
 public:
     // Modal box with the kind's title and icon; returns the button pressed.

@@ -5,6 +5,8 @@
 #include <QPushButton>
 #include <algorithm>
 
+#include "MainControles.h"
+
 namespace {
 
 QLabel* Rotulo(QWidget* pai, const char* nome, QRect lugar, Qt::Alignment alinhamento) {
@@ -48,7 +50,7 @@ TSRForm::TSRForm(QWidget* pai) : QDialog(pai) {
     auto* carta = new QLabel(this);
     carta->setObjectName(QStringLiteral("Carta"));
     carta->setGeometry(8, 8, 154, 188);
-    carta->setPixmap(QPixmap(QStringLiteral(":/img/CARTA.png")));
+    carta->setPixmap(FiguraJogo(QStringLiteral("CARTA")));
 
     Title = Rotulo(this, "Title", QRect(64, 31, 43, 13), Qt::AlignCenter);
     Title->setText(QStringLiteral("SORTE"));

@@ -1,33 +1,50 @@
 #!/usr/bin/env bash
-# Start-up and peak memory of the game against a bare Qt window, in one run:
-# each program starts, shows its window, quits after the first paint; the
-# medians of N runs (default 15) are compared as ratios.
+# Start-up and peak memory of the game against a bare Qt window, in one run.
+# Each program starts, shows its window and quits after its first paint;
+# mede_inicio times the start to the first shown window and to the exit, and
+# reads the peak memory. The medians of N runs (default 15) are compared as
+# ratios. The bare window with one line of text is measured too: it is what
+# the fonts alone cost any window that shows words.
 #   bench/inicio/compara.sh [build-folder] [runs]
 set -euo pipefail
 build=${1:-build-bench}
 runs=${2:-15}
 jogo=$build/app/zelmora
 nua=$build/bench/janela_nua
-for p in "$jogo" "$nua"; do
-  [ -x "$p" ] || { echo "falta $p: cmake -DZELMORA_BENCH=ON e compile zelmora e janela_nua"; exit 1; }
+mede=$build/bench/mede_inicio
+for p in "$jogo" "$nua" "$mede"; do
+  [ -x "$p" ] || { echo "falta $p: cmake -DZELMORA_BENCH=ON e compile zelmora, janela_nua e mede_inicio"; exit 1; }
 done
 export ZELMORA_SAIR_APOS_PINTAR=1
 export QT_QPA_PLATFORM=${QT_QPA_PLATFORM:-offscreen}
 
-mede() {  # prints "seconds peak-KiB" for one run
-  /usr/bin/time -f '%e %M' "$1" 2>&1 >/dev/null | tail -n 1
-}
 mediana() { sort -n | awk '{v[NR]=$1} END {print (NR%2) ? v[(NR+1)/2] : (v[NR/2]+v[NR/2+1])/2}'; }
+coluna() { awk -v c="$2" '{print $c}' "$1" | mediana; }
 
-tj=(); mj=(); tn=(); mn=()
+dir=$(mktemp -d)
+trap 'rm -rf "$dir"' EXIT
 for _ in $(seq "$runs"); do
-  # Alternate the two so that a busy moment hurts both alike.
-  read -r t m < <(mede "$jogo"); tj+=("$t"); mj+=("$m")
-  read -r t m < <(mede "$nua"); tn+=("$t"); mn+=("$m")
+  # Alternate the three so that a busy moment hurts all alike.
+  "$mede" "$jogo" >>"$dir/jogo" 2>/dev/null
+  "$mede" "$nua" >>"$dir/nua" 2>/dev/null
+  "$mede" "$nua" texto >>"$dir/texto" 2>/dev/null
 done
-TJ=$(printf '%s\n' "${tj[@]}" | mediana); MJ=$(printf '%s\n' "${mj[@]}" | mediana)
-TN=$(printf '%s\n' "${tn[@]}" | mediana); MN=$(printf '%s\n' "${mn[@]}" | mediana)
-printf 'janela nua:  %.3f s  %d KiB (medianas de %d)\n' "$TN" "$MN" "$runs"
-printf 'Zelmora:     %.3f s  %d KiB\n' "$TJ" "$MJ"
-awk -v a="$TJ" -v b="$TN" -v c="$MJ" -v d="$MN" \
-  'BEGIN {printf "razões: início %.2f x, memória %.2f x (meta: até 1.30 x)\n", a/b, c/d}'
+declare -A M
+for s in nua texto jogo; do
+  for c in 1 2 3; do M[$s$c]=$(coluna "$dir/$s" "$c"); done
+done
+printf '%-26s %12s %12s %14s   (medianas de %d)\n' "" "até mostrar" "até sair" "memória" "$runs"
+printf '%-26s %10.1f ms %10.1f ms %10d KiB\n' "janela nua" \
+  "$(awk -v v="${M[nua1]}" 'BEGIN {print v*1000}')" "$(awk -v v="${M[nua2]}" 'BEGIN {print v*1000}')" "${M[nua3]}"
+for s in texto jogo; do
+  nome=$([ "$s" = jogo ] && echo "Zelmora" || echo "janela nua com um texto")
+  printf '%-26s %10.1f ms %10.1f ms %10d KiB\n' "$nome" \
+    "$(awk -v v="${M[${s}1]}" 'BEGIN {print v*1000}')" "$(awk -v v="${M[${s}2]}" 'BEGIN {print v*1000}')" "${M[${s}3]}"
+done
+for s in texto jogo; do
+  nome=$([ "$s" = jogo ] && echo "Zelmora" || echo "com um texto")
+  awk -v n="$nome" -v a="${M[${s}1]}" -v b="${M[nua1]}" -v c="${M[${s}2]}" -v d="${M[nua2]}" \
+      -v e="${M[${s}3]}" -v f="${M[nua3]}" \
+    'BEGIN {printf "razões, %s: até mostrar %.2f x, até sair %.2f x, memória %.2f x\n", n, a/b, c/d, e/f}'
+done
+echo "meta: até 1.30 x"

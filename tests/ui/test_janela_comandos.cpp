@@ -6,6 +6,7 @@
 #include <QToolButton>
 
 #include "JogoSalvo.h"
+#include "MainControles.h"
 #include "test_janela_ajuda.h"
 
 namespace {
@@ -178,9 +179,9 @@ TEST_F(TJanelaTeste, ClosingDuringAGame) {
 
 TEST_F(TJanelaTeste, ResetRunsOnceAtTheFirstShowing) {
     // The reset loaded the pictures and left both dice on 6.
-    auto* logo = Filho<QLabel>(J.get(), "Logo");
+    auto* logo = Filho<TFigura>(J.get(), "Logo");
     EXPECT_TRUE(logo->isVisible());
-    EXPECT_FALSE(logo->pixmap().isNull());
+    EXPECT_EQ(logo->Figura().size(), logo->size());
     EXPECT_EQ(VisorNaTela(1), CarregaVisor().convertToFormat(QImage::Format_RGB32));
     EXPECT_FALSE(Filho<QWidget>(J.get(), "Bola14")->isVisible());
     EXPECT_TRUE(Filho<QWidget>(J.get(), "Bola13")->isVisible());

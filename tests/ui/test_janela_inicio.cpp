@@ -4,6 +4,7 @@
 #include <QFile>
 #include <QLibrary>
 
+#include "Mensagem.h"
 #include "Som.h"
 #include "TocadorSom.h"
 #include "test_janela_ajuda.h"
@@ -45,14 +46,37 @@ TEST_F(TInicioTeste, ThePurchaseDialogMadeLateStillOpensThePatrimony) {
     EXPECT_EQ(J->Jogo().Estado().Terrenos[3].Dono, 0);
 }
 
-// The audio libraries stay out of start-up: the program does not link them,
-// and finds the sound module where the build (and the installation) put it.
 namespace {
-bool MultimediaCarregado() {
+bool Carregada(const char* biblioteca) {
     QFile mapas(QStringLiteral("/proc/self/maps"));
-    return mapas.open(QIODevice::ReadOnly) && mapas.readAll().contains("libQt6Multimedia");
+    return mapas.open(QIODevice::ReadOnly) && mapas.readAll().contains(biblioteca);
+}
+bool MultimediaCarregado() {
+    return Carregada("libQt6Multimedia");
 }
 } // namespace
+
+// Asking for a picture by file name makes Qt load and question every image
+// plugin (a tenth of the start-up): the window's pictures, the player boxes
+// and the toolbar must show without it. Each test has a process of its own
+// under CTest; run together, an earlier dialog may have loaded them.
+TEST(InicioSemPlugins, TheWindowShowsWithoutLoadingAnyImagePlugin) {
+    if (Carregada("imageformats")) GTEST_SKIP() << "an earlier test in this process loaded them";
+    TPrincipal janela;
+    janela.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&janela));
+    janela.grab();
+    EXPECT_FALSE(Carregada("imageformats"));
+}
+
+// Qt's texts in Portuguese are loaded when first needed.
+TEST(InicioSemPlugins, QtTextsInPortugueseOnceLoaded) {
+    CarregaTraducaoQt();
+    EXPECT_EQ(QCoreApplication::translate("QPlatformTheme", "&Yes"), QStringLiteral("&Sim"));
+}
+
+// The audio libraries stay out of start-up: the program does not link them,
+// and finds the sound module where the build (and the installation) put it.
 
 TEST(Sons, SilentPlayerCountsRequestsWithoutLoadingTheAudioLibraries) {
     TSons sons;

@@ -1,0 +1,19 @@
+// The game's pictures, by the name of their PNG (":/img/NOME.png"). Those the
+// window needs to open were decoded when the program was built and are used
+// in place, without a copy; the others are read from the embedded PNG, as PNG
+// outright (detecting the format would load every image plugin to ask it).
+#pragma once
+
+#include <QImage>
+#include <QString>
+#include <QStringList>
+
+// A null image when there is no such picture.
+QImage ImagemArte(const QString& nome);
+
+// The picture NOME scaled to the given size (smoothly, ignoring its aspect),
+// ready-made when the build made it at that size.
+QImage ImagemArteEscalada(const QString& nome, QSize tamanho);
+
+// The names of the ready-made pictures, "NOME" or "NOME@LxA".
+QStringList NomesImagensProntas();
