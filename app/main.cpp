@@ -3,10 +3,12 @@
 // "Abrir..." opens it.
 #include <QApplication>
 
+#include "Fontes.h"
 #include "Main.h"
 #include "SaidaAposPintar.h"
 
 int main(int argc, char* argv[]) {
+    ComecaFontes();
     QApplication app(argc, argv);
     TPrincipal::PreparaAplicacao(app);
     TPrincipal principal;

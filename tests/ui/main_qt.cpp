@@ -4,11 +4,14 @@
 
 #include <gtest/gtest.h>
 
+#include "Fontes.h"
 #include "Main.h"
 
 int main(int argc, char* argv[]) {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     qputenv("ZELMORA_SILENCIO", "1");
+    // As the program starts: the font configuration read on another thread.
+    ComecaFontes();
     QApplication app(argc, argv);
     // Tests close the window now and then; the run goes on.
     QApplication::setQuitOnLastWindowClosed(false);
