@@ -8,7 +8,7 @@
 #   bench/inicio/compara.sh [build-folder] [runs]
 set -euo pipefail
 build=${1:-build-bench}
-runs=${2:-15}
+runs=${2:-21}
 jogo=$build/app/zelmora
 nua=$build/bench/janela_nua
 mede=$build/bench/mede_inicio
