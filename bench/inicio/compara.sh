@@ -2,7 +2,7 @@
 # Start-up and peak memory of the game against a bare Qt window, in one run.
 # Each program starts, shows its window and quits after its first paint;
 # mede_inicio times the start to the first shown window and to the exit, and
-# reads the peak memory. The medians of N runs (default 15) are compared as
+# reads the peak memory. The medians of N runs (default 21) are compared as
 # ratios. The bare window with one line of text is measured too: it is what
 # the fonts alone cost any window that shows words.
 #   bench/inicio/compara.sh [build-folder] [runs]
