@@ -17,5 +17,7 @@ int main(int argc, char* argv[]) {
     // Qt has taken its own options out; what is left is the file.
     const QStringList argumentos = QApplication::arguments();
     if (argumentos.size() > 1) principal.AbreNaPartida(argumentos.at(1));
-    return app.exec();
+    const int resultado = app.exec();
+    EsperaFontes();
+    return resultado;
 }

@@ -6,6 +6,8 @@
 
 // Once, first thing in main.
 void ComecaFontes();
-// Before the first text is measured. Does nothing if ComecaFontes was never
-// called or has already been waited for.
+// Before fontconfig is used in any other way: before the first text is
+// measured, and before the application object goes (Qt uses fontconfig as it
+// ends). Does nothing if ComecaFontes was never called or has already been
+// waited for.
 void EsperaFontes();

@@ -16,6 +16,9 @@ int main(int argc, char* argv[]) {
     // Tests close the window now and then; the run goes on.
     QApplication::setQuitOnLastWindowClosed(false);
     TPrincipal::PreparaAplicacao(app);
+    // Fontconfig is not to be used from two threads at once, and a test may
+    // measure text before any main window waits for the reading.
+    EsperaFontes();
     ::testing::InitGoogleTest(&argc, argv);
     return RUN_ALL_TESTS();
 }
