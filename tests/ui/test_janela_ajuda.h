@@ -20,6 +20,7 @@
 
 #include <gtest/gtest.h>
 
+#include "Geometria.h"
 #include "JanelaFalsa.h"
 #include "Main.h"
 #include "MainControles.h"
@@ -101,6 +102,24 @@ template <class T> T* Filho(QObject* pai, const char* nome) {
 
 inline void Clica(QWidget* pai, const char* botao) {
     if (auto* b = Filho<QPushButton>(pai, botao)) QTest::mouseClick(b, Qt::LeftButton);
+}
+
+// Answers to the dialogs a turn opens.
+inline void Compra(QWidget* d) {
+    Clica(d, "BComprar");
+}
+inline void Recusa(QWidget* d) {
+    Clica(d, "BCancelar");
+}
+inline void FechaCarta(QWidget* d) {
+    Clica(d, "Hide");
+}
+
+// A point of square sq on the board picture (its pawn's middle); 40 is the
+// board's centre, on no square.
+inline QPoint PontoDe(int sq) {
+    if (sq == 40) return {200, 200};
+    return {PosTab(sq).X - 1 + 8, PosTab(sq).Y - 26 + 8};
 }
 
 class TJanelaTeste : public ::testing::Test {

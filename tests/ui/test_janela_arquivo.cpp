@@ -17,10 +17,6 @@
 namespace {
 using enum TControle;
 
-QPoint PontoDe(int sq) {
-    return {PosTab(sq).X - 1 + 8, PosTab(sq).Y - 26 + 8};
-}
-
 QImage Rgb(const QImage& i) {
     return i.convertToFormat(QImage::Format_RGB32);
 }
@@ -114,22 +110,21 @@ protected:
     // 17 (with a house) and 19, Beto owns the port 25, and it is Ana's turn
     // again with no square selected.
     void JogaAteOMeio() {
-        auto compra = [](QWidget* d) { Clica(d, "BComprar"); };
         ComecaPartida({"Ana", "Beto"});
-        R.Quando("TComprarForm", compra);
+        R.Quando("TComprarForm", Compra);
         Joga(1, 2); // Ana buys 3
         Joga(1, 2); // Beto pays her rent
-        R.Quando("TComprarForm", compra);
+        R.Quando("TComprarForm", Compra);
         Joga(2, 4); // Ana buys 9
         Joga(3, 4); // Beto visits the jail
-        R.Quando("TComprarForm", compra);
+        R.Quando("TComprarForm", Compra);
         Joga(3, 5); // Ana buys 17
         Joga(4, 6); // Beto on Parada Livre
-        R.Quando("TComprarForm", compra);
+        R.Quando("TComprarForm", Compra);
         Joga(1, 1); // Ana buys 19 with a double and rolls again
-        R.Quando("TComprarForm", [](QWidget* d) { Clica(d, "BCancelar"); });
+        R.Quando("TComprarForm", Recusa);
         Joga(1, 3); // Ana leaves 23 to the bank
-        R.Quando("TComprarForm", compra);
+        R.Quando("TComprarForm", Compra);
         Joga(2, 3); // Beto buys the port
         ASSERT_TRUE(R.Terminou());
         const TEstadoJogo& e = J->Jogo().Estado();
@@ -140,7 +135,7 @@ protected:
         QTest::mouseClick(J->Tabuleiro(), Qt::LeftButton, {}, PontoDe(9));
         Acao(BotHipot)->trigger();
         // A click on the centre selects nothing.
-        QTest::mouseClick(J->Tabuleiro(), Qt::LeftButton, {}, QPoint(200, 200));
+        QTest::mouseClick(J->Tabuleiro(), Qt::LeftButton, {}, PontoDe(40));
         ASSERT_EQ(e.Terrenos[17].Casas, 1);
         ASSERT_TRUE(e.Terrenos[9].Hipotecado);
         ASSERT_EQ(e.Terrenos[25].Dono, 2);
@@ -151,7 +146,7 @@ protected:
     // A three-player game on the table, with a mark of its own on the board.
     void OutraPartida() {
         ComecaPartida({"Xuxa", "Yara", "Zeca"});
-        R.Quando("TComprarForm", [](QWidget* d) { Clica(d, "BComprar"); });
+        R.Quando("TComprarForm", Compra);
         Joga(2, 4); // Xuxa buys 6
         ASSERT_TRUE(R.Terminou());
         ASSERT_EQ(J->Jogo().Estado().Terrenos[6].Dono, 1);

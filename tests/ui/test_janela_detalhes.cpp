@@ -6,12 +6,6 @@
 #include "test_janela_ajuda.h"
 
 namespace {
-// A point of square sq on the board picture; 40 is the board's centre.
-QPoint PontoDe(int sq) {
-    if (sq == 40) return {200, 200};
-    return {PosTab(sq).X - 1 + 8, PosTab(sq).Y - 26 + 8};
-}
-
 // The controls of the panel, named; which are shown is the whole answer.
 const char* const Controles[] = {"Logo",        "FundoLogo", "Carta",      "CartaTitle",
                                  "CartaTTitle", "CTransp",   "CAluguel",   "CTarifa",

@@ -9,16 +9,6 @@
 namespace {
 using enum TControle;
 
-void Compra(QWidget* d) {
-    Clica(d, "BComprar");
-}
-void Recusa(QWidget* d) {
-    Clica(d, "BCancelar");
-}
-void FechaCarta(QWidget* d) {
-    Clica(d, "Hide");
-}
-
 const QString Abandonar = QStringLiteral(
     "Você ainda não tem dinheiro para pagar sua dívida!\r\nDeseja abandonar o jogo?");
 

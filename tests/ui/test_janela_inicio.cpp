@@ -38,7 +38,7 @@ TEST_F(TInicioTeste, ThePurchaseDialogMadeLateStillOpensThePatrimony) {
     ComecaPartida({"Ana", "Beto"});
     R.Quando("TComprarForm", [](QWidget* d) { Clica(d, "Info"); });
     R.Quando("TInfoForm", Fecha);
-    R.Quando("TComprarForm", [](QWidget* d) { Clica(d, "BCancelar"); });
+    R.Quando("TComprarForm", Recusa);
     Joga(1, 2);
     EXPECT_TRUE(R.Terminou());
     EXPECT_EQ(R.Respondidos,

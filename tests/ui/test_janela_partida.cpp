@@ -10,21 +10,6 @@
 
 namespace {
 using enum TControle;
-
-// A point of square sq on the board picture (its pawn's middle).
-QPoint PontoDe(int sq) {
-    return {PosTab(sq).X - 1 + 8, PosTab(sq).Y - 26 + 8};
-}
-
-void Compra(QWidget* d) {
-    Clica(d, "BComprar");
-}
-void Recusa(QWidget* d) {
-    Clica(d, "BCancelar");
-}
-void FechaCarta(QWidget* d) {
-    Clica(d, "Hide");
-}
 } // namespace
 
 class TPartidaTeste : public TJanelaTeste {
