@@ -230,9 +230,13 @@ QAction* TPrincipal::NovaAcao(TControle c, const char* nome, const QString& text
 }
 
 void TPrincipal::Liga(TControle menu, TControle bot, void (TJogo::*regra)()) {
-    for (TControle c : {menu, bot})
+    auto liga = [this, regra](TControle c) {
         if (QAction* a = Acao(c))
             connect(a, &QAction::triggered, this, [this, regra] { (Motor.get()->*regra)(); });
+    };
+    liga(menu);
+    // "Vender Cartão" has no toolbar twin and comes as both: one connection.
+    if (bot != menu) liga(bot);
 }
 
 void TPrincipal::CriaComandos() {

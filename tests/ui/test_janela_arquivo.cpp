@@ -429,3 +429,31 @@ TEST_F(TArquivoTeste, TheProgramOpensTheFileItIsGiven) {
         }
     }
 }
+
+// A command that is both a menu item and its own toolbar twin is wired once:
+// cancelling "Vender Cartão" closes it, and nothing opens it a second time.
+TEST_F(TArquivoTeste, CancellingTheCardSaleOpensItOnce) {
+    TEstadoJogo estado;
+    estado.JogoAtivo = true;
+    estado.NumJogadores = 2;
+    estado.Atual = 2;
+    for (int i = 1; i <= 2; ++i) {
+        estado.Jogadores[i].Cor = static_cast<std::uint8_t>(i);
+        estado.Jogadores[i].Nome = i == 1 ? "Ana" : "Beto";
+        estado.Jogadores[i].Dinheiro = 1500;
+    }
+    estado.Jogadores[1].Cartao = true;
+    const QString caminho = Caminho(QStringLiteral("cartao.zel"));
+    ASSERT_FALSE(SalvaJogo(caminho.toStdString(), estado));
+    Abre(caminho);
+    R.Quando("TComprarForm", Recusa);
+    Joga(1, 2); // Beto leaves 3 to the bank; Ana's turn, with her card
+    ASSERT_EQ(J->Jogo().Estado().Atual, 1);
+    ASSERT_TRUE(Acao(MenuVenderCartao)->isEnabled());
+
+    R.Quando("TCartaoForm", [](QWidget* d) { Clica(d, "Cancelar"); });
+    Acao(MenuVenderCartao)->trigger();
+    EXPECT_TRUE(R.Terminou());
+    EXPECT_EQ(R.Respondidos, (QStringList{"TComprarForm", "TCartaoForm"}));
+    EXPECT_TRUE(J->Jogo().Estado().Jogadores[1].Cartao);
+}
