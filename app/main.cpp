@@ -10,7 +10,7 @@
 int main(int argc, char* argv[]) {
     ComecaFontes();
     QApplication app(argc, argv);
-    TPrincipal::PreparaAplicacao(app);
+    TPrincipal::PreparaAplicacao();
     TPrincipal principal;
     TSaidaAposPintar::InstalaSePedido(principal);
     principal.show();

@@ -20,7 +20,11 @@ QImage ImagemArte(const QString& nome) {
         // Read-only over the program's own data: drawing on it makes a copy.
         return QImage(p->Pixels, p->Largura, p->Altura, qsizetype(p->Largura) * 4,
                       p->Transparente ? QImage::Format_ARGB32 : QImage::Format_RGB32);
-    QImageReader leitor(QStringLiteral(":/img/%1.png").arg(nome), "png");
+    return LePng(QStringLiteral(":/img/%1.png").arg(nome));
+}
+
+QImage LePng(const QString& caminho) {
+    QImageReader leitor(caminho, "png");
     leitor.setAutoDetectImageFormat(false);
     return leitor.read();
 }

@@ -11,6 +11,9 @@
 // A null image when there is no such picture.
 QImage ImagemArte(const QString& nome);
 
+// The PNG at caminho (a file or a resource), read as PNG outright.
+QImage LePng(const QString& caminho);
+
 // The picture NOME scaled to the given size (smoothly, ignoring its aspect),
 // ready-made when the build made it at that size.
 QImage ImagemArteEscalada(const QString& nome, QSize tamanho);

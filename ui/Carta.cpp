@@ -64,11 +64,6 @@ void PreencheNaoPreto(QImage& img, int x, int y, QRgb cor) {
     }
 }
 
-// The title is black on orange, red, yellow and green, white on the rest.
-bool TituloPreto(TColor cor) {
-    return cor == 0x4080FF || cor == 0x0000FF || cor == 0x00FFFF || cor == 0x008000;
-}
-
 QFont FonteCarta(int pixels) {
     QFont f(QStringLiteral("DejaVu Sans"));
     f.setPixelSize(pixels);
@@ -85,6 +80,10 @@ void PintaFundo(QWidget* w, const QColor& fundo, const QColor& texto) {
 }
 
 } // namespace
+
+bool TituloPreto(TColor cor) {
+    return cor == 0x4080FF || cor == 0x0000FF || cor == 0x00FFFF || cor == 0x008000;
+}
 
 QImage PintaCarta(int posicao) {
     const bool companhia = PosCompanhias.Contem(posicao);

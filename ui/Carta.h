@@ -10,10 +10,16 @@
 #include <QPoint>
 #include <array>
 
+#include "Tabelas.h"
+
 // The card picture of a square of PosTerrenos: the street deed with its
 // title box filled in the group colour, or the company card. Lime (outside
 // the rounded card) is already transparent.
 QImage PintaCarta(int posicao);
+
+// Whether a group's colour takes a black title (orange, red, yellow and
+// green) rather than a white one.
+bool TituloPreto(TColor cor);
 
 // A read-only title memo: centred bold text; a press only tells its owner,
 // which moves the focus away so no caret ever shows.

@@ -159,8 +159,7 @@ void TInfoForm::keyPressEvent(QKeyEvent* e) {
 void TInfoForm::MarcaMonopolio(TColor cor, bool completo) {
     QPalette p = palette();
     p.setColor(QPalette::Window, CorQt(cor));
-    const bool preto = cor == 0x4080FF || cor == 0x0000FF || cor == 0x00FFFF || cor == 0x008000;
-    p.setColor(QPalette::WindowText, preto ? Qt::black : Qt::white);
+    p.setColor(QPalette::WindowText, TituloPreto(cor) ? Qt::black : Qt::white);
     Monopolio->setPalette(p);
     Monopolio->setText(completo ? QStringLiteral("Monopólio") : QString());
 }

@@ -6,7 +6,6 @@
 #include <QCloseEvent>
 #include <QFrame>
 #include <QGroupBox>
-#include <QImageReader>
 #include <QLabel>
 #include <QLayout>
 #include <QMenuBar>
@@ -44,10 +43,6 @@ using enum TControle;
 constexpr int LarguraJanela = 674;
 constexpr int AlturaJanela = 445;
 
-QPixmap Figura(const QString& nome) {
-    return FiguraJogo(nome);
-}
-
 // Fusion, save the overflow arrows that every menu bar and toolbar builds
 // (never shown in this fixed layout): Qt builds them from file names, and an
 // icon from a file name asks every image plugin about it, loading them all.
@@ -82,12 +77,9 @@ public:
                                  : QStringLiteral("v-%1");
         QIcon icone;
         for (int tamanho : horizontal ? std::array{8, 16, 32} : std::array{5, 10, 20}) {
-            QImageReader leitor(
-                QStringLiteral(":/qt-project.org/styles/commonstyle/images/toolbar-ext-%1.png")
-                    .arg(nome.arg(tamanho)),
-                "png");
-            leitor.setAutoDetectImageFormat(false);
-            icone.addPixmap(QPixmap::fromImage(leitor.read()));
+            icone.addPixmap(QPixmap::fromImage(
+                LePng(QStringLiteral(":/qt-project.org/styles/commonstyle/images/toolbar-ext-%1.png")
+                          .arg(nome.arg(tamanho)))));
         }
         return icone;
     }
@@ -113,7 +105,7 @@ int TAleatorioRelogio::Sorteia(int n) {
     return std::uniform_int_distribution<int>(0, n - 1)(Gerador);
 }
 
-void TPrincipal::PreparaAplicacao(QApplication&) {
+void TPrincipal::PreparaAplicacao() {
     QApplication::setApplicationName(QStringLiteral("Zelmora"));
     QApplication::setStyle(new TEstilo);
     // Liberation Sans has Arial's widths, so every caption fits the fixed
@@ -304,29 +296,26 @@ void TPrincipal::CriaComandos() {
     struct TBotao {
         TControle C;
         const char* Nome;
-        const char* Figura; // the picture of its image-list slot
         const char* Dica;
     };
     static constexpr TBotao Botoes[] = {
-        {BotNovo, "BotNovo", "BotNovo", "Novo Jogo"},
-        {BotAbrir, "BotAbrir", "BotAbrir", "Abrir..."},
-        {BotSalvar, "BotSalvar", "BotSalvar", "Salvar..."},
-        {BotInfo, "BotInfo", "BotInfo", "Informações"},
-        {BotJogar, "BotJogar", "BotJogar", "Jogar Dados"},
-        {BotVender, "BotVender", "BotVender", "Vender Terreno"},
-        {BotComprar, "BotComprar", "BotVender", "Comprar Terreno"},
-        {BotHipot, "BotHipot", "BotHipot", "Hipotecar Terreno"},
-        {BotDesipot, "BotDesipot", "BotDesipot", "Desipotecar Terreno"},
-        {BotConst, "BotConst", "BotConst", "Construir Casa/Hotel"},
-        {BotVenderCasa, "BotVenderCasa", "BotVenderCasa", "Vender Casa"},
-        {BotPris, "BotPris", "BotPris", "Sair da Prisão (Pagar R$ 100,00)"},
-        {BotCartao, "BotCartao", "BotCartao", "Sair da Prisão (Usar cartão)"},
+        {BotNovo, "BotNovo", "Novo Jogo"},
+        {BotAbrir, "BotAbrir", "Abrir..."},
+        {BotSalvar, "BotSalvar", "Salvar..."},
+        {BotInfo, "BotInfo", "Informações"},
+        {BotJogar, "BotJogar", "Jogar Dados"},
+        {BotVender, "BotVender", "Vender Terreno"},
+        {BotComprar, "BotComprar", "Comprar Terreno"},
+        {BotHipot, "BotHipot", "Hipotecar Terreno"},
+        {BotDesipot, "BotDesipot", "Desipotecar Terreno"},
+        {BotConst, "BotConst", "Construir Casa/Hotel"},
+        {BotVenderCasa, "BotVenderCasa", "Vender Casa"},
+        {BotPris, "BotPris", "Sair da Prisão (Pagar R$ 100,00)"},
+        {BotCartao, "BotCartao", "Sair da Prisão (Usar cartão)"},
     };
     for (const TBotao& b : Botoes) {
         QAction* a = NovaAcao(b.C, b.Nome, QString::fromUtf8(b.Dica));
-        QPixmap figura = Figura(QLatin1String(b.Nome));
-        if (figura.isNull()) figura = Figura(QLatin1String(b.Figura));
-        a->setIcon(QIcon(figura));
+        a->setIcon(QIcon(FiguraJogo(QLatin1String(b.Nome))));
         a->setToolTip(QString::fromUtf8(b.Dica));
     }
 
@@ -404,7 +393,7 @@ void TPrincipal::CriaTabuleiro(QWidget* fundoTab) {
     Tab = new TImagemTabuleiro(fundoTab);
     Tab->setObjectName(QStringLiteral("Tabuleiro"));
     Tab->setGeometry(1, 26, 399, 399);
-    QImage tabuleiro = ImagemJogo(QStringLiteral("TABULEIRO"));
+    QImage tabuleiro = ImagemArte(QStringLiteral("TABULEIRO"));
     if (tabuleiro.isNull()) {
         tabuleiro = QImage(397, 397, QImage::Format_RGB32);
         tabuleiro.fill(QColor(RgbQt(CorTabuleiro)));
@@ -529,26 +518,27 @@ void TPrincipal::CarregaFiguras() {
     const QPixmap dado = FiguraTransparente(QStringLiteral("DADO"));
     for (auto* d : Dados)
         d->setPixmap(dado);
-    const QPixmap bola = Figura(QStringLiteral("BOLA"));
+    const QPixmap bola = FiguraJogo(QStringLiteral("BOLA"));
     for (auto& faces : Bolas)
         for (auto* b : faces)
             b->setPixmap(bola);
-    VisorVazio = ImagemJogo(QStringLiteral("VISOR")).convertToFormat(QImage::Format_RGB32);
+    VisorVazio = CarregaVisor();
 }
 
 void TPrincipal::Iniciar() {
+    // Once, when the window first appears or a file given to the program
+    // opens, whichever comes first.
+    if (Iniciado) return;
+    Iniciado = true;
     CarregaFiguras();
     Motor->Iniciar();
 }
 
 void TPrincipal::showEvent(QShowEvent* e) {
     QMainWindow::showEvent(e);
-    // The reset runs once, when the window first appears; coming back from
-    // a dialog or from the taskbar does not repeat it.
-    if (!Iniciado) {
-        Iniciado = true;
-        Iniciar();
-    }
+    // The reset runs once: coming back from a dialog or from the taskbar
+    // does not repeat it.
+    Iniciar();
 }
 
 void TPrincipal::paintEvent(QPaintEvent* e) {

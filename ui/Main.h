@@ -60,7 +60,7 @@ public:
     ~TPrincipal() override;
 
     // Application-wide look: style, font and the Portuguese standard buttons.
-    static void PreparaAplicacao(QApplication& app);
+    static void PreparaAplicacao();
 
     TJogo& Jogo() { return *Motor; }
     const TJogo& Jogo() const { return *Motor; }

@@ -77,10 +77,7 @@ void TPrincipal::AbreNaPartida(const QString& caminho) {
     // After the first reset, which would otherwise clear the loaded game,
     // and once the window is up, so its messages have a parent on screen.
     QTimer::singleShot(0, this, [this, caminho] {
-        if (!Iniciado) {
-            Iniciado = true;
-            Iniciar();
-        }
+        Iniciar();
         AbreArquivo(caminho);
     });
 }

@@ -6,12 +6,8 @@
 #include <QPainter>
 #include <QStyle>
 
-QImage ImagemJogo(const QString& nome) {
-    return ImagemArte(nome);
-}
-
 QPixmap FiguraJogo(const QString& nome) {
-    return QPixmap::fromImage(ImagemJogo(nome));
+    return QPixmap::fromImage(ImagemArte(nome));
 }
 
 QPixmap FiguraTransparente(const QString& nome) {

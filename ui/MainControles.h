@@ -9,10 +9,8 @@
 #include <QPixmap>
 #include <QWidget>
 
-// A picture of the program's resources (":/img/<nome>.png"), by ImagemArte:
-// ready-made or read as PNG, never by asking the image plugins (the first
-// question loads every one of them, a good share of the start-up).
-QImage ImagemJogo(const QString& nome);
+// A picture of the program's resources (":/img/<nome>.png") as a pixmap,
+// from ImagemArte.
 QPixmap FiguraJogo(const QString& nome);
 // The same, with a lime background left undrawn.
 QPixmap FiguraTransparente(const QString& nome);

@@ -12,7 +12,7 @@
 
 namespace {
 // The chance squares and Parada Livre: shown with a picture.
-constexpr TConjuntoPos PosIlustracao = detalhe::Conjunto({2, 12, 16, 20, 22, 27, 37});
+constexpr TConjuntoPos PosIlustracao = {PosSorte.Bits | (std::uint64_t{1} << PosParadaLivre)};
 
 // The grey boxes of the panel: button-shadow background, white text.
 void Acinzenta(QWidget* w) {

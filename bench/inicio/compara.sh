@@ -33,17 +33,16 @@ declare -A M
 for s in nua texto jogo; do
   for c in 1 2 3; do M[$s$c]=$(coluna "$dir/$s" "$c"); done
 done
+ms() { awk -v v="$1" 'BEGIN {print v * 1000}'; }
+declare -A Nome=([nua]="janela nua" [texto]="janela nua com um texto" [jogo]="Zelmora")
+declare -A Curto=([texto]="com um texto" [jogo]="Zelmora")
 printf '%-26s %12s %12s %14s   (medianas de %d)\n' "" "até mostrar" "até sair" "memória" "$runs"
-printf '%-26s %10.1f ms %10.1f ms %10d KiB\n' "janela nua" \
-  "$(awk -v v="${M[nua1]}" 'BEGIN {print v*1000}')" "$(awk -v v="${M[nua2]}" 'BEGIN {print v*1000}')" "${M[nua3]}"
-for s in texto jogo; do
-  nome=$([ "$s" = jogo ] && echo "Zelmora" || echo "janela nua com um texto")
-  printf '%-26s %10.1f ms %10.1f ms %10d KiB\n' "$nome" \
-    "$(awk -v v="${M[${s}1]}" 'BEGIN {print v*1000}')" "$(awk -v v="${M[${s}2]}" 'BEGIN {print v*1000}')" "${M[${s}3]}"
+for s in nua texto jogo; do
+  printf '%-26s %10.1f ms %10.1f ms %10d KiB\n' "${Nome[$s]}" \
+    "$(ms "${M[${s}1]}")" "$(ms "${M[${s}2]}")" "${M[${s}3]}"
 done
 for s in texto jogo; do
-  nome=$([ "$s" = jogo ] && echo "Zelmora" || echo "com um texto")
-  awk -v n="$nome" -v a="${M[${s}1]}" -v b="${M[nua1]}" -v c="${M[${s}2]}" -v d="${M[nua2]}" \
+  awk -v n="${Curto[$s]}" -v a="${M[${s}1]}" -v b="${M[nua1]}" -v c="${M[${s}2]}" -v d="${M[nua2]}" \
       -v e="${M[${s}3]}" -v f="${M[nua3]}" \
     'BEGIN {printf "razões, %s: até mostrar %.2f x, até sair %.2f x, memória %.2f x\n", n, a/b, c/d, e/f}'
 done

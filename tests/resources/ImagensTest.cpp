@@ -3,7 +3,6 @@
 // as the window would scale it. Anything else falls back to the PNG.
 #include <gtest/gtest.h>
 
-#include <QImageReader>
 #include <QRegularExpression>
 
 #include "Imagens.h"
@@ -11,9 +10,7 @@
 namespace {
 
 QImage DoPng(const QString& nome) {
-    QImageReader leitor(QStringLiteral(":/img/%1.png").arg(nome), "png");
-    leitor.setAutoDetectImageFormat(false);
-    return leitor.read();
+    return LePng(QStringLiteral(":/img/%1.png").arg(nome));
 }
 
 }  // namespace

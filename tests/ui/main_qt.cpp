@@ -15,7 +15,7 @@ int main(int argc, char* argv[]) {
     QApplication app(argc, argv);
     // Tests close the window now and then; the run goes on.
     QApplication::setQuitOnLastWindowClosed(false);
-    TPrincipal::PreparaAplicacao(app);
+    TPrincipal::PreparaAplicacao();
     // Fontconfig is not to be used from two threads at once, and a test may
     // measure text before any main window waits for the reading.
     EsperaFontes();

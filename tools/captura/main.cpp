@@ -168,7 +168,7 @@ int main(int argc, char* argv[]) {
     }
     qputenv("ZELMORA_SILENCIO", "1");
     QApplication app(argc, argv);
-    TPrincipal::PreparaAplicacao(app);
+    TPrincipal::PreparaAplicacao();
     TMensagem::DefineGancho([](TTipoMensagem, const QString&, TBotoes botoes) {
         return botoes == TBotoes::OK ? TResposta::OK : TResposta::Sim;
     });
