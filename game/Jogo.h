@@ -91,7 +91,12 @@ private:
     void AtualizaComandosConstrucao(int posicao);
     void CaminhoDivida();
     void FimDeJogo();
-    void VaiPraPrisao(int passos);
+    // The current player goes to jail: the pawn walks forward to it.
+    void VaiPraPrisao();
+    // A square back to the bank, its marks erased.
+    void DevolveAoBanco(int q);
+    // The commands of a game in progress: roll, save, information.
+    void LigaComandosDeJogo(bool valor);
     TResposta Avisa(TTipoMensagem tipo, const std::string& texto,
                     TBotoes botoes = TBotoes::OK);
     std::vector<int> Candidatos(int vendedor) const;

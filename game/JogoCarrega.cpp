@@ -35,8 +35,7 @@ void TJogo::CarregaJogo(const TEstadoJogo& salvo) {
     E.PassosTotal = salvo.PassosTotal;
     E.QuadroDados = salvo.QuadroDados;
 
-    for (TControle c : {MenuJogarDados, MenuSalvar, MenuInfo, BotJogar, BotSalvar, BotInfo})
-        Habilita(c, true);
+    LigaComandosDeJogo(true);
 
     // The board picture still shows the marks of whatever was on it; wipe
     // every ownable square (a company's building area is its picture).

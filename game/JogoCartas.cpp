@@ -83,10 +83,7 @@ void TJogo::TiraCarta() {
         }
         break;
     case CartaPrisao:
-        Janela.MostraDuplas(false);
-        p.ContDuplas = 0;
-        p.Preso = true;
-        VaiPraPrisao(p.Posicao < PosPrisao ? PosPrisao - p.Posicao : 50 - p.Posicao);
+        VaiPraPrisao();
         break;
     default:
         break;

@@ -41,10 +41,7 @@ void TJogo::TestaPos(int posicao) {
         break;
     case PosVaPrisao:
         Avisa(TTipoMensagem::Aviso, "Vá para a prisão!");
-        Janela.MostraDuplas(false);
-        p.Preso = true;
-        p.ContDuplas = 0;
-        VaiPraPrisao(20);
+        VaiPraPrisao();
         break;
     default:
         break;

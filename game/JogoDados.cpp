@@ -131,9 +131,13 @@ void TJogo::TimerPinoTimer() {
     }
 }
 
-void TJogo::VaiPraPrisao(int passos) {
+void TJogo::VaiPraPrisao() {
+    TJogador& p = E.JogadorAtual();
+    Janela.MostraDuplas(false);
+    p.Preso = true;
+    p.ContDuplas = 0;
     LigaMenu(false);
     E.PassoAtual = 0;
-    E.PassosTotal = static_cast<std::uint8_t>(passos);
+    E.PassosTotal = static_cast<std::uint8_t>(PassosAtePrisao(p.Posicao));
     LigaTimerPino(true);
 }

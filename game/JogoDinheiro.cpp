@@ -44,7 +44,6 @@ void TJogo::CaminhoDivida() {
     TJogador& devedor = E.Jogadores[d];
     if (!devedor.Falido) {
         Avisa(TTipoMensagem::Informacao, "Sua dívida foi quitada!");
-        devedor.Falido = false;
         E.Devedor = 0;
         if (!(E.ValorDado1 == E.ValorDado2 && E.OpcaoDuplas)) MudaAtual();
         return;
@@ -72,21 +71,8 @@ void TJogo::CaminhoDivida() {
             MudaAtual();
         } else {
             // The bankrupt player's squares go back to the bank.
-            for (int q = 1; q < NumPosicoes; ++q) {
-                TTerreno& t = E.Terrenos[q];
-                if (t.Dono != d) continue;
-                E.TerrenoSel = q;
-                if (t.Casas > 0) {
-                    Janela.ApagaCasas(q);
-                    t.Casas = 0;
-                }
-                Janela.ApagaDono(q);
-                if (t.Hipotecado) {
-                    Janela.ApagaHipoteca(q);
-                    t.Hipotecado = false;
-                }
-                t.Dono = 0;
-            }
+            for (int q = 1; q < NumPosicoes; ++q)
+                if (E.Terrenos[q].Dono == d) DevolveAoBanco(q);
             MudaAtual();
         }
     }
@@ -97,8 +83,7 @@ void TJogo::CaminhoDivida() {
 
 void TJogo::FimDeJogo() {
     E.JogoAtivo = false;
-    for (TControle c : {MenuSalvar, MenuInfo, MenuJogarDados, BotSalvar, BotInfo, BotJogar})
-        Habilita(c, false);
+    LigaComandosDeJogo(false);
 }
 
 void TJogo::MenuPagarClick() {
@@ -109,8 +94,7 @@ void TJogo::MenuPagarClick() {
     MudaPontos(E.Atual, -100);
     p.Preso = false;
     p.ContDuplas = 0;
-    Mostra(MenuPrisao, false);
-    Habilita(BotPris, false);
+    AtualizaPagarPrisao();
     Habilita(MenuCartao, false);
     Habilita(BotCartao, false);
 }
@@ -127,6 +111,5 @@ void TJogo::MenuCartaoClick() {
     Habilita(MenuCartao, false);
     Habilita(BotCartao, false);
     Habilita(MenuVenderCartao, false);
-    Mostra(MenuPrisao, false);
-    Habilita(BotPris, false);
+    AtualizaPagarPrisao();
 }

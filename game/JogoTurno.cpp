@@ -54,15 +54,22 @@ TResposta TJogo::Avisa(TTipoMensagem tipo, const std::string& texto, TBotoes bot
     return Janela.Mensagem(tipo, texto, botoes);
 }
 
+void TJogo::DevolveAoBanco(int q) {
+    E.TerrenoSel = q;
+    TTerreno& t = E.Terrenos[q];
+    if (t.Casas > 0) Janela.ApagaCasas(q);
+    if (t.Dono != 0) Janela.ApagaDono(q);
+    if (t.Hipotecado) Janela.ApagaHipoteca(q);
+    t = TTerreno{};
+}
+
+void TJogo::LigaComandosDeJogo(bool valor) {
+    for (TControle c : {MenuJogarDados, MenuSalvar, MenuInfo, BotJogar, BotSalvar, BotInfo})
+        Habilita(c, valor);
+}
+
 void TJogo::Iniciar() {
-    for (int q = 0; q < NumPosicoes; ++q) {
-        E.TerrenoSel = q;
-        TTerreno& t = E.Terrenos[q];
-        if (t.Casas > 0) Janela.ApagaCasas(q);
-        if (t.Dono != 0) Janela.ApagaDono(q);
-        if (t.Hipotecado) Janela.ApagaHipoteca(q);
-        t = TTerreno{};
-    }
+    for (int q = 0; q < NumPosicoes; ++q) DevolveAoBanco(q);
     E.TerrenoSel = PosNenhuma;
     for (int i = 1; i <= MaxJogadores; ++i) {
         TJogador& j = E.Jogadores[i];
@@ -95,9 +102,8 @@ void TJogo::MenuNovoClick() {
             TResposta::Sim)
         return;
     for (int c = 1; c <= MaxJogadores; ++c) Janela.MostraPino(c, false);
-    for (TControle c : {MenuJogarDados, MenuSalvar, MenuInfo, MenuCartao, MenuVenderCartao,
-                        BotJogar, BotSalvar, BotInfo, BotPris, BotCartao})
-        Habilita(c, false);
+    LigaComandosDeJogo(false);
+    for (TControle c : {MenuCartao, MenuVenderCartao, BotPris, BotCartao}) Habilita(c, false);
     Mostra(MenuPrisao, false);
     LigaMenuTerreno(false);
     Iniciar();
@@ -108,8 +114,7 @@ void TJogo::MenuNovoClick() {
 
 void TJogo::NovoJogo() {
     E.JogoAtivo = true;
-    for (TControle c : {MenuJogarDados, MenuSalvar, MenuInfo, BotJogar, BotSalvar, BotInfo})
-        Habilita(c, true);
+    LigaComandosDeJogo(true);
     for (int i = 1; i <= E.NumJogadores; ++i) {
         TJogador& j = E.Jogadores[i];
         Janela.NomeJogador(i, j.Nome);
@@ -137,9 +142,7 @@ void TJogo::MudaAtual() {
     Janela.Painel(0, p.Nome);
     Janela.Painel(1, Moeda(p.Dinheiro));
     Janela.Painel(2, std::string(Posicoes[p.Posicao].Nome));
-    const bool podePagar = p.Preso && p.Dinheiro > 100;
-    Mostra(MenuPrisao, podePagar);
-    Habilita(BotPris, podePagar);
+    AtualizaPagarPrisao();
     Habilita(MenuCartao, p.Preso && p.Cartao);
     Habilita(BotCartao, p.Preso && p.Cartao);
     Habilita(MenuVenderCartao, p.Cartao && !Movendo);
