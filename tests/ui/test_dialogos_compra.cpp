@@ -12,43 +12,29 @@
 
 #include "Comprar.h"
 #include "SorteRev.h"
+#include "test_ajuda_widgets.h"
 
 namespace {
-
-void QuandoAbrir(std::function<void(QDialog*)> acao) {
-    QTimer::singleShot(0, [acao] {
-        auto* w = qobject_cast<QDialog*>(QApplication::activeModalWidget());
-        ASSERT_NE(w, nullptr);
-        acao(w);
-        if (w->isVisible()) w->reject();
-    });
-}
-
-template <class T = QWidget> T* C(QWidget* w, const char* nome) {
-    T* f = w->findChild<T*>(QString::fromLatin1(nome));
-    EXPECT_NE(f, nullptr) << nome;
-    return f;
-}
 
 TEST(ComprarForm, PrecoCartaEBotaoDeCompra) {
     TComprarForm f;
     f.show();
     f.Prepara(1, true);
-    EXPECT_EQ(C<QLabel>(&f, "Grana")->text(), QStringLiteral("Preço R$ 100,00"));
-    EXPECT_TRUE(C(&f, "BComprar")->isEnabled());
-    EXPECT_TRUE(C(&f, "CartaTitle")->isVisible());
-    EXPECT_EQ(C<QLabel>(&f, "CartaTitle")->geometry(), QRect(40, 21, 113, 26));
+    EXPECT_EQ(Filho<QLabel>(&f, "Grana")->text(), QStringLiteral("Preço R$ 100,00"));
+    EXPECT_TRUE(Filho(&f, "BComprar")->isEnabled());
+    EXPECT_TRUE(Filho(&f, "CartaTitle")->isVisible());
+    EXPECT_EQ(Filho<QLabel>(&f, "CartaTitle")->geometry(), QRect(40, 21, 113, 26));
 
     // The next offer hides what the last one showed.
     f.Prepara(5, false);
-    EXPECT_EQ(C<QLabel>(&f, "Grana")->text(), QStringLiteral("Preço R$ 200,00"));
-    EXPECT_FALSE(C(&f, "BComprar")->isEnabled());
-    EXPECT_FALSE(C(&f, "CartaTitle")->isVisible());
-    EXPECT_FALSE(C(&f, "CAluguel")->isVisible());
-    EXPECT_TRUE(C(&f, "CTransp")->isVisible());
-    EXPECT_EQ(C<QLabel>(&f, "CTarifa")->text(), QStringLiteral("50"));
-    EXPECT_EQ(C<QLabel>(&f, "CHipotecaT")->text(), QStringLiteral("100"));
-    EXPECT_EQ(C<QLabel>(&f, "CTarifa")->geometry().right() + 1, 159);
+    EXPECT_EQ(Filho<QLabel>(&f, "Grana")->text(), QStringLiteral("Preço R$ 200,00"));
+    EXPECT_FALSE(Filho(&f, "BComprar")->isEnabled());
+    EXPECT_FALSE(Filho(&f, "CartaTitle")->isVisible());
+    EXPECT_FALSE(Filho(&f, "CAluguel")->isVisible());
+    EXPECT_TRUE(Filho(&f, "CTransp")->isVisible());
+    EXPECT_EQ(Filho<QLabel>(&f, "CTarifa")->text(), QStringLiteral("50"));
+    EXPECT_EQ(Filho<QLabel>(&f, "CHipotecaT")->text(), QStringLiteral("100"));
+    EXPECT_EQ(Filho<QLabel>(&f, "CTarifa")->geometry().right() + 1, 159);
 }
 
 TEST(ComprarForm, InformacoesNaoFechaEComprarConfirma) {
@@ -57,17 +43,17 @@ TEST(ComprarForm, InformacoesNaoFechaEComprarConfirma) {
     bool abertoAposInfo = false;
     QString precoAposInfo;
     QuandoAbrir([&](QDialog* w) {
-        QTest::mouseClick(C(w, "Info"), Qt::LeftButton);
+        QTest::mouseClick(Filho(w, "Info"), Qt::LeftButton);
         abertoAposInfo = w->isVisible();
-        precoAposInfo = C<QLabel>(w, "Grana")->text();
-        QTest::mouseClick(C(w, "BComprar"), Qt::LeftButton);
+        precoAposInfo = Filho<QLabel>(w, "Grana")->text();
+        QTest::mouseClick(Filho(w, "BComprar"), Qt::LeftButton);
     });
     EXPECT_TRUE(f.Executa(17, true));
     EXPECT_EQ(pedidos.count(), 1);
     EXPECT_TRUE(abertoAposInfo);
     EXPECT_EQ(precoAposInfo, QStringLiteral("Preço R$ 350,00"));
 
-    QuandoAbrir([](QDialog* w) { QTest::mouseClick(C(w, "BCancelar"), Qt::LeftButton); });
+    QuandoAbrir([](QDialog* w) { QTest::mouseClick(Filho(w, "BCancelar"), Qt::LeftButton); });
     EXPECT_FALSE(f.Executa(17, true));
     QuandoAbrir([](QDialog* w) { w->close(); });
     EXPECT_FALSE(f.Executa(17, true));
@@ -81,10 +67,10 @@ TEST(SRForm, MostraACartaEFechaComUmClique) {
     for (const char* onde : {"Carta", "Title", "Valor", "Texto"}) {
         bool mostrou = false;
         QuandoAbrir([&](QDialog* w) {
-            mostrou = C<QLabel>(w, "Title")->text() == QStringLiteral("REVÉS") &&
-                      C<QLabel>(w, "Texto")->text() == QStringLiteral("Um amigo pediu.") &&
-                      C<QLabel>(w, "Valor")->text() == QStringLiteral("Pague 15");
-            QTest::mouseClick(C(w, onde), Qt::LeftButton, {}, QPoint(2, 2));
+            mostrou = Filho<QLabel>(w, "Title")->text() == QStringLiteral("REVÉS") &&
+                      Filho<QLabel>(w, "Texto")->text() == QStringLiteral("Um amigo pediu.") &&
+                      Filho<QLabel>(w, "Valor")->text() == QStringLiteral("Pague 15");
+            QTest::mouseClick(Filho(w, onde), Qt::LeftButton, {}, QPoint(2, 2));
             EXPECT_FALSE(w->isVisible()) << onde;
         });
         f.Executa(QStringLiteral("REVÉS"), QStringLiteral("Um amigo pediu."),
@@ -94,7 +80,7 @@ TEST(SRForm, MostraACartaEFechaComUmClique) {
     // A long value grows to the left of its right edge.
     f.Prepara(QStringLiteral("SORTE"), QStringLiteral("Você apostou."),
               QStringLiteral("Receba 50 de cada"));
-    EXPECT_EQ(C(&f, "Valor")->geometry().right() + 1, 147);
+    EXPECT_EQ(Filho(&f, "Valor")->geometry().right() + 1, 147);
 }
 
 } // namespace

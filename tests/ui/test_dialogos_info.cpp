@@ -14,6 +14,7 @@
 
 #include "Info.h"
 #include "Tabelas.h"
+#include "test_ajuda_widgets.h"
 
 namespace {
 
@@ -39,11 +40,7 @@ protected:
             e.Jogadores[i].Dinheiro = 2500;
         }
     }
-    template <class T> T* C(const char* nome) {
-        T* w = f.findChild<T*>(QString::fromLatin1(nome));
-        EXPECT_NE(w, nullptr) << nome;
-        return w;
-    }
+    template <class T> T* C(const char* nome) { return Filho<T>(&f, nome); }
     QString Texto(const char* edit) { return C<QLineEdit>(edit)->text(); }
     QListWidget* Lista() { return C<QListWidget>("Lista"); }
     QListWidget* Transp() { return C<QListWidget>("ListaTransp"); }

@@ -17,25 +17,9 @@
 #include "JanelaFalsa.h"
 #include "Jogo.h"
 #include "Vender.h"
+#include "test_ajuda_widgets.h"
 
 namespace {
-
-// Runs acao once the modal dialog is up; a dialog the action left open is
-// cancelled, so a failing test never hangs.
-void QuandoAbrir(std::function<void(QWidget*)> acao) {
-    QTimer::singleShot(0, [acao] {
-        auto* w = qobject_cast<QDialog*>(QApplication::activeModalWidget());
-        ASSERT_NE(w, nullptr);
-        acao(w);
-        if (w->isVisible()) w->reject();
-    });
-}
-
-template <class T> T* Filho(QWidget* w, const char* nome) {
-    T* f = w->findChild<T*>(QString::fromLatin1(nome));
-    EXPECT_NE(f, nullptr) << nome;
-    return f;
-}
 
 QStringList Entradas(QComboBox* c) {
     QStringList r;

@@ -26,6 +26,7 @@
 #include "MainControles.h"
 #include "Mensagem.h"
 #include "Visor.h"
+#include "test_ajuda_widgets.h"
 
 // Answers the modal dialogs in the order they are expected: each step acts
 // on the next modal widget of its class. A modal nobody expected is
@@ -86,23 +87,6 @@ private:
     int Espera = 0;
 };
 
-// Readable failures for Qt strings.
-inline void PrintTo(const QString& s, std::ostream* os) {
-    *os << '"' << s.toStdString() << '"';
-}
-inline void PrintTo(const QStringList& l, std::ostream* os) {
-    *os << '{' << l.join(QStringLiteral(", ")).toStdString() << '}';
-}
-
-template <class T> T* Filho(QObject* pai, const char* nome) {
-    T* w = pai->findChild<T*>(QLatin1String(nome));
-    EXPECT_NE(w, nullptr) << nome;
-    return w;
-}
-
-inline void Clica(QWidget* pai, const char* botao) {
-    if (auto* b = Filho<QPushButton>(pai, botao)) QTest::mouseClick(b, Qt::LeftButton);
-}
 
 // Answers to the dialogs a turn opens.
 inline void Compra(QWidget* d) {
