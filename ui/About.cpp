@@ -21,11 +21,7 @@ TAboutForm::TAboutForm(QWidget* pai) : QDialog(pai) {
     back->setObjectName(QStringLiteral("Back"));
     back->setGeometry(8, 8, 329, 385);
     back->setFrameStyle(QFrame::Box | QFrame::Plain);
-    QPalette preto = back->palette();
-    preto.setColor(QPalette::Window, Qt::black);
-    preto.setColor(QPalette::WindowText, QColor(64, 64, 64));
-    back->setPalette(preto);
-    back->setAutoFillBackground(true);
+    PintaFundo(back, Qt::black, QColor(64, 64, 64));
 
     // The first control: it keeps the focus and does nothing when pressed.
     Hide = new QPushButton(QStringLiteral("Hide"), back);
@@ -43,11 +39,7 @@ TAboutForm::TAboutForm(QWidget* pai) : QDialog(pai) {
     memo->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
     memo->setText(QStringLiteral("Zelmora\nv1.02 for Windows\n\nJogo e arte:\nEquipe Zelmora\n"
                                  "Escreva para nós:"));
-    QPalette branco = memo->palette();
-    branco.setColor(QPalette::Window, Qt::black);
-    branco.setColor(QPalette::WindowText, Qt::white);
-    memo->setPalette(branco);
-    memo->setAutoFillBackground(true);
+    PintaFundo(memo, Qt::black, Qt::white);
     memo->setCursor(Qt::ArrowCursor);
 
     URLLabel1 = new TURLLabel(back);

@@ -64,21 +64,6 @@ void PreencheNaoPreto(QImage& img, int x, int y, QRgb cor) {
     }
 }
 
-QFont FonteCarta(int pixels) {
-    QFont f(QStringLiteral("DejaVu Sans"));
-    f.setPixelSize(pixels);
-    f.setBold(true);
-    return f;
-}
-
-void PintaFundo(QWidget* w, const QColor& fundo, const QColor& texto) {
-    QPalette p = w->palette();
-    p.setColor(QPalette::Window, fundo);
-    p.setColor(QPalette::WindowText, texto);
-    w->setPalette(p);
-    w->setAutoFillBackground(true);
-}
-
 } // namespace
 
 bool TituloPreto(TColor cor) {

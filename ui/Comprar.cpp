@@ -4,6 +4,7 @@
 #include <QPushButton>
 
 #include "Carta.h"
+#include "MainControles.h"
 #include "Tabelas.h"
 #include "Texto.h"
 
@@ -28,11 +29,7 @@ TComprarForm::TComprarForm(QWidget* pai) : QDialog(pai) {
     Grana->setGeometry(8, 208, 169, 25);
     Grana->setAlignment(Qt::AlignCenter);
     Grana->setFrameStyle(QFrame::Box | QFrame::Plain);
-    Grana->setAutoFillBackground(true);
-    QPalette p = Grana->palette();
-    p.setColor(QPalette::Window, palette().color(QPalette::Dark));
-    p.setColor(QPalette::WindowText, palette().color(QPalette::Light));
-    Grana->setPalette(p);
+    PintaFundo(Grana, palette().color(QPalette::Dark), palette().color(QPalette::Light));
     QFont negrito = Grana->font();
     negrito.setBold(true);
     Grana->setFont(negrito);

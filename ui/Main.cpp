@@ -442,11 +442,7 @@ void TPrincipal::CriaTabuleiro(QWidget* fundoTab) {
     fonte.setBold(true);
     Duplas->setFont(fonte);
     Duplas->setAlignment(Qt::AlignCenter);
-    Duplas->setAutoFillBackground(true);
-    QPalette cores = Duplas->palette();
-    cores.setColor(QPalette::Window, CorQt(CorTabuleiro));
-    cores.setColor(QPalette::WindowText, Qt::red);
-    Duplas->setPalette(cores);
+    PintaFundo(Duplas, CorQt(CorTabuleiro), Qt::red);
     Duplas->setAttribute(Qt::WA_TransparentForMouseEvents);
     Duplas->hide();
 }

@@ -6,6 +6,21 @@
 #include <QPainter>
 #include <QStyle>
 
+QFont FonteCarta(int pixels) {
+    QFont f(QStringLiteral("DejaVu Sans"));
+    f.setPixelSize(pixels);
+    f.setBold(true);
+    return f;
+}
+
+void PintaFundo(QWidget* w, const QColor& fundo, const QColor& texto) {
+    QPalette p = w->palette();
+    p.setColor(QPalette::Window, fundo);
+    p.setColor(QPalette::WindowText, texto);
+    w->setPalette(p);
+    w->setAutoFillBackground(true);
+}
+
 QPixmap FiguraJogo(const QString& nome) {
     return QPixmap::fromImage(ImagemArte(nome));
 }

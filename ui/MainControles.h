@@ -3,6 +3,8 @@
 // "!" panels of the new-game dialog).
 #pragma once
 
+#include <QColor>
+#include <QFont>
 #include <QGroupBox>
 #include <QImage>
 #include <QLabel>
@@ -43,6 +45,11 @@ protected:
 private:
     QImage Figura;
 };
+
+// The bold face of the cards' texts, at the given pixel size.
+QFont FonteCarta(int pixels);
+// A control filled with its own background colour, its text in another.
+void PintaFundo(QWidget* w, const QColor& fundo, const QColor& texto);
 
 // A player's box, the classic look: a thin rounded frame with the name on
 // its top line. Drawn here rather than by a style sheet, which would keep a

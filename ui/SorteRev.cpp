@@ -14,16 +14,9 @@ QLabel* Rotulo(QWidget* pai, const char* nome, QRect lugar, Qt::Alignment alinha
     l->setObjectName(QString::fromLatin1(nome));
     l->setGeometry(lugar);
     l->setAlignment(alinhamento);
-    QFont f(QStringLiteral("DejaVu Sans"));
-    f.setPixelSize(10);
-    f.setBold(true);
-    l->setFont(f);
+    l->setFont(FonteCarta(10));
     // Brown on the card's own orange.
-    QPalette p = l->palette();
-    p.setColor(QPalette::Window, QColor(252, 207, 112));
-    p.setColor(QPalette::WindowText, QColor(125, 100, 58));
-    l->setPalette(p);
-    l->setAutoFillBackground(true);
+    PintaFundo(l, QColor(252, 207, 112), QColor(125, 100, 58));
     l->setCursor(Qt::ArrowCursor);
     return l;
 }
