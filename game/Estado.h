@@ -7,6 +7,8 @@
 #include <cstdint>
 #include <string>
 
+#include "Tabelas.h"
+
 constexpr int MaxJogadores = 8;
 constexpr int MaxNome = 15;  // characters of a player's name
 
@@ -56,5 +58,14 @@ struct TEstadoJogo {
 
     TJogador& JogadorAtual() { return Jogadores[Atual]; }
     const TJogador& JogadorAtual() const { return Jogadores[Atual]; }
+    // Whether dono holds every street of the colour group of pos (false for
+    // a square in no group).
+    bool GrupoCompleto(int pos, int dono) const {
+        const int g = GrupoDe(pos);
+        if (g == 0) return false;
+        for (int q : Grupos[g])
+            if (Terrenos[q].Dono != dono) return false;
+        return true;
+    }
     bool operator==(const TEstadoJogo&) const = default;
 };

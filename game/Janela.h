@@ -52,10 +52,13 @@ enum class TBotoes { OK, SimNao, SimNaoCancelar };
 enum class TResposta { OK, Sim, Nao, Cancelar };
 enum class TSom { Dados, Pino };
 
+// The most a deal agreed at the table can be for.
+constexpr int PrecoMaximoNegocio = 10000;
+
 // What the seller or the card holder agreed at the table.
 struct TNegocio {
     int Comprador = 0;  // player number
-    int Preco = 0;      // 0..10000
+    int Preco = 0;      // 0..PrecoMaximoNegocio
 };
 
 class IJanela {

@@ -68,9 +68,9 @@ bool Contem(const std::vector<int>& v, int x) {
     return std::find(v.begin(), v.end(), x) != v.end();
 }
 
-// The amount boxes of the trade dialogs run from 0 to 10000.
+// The amount boxes of the trade dialogs run from 0 to PrecoMaximoNegocio.
 int PrecoNegocio(int preco) {
-    return std::clamp(preco, 0, 10000);
+    return std::clamp(preco, 0, PrecoMaximoNegocio);
 }
 
 std::string PerguntaHipoteca(const TPosicao& pos, int casas) {
@@ -231,10 +231,9 @@ bool TJogo::PodeCasa(int posicao) const {
     if (t.Casas >= 5) return false;
     if (!E.OpcaoMonopolio) return true;
     // The whole group, and build evenly: only on a square with the fewest.
-    for (int i : Grupos[GrupoDe(posicao)]) {
-        if (E.Terrenos[i].Dono != E.Atual) return false;
+    if (!E.GrupoCompleto(posicao, E.Atual)) return false;
+    for (int i : Grupos[GrupoDe(posicao)])
         if (t.Casas > E.Terrenos[i].Casas) return false;
-    }
     return true;
 }
 
@@ -245,10 +244,9 @@ bool TJogo::PodeVenderCasa(int posicao) const {
     if (t.Casas == 0) return false;
     if (!E.OpcaoMonopolio) return true;
     // Sell evenly too: only from a square with the most.
-    for (int i : Grupos[GrupoDe(posicao)]) {
-        if (E.Terrenos[i].Dono != E.Atual) return false;
+    if (!E.GrupoCompleto(posicao, E.Atual)) return false;
+    for (int i : Grupos[GrupoDe(posicao)])
         if (t.Casas < E.Terrenos[i].Casas) return false;
-    }
     return true;
 }
 

@@ -226,12 +226,7 @@ void TInfoForm::ListaClick(QListWidgetItem* item) {
     Terreno = q;
     FormCreate();
     // Whether whoever the list is showing holds the street's whole group.
-    const int o = Dono->currentIndex();
-    const int g = GrupoDe(q);
-    bool completo = g != 0;
-    for (int r : Grupos[g])
-        if (Estado.Terrenos[r].Dono != o) completo = false;
-    MarcaMonopolio(Posicoes[q].CorGrupo, completo);
+    MarcaMonopolio(Posicoes[q].CorGrupo, Estado.GrupoCompleto(q, Dono->currentIndex()));
     Cartao->MostraCarta(q);
 }
 

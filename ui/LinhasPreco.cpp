@@ -28,7 +28,7 @@ QComboBox* LinhaComprador(QDialog* d, int y, int largura) {
 
 TCampoDinheiro* LinhaPor(QDialog* d, int y, int largura) {
     Legenda(d, "PorText", QStringLiteral("Por: R$"), y);
-    auto* valor = new TCampoDinheiro(d, 0, 10000);
+    auto* valor = new TCampoDinheiro(d, 0, PrecoMaximoNegocio);
     valor->setObjectName(QStringLiteral("UpDown"));
     valor->Edit()->setObjectName(QStringLiteral("Dinheiro"));
     valor->setGeometry(82, y, largura, 21);

@@ -133,12 +133,7 @@ void TPrincipal::TabuleiroMouseMove(int x, int y) {
         if (PosRuas.Contem(sq)) {
             // Compared with the hovered street's own owner, whoever that is:
             // a group nobody owns shows "Monopólio" too.
-            int n = 0, m = 0;
-            for (int q : Grupos[GrupoDe(sq)]) {
-                ++n;
-                if (e.Terrenos[q].Dono == t.Dono) ++m;
-            }
-            Monop->setVisible(m == n);
+            Monop->setVisible(e.GrupoCompleto(sq, t.Dono));
         }
         Carta->MostraCarta(sq);
     } else {
