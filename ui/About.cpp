@@ -33,14 +33,14 @@ TAboutForm::TAboutForm(QWidget* pai) : QDialog(pai) {
     logo->setGeometry(12, 8, 300, 250);
     logo->setPixmap(FiguraJogo(QStringLiteral("LOGO")));
 
-    auto* memo = new QLabel(back);
-    memo->setObjectName(QStringLiteral("Memo1"));
-    memo->setGeometry(94, 272, 137, 81);
-    memo->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
-    memo->setText(QStringLiteral("Zelmora\nv1.02 for Windows\n\nJogo e arte:\nEquipe Zelmora\n"
+    Memo = new QLabel(back);
+    Memo->setObjectName(QStringLiteral("Memo1"));
+    Memo->setGeometry(94, 272, 137, 81);
+    Memo->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+    Memo->setText(QStringLiteral("Zelmora\nv1.02 for Windows\n\nJogo e arte:\nEquipe Zelmora\n"
                                  "Escreva para nós:"));
-    PintaFundo(memo, Qt::black, Qt::white);
-    memo->setCursor(Qt::ArrowCursor);
+    PintaFundo(Memo, Qt::black, Qt::white);
+    Memo->setCursor(Qt::ArrowCursor);
 
     URLLabel1 = new TURLLabel(back);
     URLLabel1->setObjectName(QStringLiteral("URLLabel1"));
@@ -52,31 +52,18 @@ TAboutForm::TAboutForm(QWidget* pai) : QDialog(pai) {
     URLLabel1->setAlignment(Qt::AlignCenter);
     URLLabel1->URL = QStringLiteral("mailto:zelmora@example.com");
 
-    for (QObject* o : std::initializer_list<QObject*>{this, back, logo, memo})
+    for (QObject* o : std::initializer_list<QObject*>{this, back, logo, Memo})
         o->installEventFilter(this);
 }
 
 bool TAboutForm::eventFilter(QObject* alvo, QEvent* e) {
-    // A press on the credits closes at once, so they never show a caret.
-    if (alvo->objectName() == QLatin1String("Memo1") && e->type() == QEvent::MouseButtonPress) {
-        Hide->setFocus();
-        accept();
-        return true;
-    }
-    if (e->type() == QEvent::MouseButtonRelease) {
-        accept();
-        return true;
-    }
-    return QDialog::eventFilter(alvo, e);
+    // The credits close at the press.
+    return FechaAoClicar(*this, Hide, Memo, alvo, e) || QDialog::eventFilter(alvo, e);
 }
 
 void TAboutForm::keyPressEvent(QKeyEvent* e) {
     // Neither Enter nor Esc closes it: only a click does.
-    if (e->key() == Qt::Key_Escape) {
-        e->accept();
-        return;
-    }
-    QDialog::keyPressEvent(e);
+    if (!EngoleEsc(e)) QDialog::keyPressEvent(e);
 }
 
 void TAboutForm::Executa() {

@@ -4,6 +4,7 @@
 
 #include <QDialog>
 
+class QLabel;
 class QPushButton;
 class TURLLabel;
 
@@ -22,4 +23,5 @@ protected:
 private:
     TURLLabel* URLLabel1;
     QPushButton* Hide;
+    QLabel* Memo;
 };

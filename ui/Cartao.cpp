@@ -6,6 +6,7 @@
 #include <QPushButton>
 
 #include "CampoDinheiro.h"
+#include "MainControles.h"
 #include "LinhasPreco.h"
 
 TCartaoForm::TCartaoForm(QWidget* pai) : QDialog(pai) {
@@ -31,11 +32,7 @@ void TCartaoForm::closeEvent(QCloseEvent* e) {
 
 void TCartaoForm::keyPressEvent(QKeyEvent* e) {
     // Esc is not a way out either.
-    if (e->key() == Qt::Key_Escape) {
-        e->accept();
-        return;
-    }
-    QDialog::keyPressEvent(e);
+    if (!EngoleEsc(e)) QDialog::keyPressEvent(e);
 }
 
 void TCartaoForm::Prepara(const std::vector<int>& candidatos, const TEstadoJogo& estado) {

@@ -11,6 +11,7 @@
 
 #include "Carta.h"
 #include "CorQt.h"
+#include "MainControles.h"
 #include "Texto.h"
 
 namespace {
@@ -149,11 +150,7 @@ TInfoForm::TInfoForm(QWidget* pai) : QDialog(pai) {
 
 void TInfoForm::keyPressEvent(QKeyEvent* e) {
     // There is no cancel button, so Esc does nothing.
-    if (e->key() == Qt::Key_Escape) {
-        e->accept();
-        return;
-    }
-    QDialog::keyPressEvent(e);
+    if (!EngoleEsc(e)) QDialog::keyPressEvent(e);
 }
 
 void TInfoForm::MarcaMonopolio(TColor cor, bool completo) {

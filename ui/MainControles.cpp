@@ -21,6 +21,26 @@ void PintaFundo(QWidget* w, const QColor& fundo, const QColor& texto) {
     w->setAutoFillBackground(true);
 }
 
+bool FechaAoClicar(QDialog& dialogo, QWidget* oculto, const QObject* texto, const QObject* alvo,
+                   const QEvent* e) {
+    if (alvo == texto && e->type() == QEvent::MouseButtonPress) {
+        oculto->setFocus();
+        dialogo.accept();
+        return true;
+    }
+    if (e->type() == QEvent::MouseButtonRelease) {
+        dialogo.accept();
+        return true;
+    }
+    return false;
+}
+
+bool EngoleEsc(QKeyEvent* e) {
+    if (e->key() != Qt::Key_Escape) return false;
+    e->accept();
+    return true;
+}
+
 QPixmap FiguraJogo(const QString& nome) {
     return QPixmap::fromImage(ImagemArte(nome));
 }

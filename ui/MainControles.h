@@ -4,6 +4,8 @@
 #pragma once
 
 #include <QColor>
+#include <QDialog>
+#include <QKeyEvent>
 #include <QFont>
 #include <QGroupBox>
 #include <QImage>
@@ -50,6 +52,16 @@ private:
 QFont FonteCarta(int pixels);
 // A control filled with its own background colour, its text in another.
 void PintaFundo(QWidget* w, const QColor& fundo, const QColor& texto);
+
+// For the dialogs a click closes (the chance card, the About box), from their
+// event filter: a release anywhere accepts the dialog, and a press on the
+// text accepts at once, the focus on the hidden button, so the text never
+// shows a caret. True when the event was taken.
+bool FechaAoClicar(QDialog& dialogo, QWidget* oculto, const QObject* texto, const QObject* alvo,
+                   const QEvent* e);
+// For the dialogs Esc does not close, from keyPressEvent: true when the key
+// was Esc and has been taken.
+bool EngoleEsc(QKeyEvent* e);
 
 // A player's box, the classic look: a thin rounded frame with the name on
 // its top line. Drawn here rather than by a style sheet, which would keep a

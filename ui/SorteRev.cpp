@@ -57,18 +57,8 @@ TSRForm::TSRForm(QWidget* pai) : QDialog(pai) {
 }
 
 bool TSRForm::eventFilter(QObject* alvo, QEvent* e) {
-    // A press on the story closes at once, so it never shows a caret; a
-    // click anywhere else closes too.
-    if (alvo == Texto && e->type() == QEvent::MouseButtonPress) {
-        Hide->setFocus();
-        accept();
-        return true;
-    }
-    if (e->type() == QEvent::MouseButtonRelease) {
-        accept();
-        return true;
-    }
-    return QDialog::eventFilter(alvo, e);
+    // The story closes at the press; anywhere else, at the release.
+    return FechaAoClicar(*this, Hide, Texto, alvo, e) || QDialog::eventFilter(alvo, e);
 }
 
 void TSRForm::Prepara(const QString& titulo, const QString& texto, const QString& valor) {
