@@ -59,17 +59,6 @@ constexpr TConjuntoPos Conjunto(std::initializer_list<int> posicoes) {
 }  // namespace detalhe
 
 constexpr TConjuntoPos PosCompanhias = detalhe::Conjunto({5, 7, 15, 25, 32, 35});
-constexpr TConjuntoPos PosRuas = detalhe::Conjunto(
-    {1, 3, 4, 6, 8, 9, 11, 13, 14, 17, 19, 21, 23, 26, 28, 29, 31, 33, 34, 36, 38, 39});
-constexpr TConjuntoPos PosTerrenos = {PosRuas.Bits | PosCompanhias.Bits};
-constexpr TConjuntoPos PosSorte = detalhe::Conjunto({2, 12, 16, 22, 27, 37});
-
-constexpr int PosPartida = 0;
-constexpr int PosPrisao = 10;
-constexpr int PosLucros = 18;
-constexpr int PosParadaLivre = 20;
-constexpr int PosImposto = 24;
-constexpr int PosVaPrisao = 30;
 
 // A colour group: up to four streets.
 struct TGrupo {
@@ -100,6 +89,23 @@ constexpr int GrupoDe(int pos) {
             if (p == pos) return g;
     return 0;
 }
+
+// The streets: every square of a colour group.
+constexpr TConjuntoPos PosRuas = [] {
+    std::uint64_t b = 0;
+    for (const TGrupo& g : Grupos)
+        for (int p : g) b |= std::uint64_t{1} << p;
+    return TConjuntoPos{b};
+}();
+constexpr TConjuntoPos PosTerrenos = {PosRuas.Bits | PosCompanhias.Bits};
+constexpr TConjuntoPos PosSorte = detalhe::Conjunto({2, 12, 16, 22, 27, 37});
+
+constexpr int PosPartida = 0;
+constexpr int PosPrisao = 10;
+constexpr int PosLucros = 18;
+constexpr int PosParadaLivre = 20;
+constexpr int PosImposto = 24;
+constexpr int PosVaPrisao = 30;
 
 // Pawn colours by the player's Cor, index 1..8.
 constexpr std::array<TColor, 9> CoresPino = {
