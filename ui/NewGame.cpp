@@ -214,18 +214,11 @@ void TNovoJogoForm::FormCreate() {
     Programando = true;
     EditNome[1]->clear();
     ComboPino[1]->setCurrentIndex(-1);
+    Programando = false;
     Estado.NumJogadores = 1;
-    for (int n = 2; n <= MaxJogadores; ++n) {
-        EditNome[n]->clear();
-        EditNome[n]->setReadOnly(true);
-        Colore(EditNome[n], false);
-        ComboPino[n]->setCurrentIndex(-1);
-        ComboPino[n]->setEnabled(false);
-        Colore(ComboPino[n], false);
-    }
+    for (int n = 2; n <= MaxJogadores; ++n) FechaLinha(n);
     Colore(EditNome[1], true);
     Colore(ComboPino[1], true);
-    Programando = false;
     for (QCheckBox* c : {chkMonopolio, chkParadaLivre, chkDuplas, chk3Duplas, chkInicio400})
         c->setChecked(true);
     Estado.OpcaoMonopolio = Estado.OpcaoParadaLivre = Estado.OpcaoDuplas = Estado.Opcao3Duplas =
