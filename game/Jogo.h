@@ -95,6 +95,10 @@ private:
     void VaiPraPrisao();
     // A square back to the bank, its marks erased.
     void DevolveAoBanco(int q);
+    // Square q now belongs to player j, marked in the player's colour.
+    void PoeDono(int q, int j);
+    // A player's box empty: no icon, name or money.
+    void LimpaCaixaJogador(int i);
     // The commands of a game in progress: roll, save, information.
     void LigaComandosDeJogo(bool valor);
     TResposta Avisa(TTipoMensagem tipo, const std::string& texto,

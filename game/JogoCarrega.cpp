@@ -51,10 +51,7 @@ void TJogo::CarregaJogo(const TEstadoJogo& salvo) {
 
     for (int i = 1; i <= MaxJogadores; ++i) {
         Janela.MostraPino(i, false);
-        Janela.IconeJogador(i, 0);
-        Janela.NomeJogador(i, "");
-        Janela.NegritoJogador(i, false);
-        Janela.VisorBranco(i);
+        LimpaCaixaJogador(i);
     }
 
     // All records first, so that the money checks below never look at a

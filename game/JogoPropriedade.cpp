@@ -120,8 +120,7 @@ void TJogo::OfereceCompra(int posicao) {
     if (!Janela.OfereceCompra(posicao, pode)) return;
     if (E.Atual != p || E.Terrenos[posicao].Dono != 0 || E.Jogadores[p].Dinheiro <= preco) return;
     MudaPontos(p, -preco);
-    E.Terrenos[posicao].Dono = static_cast<std::uint8_t>(p);
-    Janela.DesenhaDono(posicao, CoresPino[E.Jogadores[p].Cor]);
+    PoeDono(posicao, p);
 }
 
 void TJogo::MenuVenderClick() {
@@ -140,8 +139,7 @@ void TJogo::MenuVenderClick() {
         } else {
             MudaPontos(s, preco);
             MudaPontos(b, -preco);
-            E.Terrenos[q].Dono = static_cast<std::uint8_t>(b);
-            Janela.DesenhaDono(q, CoresPino[E.Jogadores[b].Cor]);
+            PoeDono(q, b);
         }
     }
     LigaMenuTerreno(false);
@@ -162,8 +160,7 @@ void TJogo::MenuComprarClick() {
             const int o = E.Terrenos[q].Dono;
             MudaPontos(p, -valor);
             MudaPontos(o, valor);
-            E.Terrenos[q].Dono = static_cast<std::uint8_t>(p);
-            Janela.DesenhaDono(q, CoresPino[E.Jogadores[p].Cor]);
+            PoeDono(q, p);
         }
     }
     LigaMenuTerreno(false);

@@ -54,6 +54,18 @@ TResposta TJogo::Avisa(TTipoMensagem tipo, const std::string& texto, TBotoes bot
     return Janela.Mensagem(tipo, texto, botoes);
 }
 
+void TJogo::LimpaCaixaJogador(int i) {
+    Janela.IconeJogador(i, 0);
+    Janela.NomeJogador(i, "");
+    Janela.NegritoJogador(i, false);
+    Janela.VisorBranco(i);
+}
+
+void TJogo::PoeDono(int q, int j) {
+    E.Terrenos[q].Dono = static_cast<std::uint8_t>(j);
+    Janela.DesenhaDono(q, CoresPino[E.Jogadores[j].Cor]);
+}
+
 void TJogo::DevolveAoBanco(int q) {
     E.TerrenoSel = q;
     TTerreno& t = E.Terrenos[q];
@@ -87,10 +99,7 @@ void TJogo::Iniciar() {
     Aleatorio.Semeia();
     for (int i = 1; i <= MaxJogadores; ++i) {
         Janela.PosicionaPino(i, 0);
-        Janela.IconeJogador(i, 0);
-        Janela.NomeJogador(i, "");
-        Janela.NegritoJogador(i, false);
-        Janela.VisorBranco(i);
+        LimpaCaixaJogador(i);
     }
     Janela.NegritoJogador(1, true);
 }
