@@ -1,5 +1,7 @@
 #include "Marcas.h"
 
+#include <optional>
+
 #include "CorQt.h"
 #include "Imagens.h"
 #include "Pintura.h"
@@ -27,62 +29,57 @@ TPecasTabuleiro CarregaPecas() {
             CarregaPeca("DonoH"), CarregaPeca("DonoV"), CarregaPeca("HipoTab")};
 }
 
-void DesenhaDono(QImage& tab, const TPecasTabuleiro& pecas, int q, TColor cor) {
+namespace {
+
+// Where a square's owner frame and mortgage mark go; nowhere on a corner.
+std::optional<QRect> AreaDono(int q) {
     const TPonto a = PosTab(q);
     switch (LadoDe(q)) {
     case TLado::Linha:
-        CopiaImagem(tab, pecas.DonoH, a.X - 8, a.Y + 4);
-        PreencheRetangulo(tab, QRect(a.X - 7, a.Y + 7, 27, 2), CorQt(cor).rgb());
-        break;
+        return QRect(a.X - 8, a.Y + 4, 29, 7);
     case TLado::Coluna:
-        CopiaImagem(tab, pecas.DonoV, a.X + 29, a.Y - 31);
-        PreencheRetangulo(tab, QRect(a.X + 32, a.Y - 30, 2, 27), CorQt(cor).rgb());
-        break;
+        return QRect(a.X + 29, a.Y - 31, 7, 29);
     case TLado::Nenhum:
         break;
     }
+    return std::nullopt;
+}
+
+std::optional<QRect> AreaHipoteca(int q) {
+    const TPonto a = PosTab(q);
+    switch (LadoDe(q)) {
+    case TLado::Linha:
+        return QRect(a.X - 6, a.Y - 20, 24, 24);
+    case TLado::Coluna:
+        return QRect(a.X + 5, a.Y - 29, 24, 24);
+    case TLado::Nenhum:
+        break;
+    }
+    return std::nullopt;
+}
+
+} // namespace
+
+void DesenhaDono(QImage& tab, const TPecasTabuleiro& pecas, int q, TColor cor) {
+    const auto area = AreaDono(q);
+    if (!area) return;
+    const bool linha = LadoDe(q) == TLado::Linha;
+    CopiaImagem(tab, linha ? pecas.DonoH : pecas.DonoV, area->x(), area->y());
+    // The bar in the owner's colour, inside the frame's white band.
+    PreencheRetangulo(tab, linha ? area->adjusted(1, 3, -1, -2) : area->adjusted(3, 1, -2, -1),
+                      CorQt(cor).rgb());
 }
 
 void ApagaDono(QImage& tab, int q) {
-    const TPonto a = PosTab(q);
-    switch (LadoDe(q)) {
-    case TLado::Linha:
-        PreencheRetangulo(tab, QRect(a.X - 8, a.Y + 4, 29, 7), Fundo);
-        break;
-    case TLado::Coluna:
-        PreencheRetangulo(tab, QRect(a.X + 29, a.Y - 31, 7, 29), Fundo);
-        break;
-    case TLado::Nenhum:
-        break;
-    }
+    if (const auto area = AreaDono(q)) PreencheRetangulo(tab, *area, Fundo);
 }
 
 void DesenhaHipoteca(QImage& tab, const TPecasTabuleiro& pecas, int q) {
-    const TPonto a = PosTab(q);
-    switch (LadoDe(q)) {
-    case TLado::Linha:
-        CopiaImagem(tab, pecas.HipoTab, a.X - 6, a.Y - 20);
-        break;
-    case TLado::Coluna:
-        CopiaImagem(tab, pecas.HipoTab, a.X + 5, a.Y - 29);
-        break;
-    case TLado::Nenhum:
-        break;
-    }
+    if (const auto area = AreaHipoteca(q)) CopiaImagem(tab, pecas.HipoTab, area->x(), area->y());
 }
 
 void ApagaHipoteca(QImage& tab, int q) {
-    const TPonto a = PosTab(q);
-    switch (LadoDe(q)) {
-    case TLado::Linha:
-        PreencheRetangulo(tab, QRect(a.X - 6, a.Y - 20, 24, 24), Fundo);
-        break;
-    case TLado::Coluna:
-        PreencheRetangulo(tab, QRect(a.X + 5, a.Y - 29, 24, 24), Fundo);
-        break;
-    case TLado::Nenhum:
-        break;
-    }
+    if (const auto area = AreaHipoteca(q)) PreencheRetangulo(tab, *area, Fundo);
 }
 
 TPonto PosicionaCasa(QImage& tab, int q, int n) {
