@@ -157,7 +157,11 @@ void TCarta::MostraCarta(int posicao) {
     const TPosicao& p = Posicoes[posicao];
     const QString titulo = QString::fromStdString(Maiusc(p.Nome));
     // A fresh copy each time: no earlier colouring survives.
-    LCarta->setPixmap(QPixmap::fromImage(PintaCarta(posicao)));
+    // Painted once per square and kept: it shows at every square the mouse
+    // enters.
+    LCarta->setPixmap(FiguraGuardada(QStringLiteral("carta:%1").arg(posicao), [posicao] {
+        return QPixmap::fromImage(PintaCarta(posicao));
+    }));
     LCarta->show();
     LCarta->raise();
 

@@ -42,7 +42,9 @@ bool EngoleEsc(QKeyEvent* e) {
 }
 
 QPixmap FiguraJogo(const QString& nome) {
-    return QPixmap::fromImage(ImagemArte(nome));
+    // The details panel asks again at every square the mouse enters.
+    return FiguraGuardada(QStringLiteral("arte:") + nome,
+                          [&nome] { return QPixmap::fromImage(ImagemArte(nome)); });
 }
 
 QPixmap FiguraTransparente(const QString& nome) {

@@ -11,10 +11,21 @@
 #include <QImage>
 #include <QLabel>
 #include <QPixmap>
+#include <QPixmapCache>
 #include <QWidget>
 
+// The pixmap kept under chave, made by cria the first time.
+template <class F> QPixmap FiguraGuardada(const QString& chave, F cria) {
+    QPixmap figura;
+    if (!QPixmapCache::find(chave, &figura)) {
+        figura = cria();
+        QPixmapCache::insert(chave, figura);
+    }
+    return figura;
+}
+
 // A picture of the program's resources (":/img/<nome>.png") as a pixmap,
-// from ImagemArte.
+// from ImagemArte, made once and then kept.
 QPixmap FiguraJogo(const QString& nome);
 // The same, with a lime background left undrawn.
 QPixmap FiguraTransparente(const QString& nome);
