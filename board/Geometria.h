@@ -2,6 +2,8 @@
 // no Qt, so the rules can place pawns and find squares without a window.
 #pragma once
 
+#include "Tabelas.h"
+
 struct TPonto {
     int X;
     int Y;
@@ -55,5 +57,5 @@ constexpr int VerificaPos(int X, int Y) {
         return 40 - IndiceLado(Y);
     }
     if (X >= 333 && X <= 391 && Y >= 3 && Y <= 391) return 10 + IndiceLado(Y);
-    return 40;
+    return PosNenhuma;
 }

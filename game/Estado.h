@@ -44,7 +44,7 @@ struct TEstadoJogo {
     std::int32_t Atual = 0;
     std::int32_t ValorDado1 = 0;
     std::int32_t ValorDado2 = 0;
-    std::int32_t TerrenoSel = 40;
+    std::int32_t TerrenoSel = PosNenhuma;
     std::int32_t TerrenoMouse = 0;
     std::int32_t DinReposicao = 0;
     std::int32_t DinAcumulado = 0;
@@ -54,7 +54,7 @@ struct TEstadoJogo {
     std::uint8_t PassosTotal = 0;
     std::uint8_t QuadroDados = 0;
     std::array<TJogador, MaxJogadores + 1> Jogadores{};  // 1..8
-    std::array<TTerreno, 40> Terrenos{};
+    std::array<TTerreno, NumPosicoes> Terrenos{};
 
     TJogador& JogadorAtual() { return Jogadores[Atual]; }
     const TJogador& JogadorAtual() const { return Jogadores[Atual]; }

@@ -9,7 +9,7 @@
 //      the 300 ms pawn timer (TimerPino);
 //   3. the window calls TJogo::TimerPinoTimer on every tick; the pawn moves
 //      (PosicionaPino), and on arrival the landing shows its messages
-//      (Mensagem), the buy offer (OfereceCompra) or a chance card
+//      (Mensagem), the buy offer (DialogoComprarTerreno) or a chance card
 //      (MostraSorteReves);
 //   4. the turn passes: panels, player boxes and jail commands are updated.
 // Money changes redraw the player's display (Visor). Ownership, buildings
@@ -51,6 +51,8 @@ enum class TTipoMensagem { Aviso, Informacao, Confirmacao, Erro };
 enum class TBotoes { OK, SimNao, SimNaoCancelar };
 enum class TResposta { OK, Sim, Nao, Cancelar };
 enum class TSom { Dados, Pino };
+// The status bar's panels, left to right.
+enum class TPainel { Jogador, Dinheiro, Posicao, Preso, Cartao };
 
 // The most a deal agreed at the table can be for.
 constexpr int PrecoMaximoNegocio = 10000;
@@ -73,8 +75,7 @@ public:
     virtual void EstadoComando(TControle c, bool habilitado, bool visivel) = 0;
     virtual void TituloMenuTerreno(const std::string& nome) = 0;
 
-    // Status bar panels 0..4.
-    virtual void Painel(int painel, const std::string& texto) = 0;
+    virtual void Painel(TPainel painel, const std::string& texto) = 0;
 
     virtual void TimerDados(bool ligado) = 0;
     virtual void TimerPino(bool ligado) = 0;
@@ -98,17 +99,17 @@ public:
     virtual void MostraDuplas(bool visivel) = 0;
 
     // Board marks, painted into the board picture at the moment they change.
-    virtual void DesenhaDono(int posicao, TColor cor) = 0;
-    virtual void ApagaDono(int posicao) = 0;
-    virtual void DesenhaHipoteca(int posicao) = 0;
-    virtual void ApagaHipoteca(int posicao) = 0;
-    virtual void ApagaCasas(int posicao) = 0;
-    virtual void DesenhaCasa(int posicao, int casas) = 0;  // casas: the count after it rose
-    virtual void RetiraCasa(int posicao, int casas) = 0;   // casas: the count before it falls
+    virtual void MarcaDono(int posicao, TColor cor) = 0;
+    virtual void ApagaMarcaDono(int posicao) = 0;
+    virtual void MarcaHipoteca(int posicao) = 0;
+    virtual void ApagaMarcaHipoteca(int posicao) = 0;
+    virtual void ApagaMarcasCasas(int posicao) = 0;
+    virtual void MarcaCasa(int posicao, int casas) = 0;  // casas: the count after it rose
+    virtual void RetiraMarcaCasa(int posicao, int casas) = 0;   // casas: the count before it falls
 
     // Modal dialogs. Each returns what the player chose, or nothing on cancel.
     // The buy offer for an unowned square: true on "Comprar".
-    virtual bool OfereceCompra(int posicao, bool podeComprar) = 0;
+    virtual bool DialogoComprarTerreno(int posicao, bool podeComprar) = 0;
     // The chance card window: title, story and value line, closed by a click.
     virtual void MostraSorteReves(const std::string& titulo, const std::string& texto,
                                   const std::string& valor) = 0;
@@ -122,13 +123,4 @@ public:
     virtual std::optional<int> DialogoComprar(int precoInicial) = 0;
     // Selling the jail card; the dialog keeps the last amount.
     virtual std::optional<TNegocio> DialogoVenderCartao(const std::vector<int>& candidatos) = 0;
-};
-
-// Where the random numbers come from: the clock in play, a script in tests.
-class IAleatorio {
-public:
-    virtual ~IAleatorio() = default;
-    virtual void Semeia() = 0;
-    // A uniform integer 0..n-1.
-    virtual int Sorteia(int n) = 0;
 };

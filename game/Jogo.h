@@ -14,6 +14,7 @@
 #include <string>
 #include <vector>
 
+#include "Aleatorio.h"
 #include "Estado.h"
 #include "Janela.h"
 
@@ -72,6 +73,8 @@ public:
 
     // Square selection (the window turns the click point into a square).
     void SelecionaTerreno(int posicao);
+    // The square under the mouse (PosNenhuma for none); true when it changed.
+    bool MouseSobre(int posicao);
 
     // Command switches.
     void LigaMenu(bool valor);
@@ -89,10 +92,14 @@ private:
     void LigaTimerPino(bool ligado);
     void AtualizaPagarPrisao();
     void AtualizaComandosConstrucao(int posicao);
+    // A bare, unmortgaged square of the current player: it can be sold.
+    bool PodeVenderTerreno(int posicao) const;
     void CaminhoDivida();
     void FimDeJogo();
     // The current player goes to jail: the pawn walks forward to it.
     void VaiPraPrisao();
+    // Forward distance from a square to the jail square.
+    static int PassosAtePrisao(int posicao);
     // A square back to the bank, its marks erased.
     void DevolveAoBanco(int q);
     // Square q now belongs to player j, marked in the player's colour.

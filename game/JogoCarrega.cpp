@@ -21,7 +21,9 @@ void TJogo::CarregaJogo(const TEstadoJogo& salvo) {
     E.ValorDado1 = salvo.ValorDado1;
     E.ValorDado2 = salvo.ValorDado2;
     E.TerrenoSel = salvo.TerrenoSel;
-    E.TerrenoMouse = salvo.TerrenoMouse;
+    // The details panel starts empty: the next square under the mouse is
+    // shown whichever it is.
+    E.TerrenoMouse = PosNenhuma;
     E.DinReposicao = salvo.DinReposicao;
     E.DinAcumulado = salvo.DinAcumulado;
     E.DinInicial = salvo.DinInicial;
@@ -41,9 +43,9 @@ void TJogo::CarregaJogo(const TEstadoJogo& salvo) {
     // every ownable square (a company's building area is its picture).
     for (int q = 0; q < NumPosicoes; ++q) {
         if (!PosTerrenos.Contem(q)) continue;
-        if (PosRuas.Contem(q)) Janela.ApagaCasas(q);
-        Janela.ApagaDono(q);
-        Janela.ApagaHipoteca(q);
+        if (PosRuas.Contem(q)) Janela.ApagaMarcasCasas(q);
+        Janela.ApagaMarcaDono(q);
+        Janela.ApagaMarcaHipoteca(q);
     }
     for (int q = 1; q < NumPosicoes; ++q)
         E.Terrenos[q] = salvo.Terrenos[q];
@@ -74,11 +76,11 @@ void TJogo::CarregaJogo(const TEstadoJogo& salvo) {
     for (int q = 1; q < NumPosicoes; ++q) {
         const TTerreno& t = E.Terrenos[q];
         if (t.Dono == 0) continue;
-        Janela.DesenhaDono(q, CoresPino[E.Jogadores[t.Dono].Cor]);
+        Janela.MarcaDono(q, CoresPino[E.Jogadores[t.Dono].Cor]);
         // One at a time, as they were built: the fifth turns the houses into the hotel.
         for (int n = 1; n <= t.Casas; ++n)
-            Janela.DesenhaCasa(q, n);
-        if (t.Hipotecado) Janela.DesenhaHipoteca(q);
+            Janela.MarcaCasa(q, n);
+        if (t.Hipotecado) Janela.MarcaHipoteca(q);
     }
 
     Janela.MostraDados(E.ValorDado1, E.ValorDado2);

@@ -73,7 +73,7 @@ void TJogo::TiraCarta() {
         LigaMenu(false);
         E.AvancoCarta = true;
         E.PassoAtual = 0;
-        E.PassosTotal = static_cast<std::uint8_t>(40 - p.Posicao);
+        E.PassosTotal = static_cast<std::uint8_t>(NumPosicoes - p.Posicao);
         LigaTimerPino(true);
         break;
     case CartaDeCadaUm:

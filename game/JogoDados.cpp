@@ -1,14 +1,9 @@
-// The dice roll and the pawn's walk, driven by the window's two timers.
+// The dice roll, doubles, and the pawn's walk, driven by the window's two timers.
 #include "Jogo.h"
 
 namespace {
 using enum TControle;
 constexpr int QuadrosRolagem = 23;
-
-// Forward distance to the jail square.
-int PassosAtePrisao(int posicao) {
-    return posicao < PosPrisao ? PosPrisao - posicao : 50 - posicao;
-}
 }  // namespace
 
 void TJogo::MenuJogarDadosClick() {
@@ -104,12 +99,12 @@ void TJogo::TimerPinoTimer() {
         ++posicao;
     }
     if (posicao > 39) {
-        posicao -= 40;
+        posicao -= NumPosicoes;
         if (!p.Preso) MudaPontos(atual, 200);
     }
     p.Posicao = static_cast<std::uint8_t>(posicao);
     Janela.PosicionaPino(p.Cor, p.Posicao);
-    Janela.Painel(2, std::string(Posicoes[p.Posicao].Nome));
+    Janela.Painel(TPainel::Posicao, std::string(Posicoes[p.Posicao].Nome));
     if (E.PassoAtual != E.PassosTotal) return;
 
     LigaMenu(true);
@@ -129,15 +124,4 @@ void TJogo::TimerPinoTimer() {
         if (!(E.ValorDado1 == E.ValorDado2 && E.OpcaoDuplas)) MudaAtual();
         E.JogadaDados = false;
     }
-}
-
-void TJogo::VaiPraPrisao() {
-    TJogador& p = E.JogadorAtual();
-    Janela.MostraDuplas(false);
-    p.Preso = true;
-    p.ContDuplas = 0;
-    LigaMenu(false);
-    E.PassoAtual = 0;
-    E.PassosTotal = static_cast<std::uint8_t>(PassosAtePrisao(p.Posicao));
-    LigaTimerPino(true);
 }

@@ -1,4 +1,4 @@
-// Money changes, debt, bankruptcy, victory and the ways out of jail.
+// Money changes, debt and bankruptcy.
 #include "Jogo.h"
 
 #include "Texto.h"
@@ -29,14 +29,7 @@ void TJogo::MudaPontos(int jogador, int valor) {
     }
     AtualizaPagarPrisao();
     Janela.Visor(jogador, j.Dinheiro);
-    Janela.Painel(1, Moeda(j.Dinheiro));
-}
-
-void TJogo::AtualizaPagarPrisao() {
-    const bool pode = E.Atual >= 1 && E.Atual <= MaxJogadores && E.JogadorAtual().Preso &&
-                      E.JogadorAtual().Dinheiro > 100;
-    Mostra(MenuPrisao, pode);
-    Habilita(BotPris, pode);
+    Janela.Painel(TPainel::Dinheiro, Moeda(j.Dinheiro));
 }
 
 void TJogo::CaminhoDivida() {
@@ -79,37 +72,4 @@ void TJogo::CaminhoDivida() {
     Janela.VisorFaliu(d);
     Janela.MostraPino(devedor.Cor, false);
     E.Devedor = 0;
-}
-
-void TJogo::FimDeJogo() {
-    E.JogoAtivo = false;
-    LigaComandosDeJogo(false);
-}
-
-void TJogo::MenuPagarClick() {
-    if (!E.JogoAtivo || !(Visivel(MenuPrisao) || Habilitado(BotPris))) return;
-    TJogador& p = E.JogadorAtual();
-    if (!p.Preso || p.Dinheiro <= 100) return;
-    Janela.Painel(3, "");
-    MudaPontos(E.Atual, -100);
-    p.Preso = false;
-    p.ContDuplas = 0;
-    AtualizaPagarPrisao();
-    Habilita(MenuCartao, false);
-    Habilita(BotCartao, false);
-}
-
-void TJogo::MenuCartaoClick() {
-    if (!E.JogoAtivo || !(Habilitado(MenuCartao) || Habilitado(BotCartao))) return;
-    TJogador& p = E.JogadorAtual();
-    if (!p.Preso || !p.Cartao) return;
-    Janela.Painel(3, "");
-    Janela.Painel(4, "");
-    p.Cartao = false;
-    p.Preso = false;
-    p.ContDuplas = 0;
-    Habilita(MenuCartao, false);
-    Habilita(BotCartao, false);
-    Habilita(MenuVenderCartao, false);
-    AtualizaPagarPrisao();
 }

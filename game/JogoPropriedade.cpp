@@ -1,6 +1,5 @@
 // Property transactions: the buy offer on landing, trades between players,
-// mortgages, buildings, the jail card sale, and the square selection that
-// decides which of these commands the current player may use.
+// mortgages, buildings, the jail card sale, and a square's change of owner.
 //
 // Every command acts for Atual on TerrenoSel. The commands are locked while
 // the dice roll or a pawn moves, and a handler that opened a dialog looks
@@ -99,6 +98,10 @@ std::string PerguntaHipoteca(const TPosicao& pos, int casas) {
 
 } // namespace
 
+bool TJogo::PodeVenderTerreno(int posicao) const {
+    return PodeVender(E, posicao);
+}
+
 int TJogo::PrecoDesipoteca(int posicao) {
     return (11 * Posicoes[posicao].Hipoteca) / 10;
 }
@@ -117,7 +120,7 @@ void TJogo::OfereceCompra(int posicao) {
     const int preco = Posicoes[posicao].Preco;
     // Buying on landing is a choice, so it never starts a debt.
     const bool pode = E.Jogadores[p].Dinheiro > preco;
-    if (!Janela.OfereceCompra(posicao, pode)) return;
+    if (!Janela.DialogoComprarTerreno(posicao, pode)) return;
     if (E.Atual != p || E.Terrenos[posicao].Dono != 0 || E.Jogadores[p].Dinheiro <= preco) return;
     MudaPontos(p, -preco);
     PoeDono(posicao, p);
@@ -179,8 +182,8 @@ void TJogo::MenuHipotecarClick() {
     // The amount announced depends on the buildings counted when asking.
     if (!MesmoLance(*this, p, q) || !PodeHipotecar(E, q) || E.Terrenos[q].Casas != casas) return;
     // A company's building area holds its picture: nothing to clear there.
-    if (PosRuas.Contem(q)) Janela.ApagaCasas(q);
-    Janela.DesenhaHipoteca(q);
+    if (PosRuas.Contem(q)) Janela.ApagaMarcasCasas(q);
+    Janela.MarcaHipoteca(q);
     const int valor = pos.Hipoteca + (casas * pos.PrecoCasa) / 2;
     E.Terrenos[q].Casas = 0;
     E.Terrenos[q].Hipotecado = true;
@@ -211,7 +214,7 @@ void TJogo::MenuDesipotecarClick() {
     if (Avisa(TTipoMensagem::Confirmacao, pergunta, TBotoes::SimNao) != TResposta::Sim) return;
     if (!MesmoLance(*this, p, q) || !PodeDesipotecar(E, q) || preco >= E.Jogadores[p].Dinheiro)
         return;
-    Janela.ApagaHipoteca(q);
+    Janela.ApagaMarcaHipoteca(q);
     E.Terrenos[q].Hipotecado = false;
     MudaPontos(p, -preco);
     Habilita(C::BotDesipot, false);
@@ -247,19 +250,6 @@ bool TJogo::PodeVenderCasa(int posicao) const {
     return true;
 }
 
-void TJogo::AtualizaComandosConstrucao(int posicao) {
-    const bool constroi = PodeCasa(posicao);
-    const bool vendeCasa = PodeVenderCasa(posicao);
-    Habilita(C::MenuConstruir, constroi);
-    Habilita(C::BotConst, constroi);
-    Habilita(C::MenuVenderCasa, vendeCasa);
-    Habilita(C::BotVenderCasa, vendeCasa);
-    // Selling the property follows the building count at once.
-    const bool vende = PodeVender(E, posicao);
-    Habilita(C::BotVender, vende);
-    HabilitaEMostra(C::MenuVender, vende);
-}
-
 void TJogo::MenuConstruirClick() {
     if (!ComandoLigado(*this, C::MenuConstruir, C::BotConst)) return;
     const int q = E.TerrenoSel;
@@ -275,7 +265,7 @@ void TJogo::MenuConstruirClick() {
     MudaPontos(p, -custo);
     ++E.Terrenos[q].Casas;
     AtualizaComandosConstrucao(q);
-    Janela.DesenhaCasa(q, E.Terrenos[q].Casas);
+    Janela.MarcaCasa(q, E.Terrenos[q].Casas);
 }
 
 void TJogo::MenuVenderCasaClick() {
@@ -283,7 +273,7 @@ void TJogo::MenuVenderCasaClick() {
     const int q = E.TerrenoSel;
     const int p = E.Atual;
     if (!PodeVenderCasa(q)) return;
-    Janela.RetiraCasa(q, E.Terrenos[q].Casas);
+    Janela.RetiraMarcaCasa(q, E.Terrenos[q].Casas);
     MudaPontos(p, Posicoes[q].PrecoCasa / 2);
     --E.Terrenos[q].Casas;
     AtualizaComandosConstrucao(q);
@@ -306,49 +296,19 @@ void TJogo::MenuVenderCartaoClick() {
     Habilita(C::MenuVenderCartao, false);
     Habilita(C::MenuCartao, false);
     Habilita(C::BotCartao, false);
-    Janela.Painel(4, "");
+    Janela.Painel(TPainel::Cartao, "");
 }
 
-void TJogo::SelecionaTerreno(int posicao) {
-    E.TerrenoSel = PosValida(posicao) ? posicao : PosNenhuma;
-    if (Movendo || !E.JogoAtivo || E.TerrenoSel == PosNenhuma) {
-        LigaMenuTerreno(false);
-        return;
-    }
-    const int q = E.TerrenoSel;
-    const int d = E.Terrenos[q].Dono;
-    const int p = E.Atual;
-    if (d == 0 || d != p) {
-        LigaMenuTerreno(false);
-    } else if (E.Terrenos[q].Hipotecado) {
-        Habilita(C::MenuDesipotecar, true);
-        Habilita(C::BotDesipot, true);
-        for (C c : {C::MenuHipotecar, C::BotHipot, C::MenuConstruir, C::BotConst, C::MenuVenderCasa,
-                    C::BotVenderCasa, C::BotVender})
-            Habilita(c, false);
-        HabilitaEMostra(C::MenuVender, false);
-    } else {
-        Habilita(C::MenuDesipotecar, false);
-        Habilita(C::BotDesipot, false);
-        Habilita(C::MenuHipotecar, true);
-        Habilita(C::BotHipot, true);
-        AtualizaComandosConstrucao(q);
-    }
-    if (d != 0) {
-        Habilita(C::MenuTerreno, true);
-        Habilita(C::BotComprar, d != p);
-        HabilitaEMostra(C::MenuComprar, d != p);
-    }
-    Janela.TituloMenuTerreno(std::string(Posicoes[q].Nome));
-    Mostra(C::MenuTerreno, true);
+void TJogo::PoeDono(int q, int j) {
+    E.Terrenos[q].Dono = static_cast<std::uint8_t>(j);
+    Janela.MarcaDono(q, CoresPino[E.Jogadores[j].Cor]);
 }
 
-void TJogo::LigaMenuTerreno(bool valor) {
-    HabilitaEMostra(C::MenuTerreno, valor);
-    HabilitaEMostra(C::MenuVender, valor);
-    HabilitaEMostra(C::MenuComprar, valor);
-    for (C c :
-         {C::MenuHipotecar, C::MenuDesipotecar, C::MenuConstruir, C::MenuVenderCasa, C::BotVender,
-          C::BotComprar, C::BotHipot, C::BotDesipot, C::BotConst, C::BotVenderCasa})
-        Habilita(c, valor);
+void TJogo::DevolveAoBanco(int q) {
+    E.TerrenoSel = q;
+    TTerreno& t = E.Terrenos[q];
+    if (t.Casas > 0) Janela.ApagaMarcasCasas(q);
+    if (t.Dono != 0) Janela.ApagaMarcaDono(q);
+    if (t.Hipotecado) Janela.ApagaMarcaHipoteca(q);
+    t = TTerreno{};
 }

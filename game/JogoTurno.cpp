@@ -1,4 +1,4 @@
-// A new game, the turn rotation and the command switches.
+// A new game, the turn rotation and the end of the game.
 #include "Jogo.h"
 
 #include "Texto.h"
@@ -19,37 +19,6 @@ TJogo::TJogo(IJanela& janela, IAleatorio& aleatorio) : Janela(janela), Aleatorio
     Habil[Indice(MenuPrisao)] = true;
 }
 
-void TJogo::SincronizaComandos() {
-    for (int i = 0; i < NumControles; ++i)
-        Janela.EstadoComando(static_cast<TControle>(i), Habil[i], Visiv[i]);
-}
-
-void TJogo::Habilita(TControle c, bool valor) {
-    Habil[Indice(c)] = valor;
-    Janela.EstadoComando(c, valor, Visiv[Indice(c)]);
-}
-
-void TJogo::Mostra(TControle c, bool valor) {
-    Visiv[Indice(c)] = valor;
-    Janela.EstadoComando(c, Habil[Indice(c)], valor);
-}
-
-void TJogo::HabilitaEMostra(TControle c, bool valor) {
-    Habil[Indice(c)] = valor;
-    Visiv[Indice(c)] = valor;
-    Janela.EstadoComando(c, valor, valor);
-}
-
-void TJogo::LigaTimerDados(bool ligado) {
-    TimerDadosOn = ligado;
-    Janela.TimerDados(ligado);
-}
-
-void TJogo::LigaTimerPino(bool ligado) {
-    TimerPinoOn = ligado;
-    Janela.TimerPino(ligado);
-}
-
 TResposta TJogo::Avisa(TTipoMensagem tipo, const std::string& texto, TBotoes botoes) {
     return Janela.Mensagem(tipo, texto, botoes);
 }
@@ -59,25 +28,6 @@ void TJogo::LimpaCaixaJogador(int i) {
     Janela.NomeJogador(i, "");
     Janela.NegritoJogador(i, false);
     Janela.VisorBranco(i);
-}
-
-void TJogo::PoeDono(int q, int j) {
-    E.Terrenos[q].Dono = static_cast<std::uint8_t>(j);
-    Janela.DesenhaDono(q, CoresPino[E.Jogadores[j].Cor]);
-}
-
-void TJogo::DevolveAoBanco(int q) {
-    E.TerrenoSel = q;
-    TTerreno& t = E.Terrenos[q];
-    if (t.Casas > 0) Janela.ApagaCasas(q);
-    if (t.Dono != 0) Janela.ApagaDono(q);
-    if (t.Hipotecado) Janela.ApagaHipoteca(q);
-    t = TTerreno{};
-}
-
-void TJogo::LigaComandosDeJogo(bool valor) {
-    for (TControle c : {MenuJogarDados, MenuSalvar, MenuInfo, BotJogar, BotSalvar, BotInfo})
-        Habilita(c, valor);
 }
 
 void TJogo::Iniciar() {
@@ -148,37 +98,22 @@ void TJogo::MudaAtual() {
     if (!achou) return;
     E.Atual = proximo;
     const TJogador& p = E.JogadorAtual();
-    Janela.Painel(0, p.Nome);
-    Janela.Painel(1, Moeda(p.Dinheiro));
-    Janela.Painel(2, std::string(Posicoes[p.Posicao].Nome));
+    Janela.Painel(TPainel::Jogador, p.Nome);
+    Janela.Painel(TPainel::Dinheiro, Moeda(p.Dinheiro));
+    Janela.Painel(TPainel::Posicao, std::string(Posicoes[p.Posicao].Nome));
     AtualizaPagarPrisao();
     Habilita(MenuCartao, p.Preso && p.Cartao);
     Habilita(BotCartao, p.Preso && p.Cartao);
     Habilita(MenuVenderCartao, p.Cartao && !Movendo);
-    Janela.Painel(3, p.Preso ? "Preso" : "");
-    Janela.Painel(4, p.Cartao ? "Cartão" : "");
+    Janela.Painel(TPainel::Preso, p.Preso ? "Preso" : "");
+    Janela.Painel(TPainel::Cartao, p.Cartao ? "Cartão" : "");
     for (int i = 1; i <= E.NumJogadores; ++i) Janela.NegritoJogador(i, false);
     Janela.NegritoJogador(E.Atual, true);
     Janela.PinoNaFrente(p.Cor);
     LigaMenuTerreno(false);
 }
 
-void TJogo::LigaMenu(bool valor) {
-    const bool travado = Movendo;
-    if (!valor && !travado) VenderCartaoAntes = Habilitado(MenuVenderCartao);
-    Movendo = !valor;
-    for (TControle c : {MenuNovo, BotNovo, MenuAbrir, BotAbrir, MenuSalvar, BotSalvar, MenuInfo,
-                        BotInfo, MenuJogarDados, BotJogar})
-        Habilita(c, valor);
-    // No trading while the dice roll or a pawn moves: a dialog left open could
-    // close after the turn has passed and act for the wrong player.
-    if (!valor) {
-        LigaMenuTerreno(false);
-        Habilita(MenuVenderCartao, false);
-    } else if (travado) {
-        // "Vender Cartão" comes back as the turn change left it, unless the
-        // card was used meanwhile: a card drawn this turn waits for the next.
-        Habilita(MenuVenderCartao, VenderCartaoAntes && E.Atual >= 1 && E.Atual <= MaxJogadores &&
-                                       E.JogadorAtual().Cartao);
-    }
+void TJogo::FimDeJogo() {
+    E.JogoAtivo = false;
+    LigaComandosDeJogo(false);
 }

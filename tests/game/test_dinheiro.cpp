@@ -216,8 +216,8 @@ TEST_F(JogoTeste, FalenciaDevolveOsTerrenosEPassaAVez) {
     jogo.MenuJogarDadosClick();
     EXPECT_EQ(janela.UltimaMensagem(),
               "Você ainda não tem dinheiro para pagar sua dívida!\r\nDeseja abandonar o jogo?");
-    EXPECT_EQ(janela.Chamadas, (std::vector<std::string>{"ApagaCasas 1", "ApagaDono 1",
-                                                         "ApagaDono 3", "ApagaHipoteca 3"}));
+    EXPECT_EQ(janela.Chamadas, (std::vector<std::string>{"ApagaMarcasCasas 1", "ApagaMarcaDono 1",
+                                                         "ApagaMarcaDono 3", "ApagaMarcaHipoteca 3"}));
     EXPECT_EQ(e.Terrenos[1].Dono, 0);
     EXPECT_EQ(e.Terrenos[1].Casas, 0);
     EXPECT_FALSE(e.Terrenos[3].Hipotecado);

@@ -66,7 +66,7 @@ struct TMesa {
 };
 
 std::string Dono(int q, int cor) {
-    return "DesenhaDono " + std::to_string(q) + " " + std::to_string(CoresPino[cor]);
+    return "MarcaDono " + std::to_string(q) + " " + std::to_string(CoresPino[cor]);
 }
 
 // ---------------------------------------------------------------- selection
@@ -374,30 +374,30 @@ TEST(Hipoteca, PerguntaEValorPeloNumeroDeCasas) {
     // clang-format off
     const std::vector<TCaso> casos = {
         {5, 0, "Deseja hipotecar Ferrovia Central?\r\nHipoteca: R$ 100,00", 100,
-         {"DesenhaHipoteca 5"}},
+         {"MarcaHipoteca 5"}},
         {1, 0, "Deseja hipotecar R. das Camélias?\r\nHipoteca: R$ 50,00", 50,
-         {"ApagaCasas 1", "DesenhaHipoteca 1"}},
+         {"ApagaMarcasCasas 1", "MarcaHipoteca 1"}},
         {6, 1,
          "Av. dos Jacarandás possui uma casa, você precisa vendê-la para hipotecar o terreno.\r\n"
          "Hipoteca: R$ 120,00\r\nCasa: R$ 150,00\r\n"
          "Valor a receber pela hipoteca e pela casa: R$ 195,00\r\n"
          "Deseja vender a casa e hipotecar o terreno?",
          195,
-         {"ApagaCasas 6", "DesenhaHipoteca 6"}},
+         {"ApagaMarcasCasas 6", "MarcaHipoteca 6"}},
         {14, 3,
          "Av. dos Pinheiros possui 3 casas, você precisa vendê-las para hipotecar o terreno.\r\n"
          "Hipoteca: R$ 90,00\r\nCada casa: R$ 100,00\r\n"
          "Valor a receber pela hipoteca e pelas casas: R$ 240,00\r\n"
          "Deseja vender as casas e hipotecar o terreno?",
          240,
-         {"ApagaCasas 14", "DesenhaHipoteca 14"}},
+         {"ApagaMarcasCasas 14", "MarcaHipoteca 14"}},
         {3, 5,
          "Av. das Paineiras possui um hotel, você precisa vendê-lo para hipotecar o terreno.\r\n"
          "Hipoteca: R$ 30,00\r\nHotel: R$ 250,00\r\n"
          "Valor a receber pela hipoteca e pelo hotel: R$ 155,00\r\n"
          "Deseja vender o hotel e hipotecar o terreno?",
          155,
-         {"ApagaCasas 3", "DesenhaHipoteca 3"}},
+         {"ApagaMarcasCasas 3", "MarcaHipoteca 3"}},
     };
     // clang-format on
     for (const TCaso& caso : casos) {
@@ -464,7 +464,7 @@ TEST(Hipoteca, DesipotecarPrecisaDeMaisQueOPreco) {
     EXPECT_EQ(m.janela.Mensagens[1].Botoes, TBotoes::SimNao);
     EXPECT_FALSE(m.e.Terrenos[17].Hipotecado);
     EXPECT_EQ(m.Dinheiro(1), 1);
-    EXPECT_EQ(m.janela.Chamadas, std::vector<std::string>{"ApagaHipoteca 17"});
+    EXPECT_EQ(m.janela.Chamadas, std::vector<std::string>{"ApagaMarcaHipoteca 17"});
     // Sell, mortgage and build follow the square's new state at once.
     ConfereComandos(m.jogo,
                     {.menuHabil = true, .vender = true, .hipotecar = true, .construir = true});
@@ -541,7 +541,7 @@ TEST(Casas, ConstruirPrecisaDeMaisQueOPreco) {
     EXPECT_EQ(m.janela.Mensagens.size(), 1u);
     EXPECT_EQ(m.e.Terrenos[17].Casas, 1);
     EXPECT_EQ(m.Dinheiro(1), 1);
-    EXPECT_EQ(m.janela.Chamadas, std::vector<std::string>{"DesenhaCasa 17 1"});
+    EXPECT_EQ(m.janela.Chamadas, std::vector<std::string>{"MarcaCasa 17 1"});
     // Even building waits for 19; with a house the square can no longer be sold.
     ConfereComandos(m.jogo, {.menuHabil = true, .hipotecar = true, .venderCasa = true});
 }
@@ -555,7 +555,7 @@ TEST(Casas, VenderCasaDevolveMetadeEReligaVenda) {
     m.jogo.MenuVenderCasaClick();
     EXPECT_EQ(m.e.Terrenos[17].Casas, 0);
     EXPECT_EQ(m.Dinheiro(1), 1100);
-    EXPECT_EQ(m.janela.Chamadas, std::vector<std::string>{"RetiraCasa 17 1"});
+    EXPECT_EQ(m.janela.Chamadas, std::vector<std::string>{"RetiraMarcaCasa 17 1"});
     EXPECT_TRUE(m.janela.Mensagens.empty());
     // 19 still has its house: build back here, sell nothing more here, and
     // the bare square can be sold at once.
@@ -580,8 +580,8 @@ TEST(Casas, HotelSeguidoEVendido) {
     EXPECT_EQ(m.e.Terrenos[6].Casas, 4);
     EXPECT_EQ(m.Dinheiro(1), 2000 - 5 * 150 + 75);
     EXPECT_EQ(m.janela.Chamadas,
-              (std::vector<std::string>{"DesenhaCasa 6 1", "DesenhaCasa 6 2", "DesenhaCasa 6 3",
-                                        "DesenhaCasa 6 4", "DesenhaCasa 6 5", "RetiraCasa 6 5"}));
+              (std::vector<std::string>{"MarcaCasa 6 1", "MarcaCasa 6 2", "MarcaCasa 6 3",
+                                        "MarcaCasa 6 4", "MarcaCasa 6 5", "RetiraMarcaCasa 6 5"}));
     EXPECT_TRUE(m.jogo.Habilitado(C::BotConst));
 }
 

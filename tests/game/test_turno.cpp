@@ -31,8 +31,8 @@ TEST_F(JogoTeste, NovoJogoDepoisDeUmJogoTerminadoComecaLimpo) {
     janela.Chamadas.clear();
     Comeca({"X", "Y"});
     for (int c = 3; c <= 6; ++c) EXPECT_FALSE(janela.PinoVisivel[c]) << c;
-    EXPECT_EQ(janela.Chamadas, (std::vector<std::string>{"ApagaCasas 1", "ApagaDono 1",
-                                                         "ApagaDono 5", "ApagaHipoteca 5"}));
+    EXPECT_EQ(janela.Chamadas, (std::vector<std::string>{"ApagaMarcasCasas 1", "ApagaMarcaDono 1",
+                                                         "ApagaMarcaDono 5", "ApagaMarcaHipoteca 5"}));
     for (int i = 1; i <= 8; ++i) {
         EXPECT_FALSE(J(i).Cartao || J(i).Preso || J(i).Falido) << i;
         EXPECT_EQ(J(i).Posicao, 0);

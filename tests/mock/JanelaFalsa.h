@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "Aleatorio.h"
 #include "Janela.h"
 
 struct TMensagemVista {
@@ -71,7 +72,9 @@ public:
     }
     void EstadoComando(TControle, bool, bool) override {}
     void TituloMenuTerreno(const std::string& nome) override { TituloTerreno = nome; }
-    void Painel(int painel, const std::string& texto) override { Paineis.at(painel) = texto; }
+    void Painel(TPainel painel, const std::string& texto) override {
+        Paineis.at(static_cast<int>(painel)) = texto;
+    }
     void TimerDados(bool ligado) override { DadosLigado = ligado; }
     void TimerPino(bool ligado) override { PinoLigado = ligado; }
     void Som(TSom som) override { (som == TSom::Dados ? SonsDados : SonsPino)++; }
@@ -86,24 +89,24 @@ public:
     void VisorFaliu(int j) override { Faliu.at(j) = true; }
     void MostraDados(int d1, int d2) override { Dado1 = d1; Dado2 = d2; }
     void MostraDuplas(bool visivel) override { Duplas = visivel; }
-    void DesenhaDono(int q, TColor cor) override {
-        Chamadas.push_back("DesenhaDono " + std::to_string(q) + " " + std::to_string(cor));
+    void MarcaDono(int q, TColor cor) override {
+        Chamadas.push_back("MarcaDono " + std::to_string(q) + " " + std::to_string(cor));
     }
-    void ApagaDono(int q) override { Chamadas.push_back("ApagaDono " + std::to_string(q)); }
-    void DesenhaHipoteca(int q) override {
-        Chamadas.push_back("DesenhaHipoteca " + std::to_string(q));
+    void ApagaMarcaDono(int q) override { Chamadas.push_back("ApagaMarcaDono " + std::to_string(q)); }
+    void MarcaHipoteca(int q) override {
+        Chamadas.push_back("MarcaHipoteca " + std::to_string(q));
     }
-    void ApagaHipoteca(int q) override {
-        Chamadas.push_back("ApagaHipoteca " + std::to_string(q));
+    void ApagaMarcaHipoteca(int q) override {
+        Chamadas.push_back("ApagaMarcaHipoteca " + std::to_string(q));
     }
-    void ApagaCasas(int q) override { Chamadas.push_back("ApagaCasas " + std::to_string(q)); }
-    void DesenhaCasa(int q, int n) override {
-        Chamadas.push_back("DesenhaCasa " + std::to_string(q) + " " + std::to_string(n));
+    void ApagaMarcasCasas(int q) override { Chamadas.push_back("ApagaMarcasCasas " + std::to_string(q)); }
+    void MarcaCasa(int q, int n) override {
+        Chamadas.push_back("MarcaCasa " + std::to_string(q) + " " + std::to_string(n));
     }
-    void RetiraCasa(int q, int n) override {
-        Chamadas.push_back("RetiraCasa " + std::to_string(q) + " " + std::to_string(n));
+    void RetiraMarcaCasa(int q, int n) override {
+        Chamadas.push_back("RetiraMarcaCasa " + std::to_string(q) + " " + std::to_string(n));
     }
-    bool OfereceCompra(int posicao, bool podeComprar) override {
+    bool DialogoComprarTerreno(int posicao, bool podeComprar) override {
         OfertasVistas.push_back(posicao);
         OfertasPodiam.push_back(podeComprar);
         if (DuranteDialogo) DuranteDialogo();

@@ -11,7 +11,7 @@ TResposta TJanelaRobo::Mensagem(TTipoMensagem, const std::string&, TBotoes botoe
     return TResposta::OK;
 }
 
-bool TJanelaRobo::OfereceCompra(int, bool podeComprar) { return podeComprar && Chance(70); }
+bool TJanelaRobo::DialogoComprarTerreno(int, bool podeComprar) { return podeComprar && Chance(70); }
 
 bool TJanelaRobo::DialogoNovoJogo() {
     TEstadoJogo& e = Jogo->Estado();

@@ -20,7 +20,7 @@ public:
     TResposta Mensagem(TTipoMensagem, const std::string& texto, TBotoes botoes) override;
     void EstadoComando(TControle, bool, bool) override {}
     void TituloMenuTerreno(const std::string&) override {}
-    void Painel(int, const std::string&) override {}
+    void Painel(TPainel, const std::string&) override {}
     void TimerDados(bool) override {}
     void TimerPino(bool) override {}
     void Som(TSom) override {}
@@ -35,14 +35,14 @@ public:
     void VisorFaliu(int) override {}
     void MostraDados(int, int) override {}
     void MostraDuplas(bool) override {}
-    void DesenhaDono(int, TColor) override {}
-    void ApagaDono(int) override {}
-    void DesenhaHipoteca(int) override {}
-    void ApagaHipoteca(int) override {}
-    void ApagaCasas(int) override {}
-    void DesenhaCasa(int, int) override {}
-    void RetiraCasa(int, int) override {}
-    bool OfereceCompra(int, bool podeComprar) override;
+    void MarcaDono(int, TColor) override {}
+    void ApagaMarcaDono(int) override {}
+    void MarcaHipoteca(int) override {}
+    void ApagaMarcaHipoteca(int) override {}
+    void ApagaMarcasCasas(int) override {}
+    void MarcaCasa(int, int) override {}
+    void RetiraMarcaCasa(int, int) override {}
+    bool DialogoComprarTerreno(int, bool podeComprar) override;
     void MostraSorteReves(const std::string&, const std::string&, const std::string&) override {}
     bool DialogoNovoJogo() override;
     std::optional<TNegocio> DialogoVender(const std::vector<int>& candidatos, int preco) override;

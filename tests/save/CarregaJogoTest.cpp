@@ -104,6 +104,7 @@ TEST_F(CarregaJogo, OsJogadoresGuardadosOcupamOsPaineisEOsOutrosFicamEmBranco) {
         for (int i = 4; i <= 8; ++i)
             s.Jogadores[i] = e.Jogadores[i];
         s.Atual = 1; // Bia owes and Caio gave up: both skipped
+        s.TerrenoMouse = PosNenhuma; // the details panel starts afresh
         return s;
     }()));
 }
@@ -145,31 +146,31 @@ TEST_F(CarregaJogo, OTabuleiroEApagadoERedesenhadoComOQueFoiCarregado) {
 
     for (int q = 0; q < 40; ++q) {
         const std::string n = std::to_string(q);
-        EXPECT_EQ(Chamou("ApagaDono " + n), PosTerrenos.Contem(q)) << q;
-        EXPECT_EQ(Chamou("ApagaHipoteca " + n), PosTerrenos.Contem(q)) << q;
+        EXPECT_EQ(Chamou("ApagaMarcaDono " + n), PosTerrenos.Contem(q)) << q;
+        EXPECT_EQ(Chamou("ApagaMarcaHipoteca " + n), PosTerrenos.Contem(q)) << q;
         // A company's building area is its picture.
-        EXPECT_EQ(Chamou("ApagaCasas " + n), PosRuas.Contem(q)) << q;
+        EXPECT_EQ(Chamou("ApagaMarcasCasas " + n), PosRuas.Contem(q)) << q;
     }
-    const auto ultimaApagada = Indice("ApagaHipoteca 39");
+    const auto ultimaApagada = Indice("ApagaMarcaHipoteca 39");
     const std::string desenhos[] = {
-        "DesenhaDono 21 " + std::to_string(CoresPino[5]),
-        "DesenhaDono 35 " + std::to_string(CoresPino[7]),
-        "DesenhaHipoteca 35",
-        "DesenhaDono 38 " + std::to_string(CoresPino[7]),
-        "DesenhaCasa 38 1",
-        "DesenhaCasa 38 2",
-        "DesenhaCasa 38 3",
-        "DesenhaCasa 38 4",
-        "DesenhaCasa 38 5",
-        "DesenhaDono 39 " + std::to_string(CoresPino[7]),
-        "DesenhaCasa 39 1",
-        "DesenhaCasa 39 2",
+        "MarcaDono 21 " + std::to_string(CoresPino[5]),
+        "MarcaDono 35 " + std::to_string(CoresPino[7]),
+        "MarcaHipoteca 35",
+        "MarcaDono 38 " + std::to_string(CoresPino[7]),
+        "MarcaCasa 38 1",
+        "MarcaCasa 38 2",
+        "MarcaCasa 38 3",
+        "MarcaCasa 38 4",
+        "MarcaCasa 38 5",
+        "MarcaDono 39 " + std::to_string(CoresPino[7]),
+        "MarcaCasa 39 1",
+        "MarcaCasa 39 2",
     };
     std::vector<std::string> vistos;
     for (std::size_t i = ultimaApagada + 1; i < janela.Chamadas.size(); ++i)
-        if (janela.Chamadas[i].rfind("Desenha", 0) == 0) vistos.push_back(janela.Chamadas[i]);
+        if (janela.Chamadas[i].rfind("Marca", 0) == 0) vistos.push_back(janela.Chamadas[i]);
     EXPECT_EQ(vistos, std::vector<std::string>(std::begin(desenhos), std::end(desenhos)));
-    EXPECT_EQ(Indice("DesenhaDono 21 " + std::to_string(CoresPino[5])) > ultimaApagada, true);
+    EXPECT_EQ(Indice("MarcaDono 21 " + std::to_string(CoresPino[5])) > ultimaApagada, true);
 }
 
 TEST_F(CarregaJogo, OsDadosMostramOsValoresGuardados) {

@@ -5,7 +5,7 @@
 
 #include <gtest/gtest.h>
 
-#include "Carta.h"
+#include "Escritura.h"
 #include "Tabelas.h"
 
 namespace {
@@ -14,11 +14,11 @@ QRgb Cor(TColor c) {
     return qRgb(int(c & 0xFF), int((c >> 8) & 0xFF), int((c >> 16) & 0xFF));
 }
 
-TEST(PintaCarta, RuaPintaSoOInteriorDaCaixaDoTitulo) {
+TEST(PintaEscritura, RuaPintaSoOInteriorDaCaixaDoTitulo) {
     const QImage branca =
         QImage(QStringLiteral(":/img/CTERR.png")).convertToFormat(QImage::Format_ARGB32);
     ASSERT_FALSE(branca.isNull());
-    const QImage carta = PintaCarta(3);
+    const QImage carta = PintaEscritura(3);
     ASSERT_EQ(carta.size(), QSize(144, 192));
     const QRgb fucsia = qRgb(255, 0, 255);
     EXPECT_EQ(carta.pixel(15, 15), fucsia);
@@ -39,15 +39,15 @@ TEST(PintaCarta, RuaPintaSoOInteriorDaCaixaDoTitulo) {
     EXPECT_EQ(qAlpha(carta.pixel(0, 0)), 0);
 }
 
-TEST(PintaCarta, CadaRuaComACorDoSeuGrupoSemRestoDaAnterior) {
+TEST(PintaEscritura, CadaRuaComACorDoSeuGrupoSemRestoDaAnterior) {
     for (int q : {1, 6, 11, 17, 21, 26, 31, 38})
-        EXPECT_EQ(PintaCarta(q).pixel(15, 15), Cor(Posicoes[q].CorGrupo)) << q;
+        EXPECT_EQ(PintaEscritura(q).pixel(15, 15), Cor(Posicoes[q].CorGrupo)) << q;
 }
 
 class CartaTeste : public ::testing::Test {
 protected:
     QWidget janela;
-    TCarta carta{&janela, QPoint(151, 8), 1};
+    TEscritura carta{&janela, QPoint(151, 8), 1};
 
     void SetUp() override {
         janela.resize(320, 210);
@@ -121,7 +121,7 @@ TEST_F(CartaTeste, TituloPretoSoNasCoresClaras) {
 }
 
 TEST_F(CartaTeste, ApertarOTituloAvisaODono) {
-    QSignalSpy apertos(&carta, &TCarta::TituloPressionado);
+    QSignalSpy apertos(&carta, &TEscritura::TituloPressionado);
     carta.MostraCarta(3);
     QTest::mousePress(L("CartaTitle"), Qt::LeftButton);
     carta.Esconde();

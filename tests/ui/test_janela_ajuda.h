@@ -23,7 +23,7 @@
 #include "Geometria.h"
 #include "JanelaFalsa.h"
 #include "Main.h"
-#include "MainControles.h"
+#include "Controles.h"
 #include "Mensagem.h"
 #include "Visor.h"
 #include "test_ajuda_widgets.h"

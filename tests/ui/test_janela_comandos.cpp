@@ -6,7 +6,7 @@
 #include <QToolButton>
 
 #include "JogoSalvo.h"
-#include "MainControles.h"
+#include "Controles.h"
 #include "test_janela_ajuda.h"
 
 namespace {

@@ -16,7 +16,8 @@
 #include <algorithm>
 
 #include "CampoDinheiro.h"
-#include "MainControles.h"
+#include "Controles.h"
+#include "Figuras.h"
 
 namespace {
 constexpr int AlturaItem = 17;

@@ -9,9 +9,9 @@
 #include <QListWidget>
 #include <QPushButton>
 
-#include "Carta.h"
+#include "Escritura.h"
 #include "CorQt.h"
-#include "MainControles.h"
+#include "Controles.h"
 #include "Texto.h"
 
 namespace {
@@ -93,8 +93,8 @@ TInfoForm::TInfoForm(QWidget* pai) : QDialog(pai) {
     Dono->setGeometry(72, 183, 73, 21);
     Dono->view()->setMinimumWidth(120); // names of up to 15 characters
 
-    Cartao = new TCarta(this, QPoint(151, 8), 1);
-    connect(Cartao, &TCarta::TituloPressionado, this, [this] { Lista->setFocus(); });
+    Escritura = new TEscritura(this, QPoint(151, 8), 1);
+    connect(Escritura, &TEscritura::TituloPressionado, this, [this] { Lista->setFocus(); });
 
     auto* bevel2 = new QFrame(this);
     bevel2->setObjectName(QStringLiteral("Bevel2"));
@@ -162,14 +162,14 @@ void TInfoForm::MarcaMonopolio(TColor cor, bool completo) {
 }
 
 void TInfoForm::FormCreate() {
-    Cartao->Esconde();
+    Escritura->Esconde();
     Monopolio->setPalette(palette());
     Monopolio->setText(QString());
 }
 
 void TInfoForm::Prepara(const TEstadoJogo& estado) {
     Estado = estado;
-    Terreno = 40;
+    Terreno = PosNenhuma;
     FormCreate();
     const int p = Estado.Atual;
     {
@@ -205,7 +205,7 @@ void TInfoForm::Executa(const TEstadoJogo& estado) {
 
 void TInfoForm::DonoChange(int dono) {
     FormCreate();
-    Terreno = 40;
+    Terreno = PosNenhuma;
     const QSignalBlocker quieto1(Lista), quieto2(ListaTransp);
     Lista->clear();
     ListaTransp->clear();
@@ -224,7 +224,7 @@ void TInfoForm::ListaClick(QListWidgetItem* item) {
     FormCreate();
     // Whether whoever the list is showing holds the street's whole group.
     MarcaMonopolio(Posicoes[q].CorGrupo, Estado.GrupoCompleto(q, Dono->currentIndex()));
-    Cartao->MostraCarta(q);
+    Escritura->MostraCarta(q);
 }
 
 void TInfoForm::ListaTranspClick(QListWidgetItem* item) {
@@ -232,5 +232,5 @@ void TInfoForm::ListaTranspClick(QListWidgetItem* item) {
     const int q = item->data(Qt::UserRole).toInt();
     Terreno = q;
     FormCreate();
-    Cartao->MostraCarta(q);
+    Escritura->MostraCarta(q);
 }

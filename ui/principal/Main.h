@@ -13,7 +13,6 @@
 
 #include <array>
 #include <memory>
-#include <random>
 
 #include "Janela.h"
 #include "Jogo.h"
@@ -30,7 +29,7 @@ class QTimer;
 class QToolBar;
 class TAboutForm;
 class TBuyForm;
-class TCarta;
+class TEscritura;
 class TCartaoForm;
 class TComprarForm;
 class TFigura;
@@ -41,16 +40,6 @@ class TNovoJogoForm;
 class TSRForm;
 class TSons;
 class TVenderForm;
-
-// Random numbers for play: a generator seeded from the clock.
-class TAleatorioRelogio : public IAleatorio {
-public:
-    void Semeia() override;
-    int Sorteia(int n) override;
-
-private:
-    std::mt19937 Gerador{5489u};
-};
 
 class TPrincipal : public QMainWindow, public IJanela {
     Q_OBJECT
@@ -73,7 +62,8 @@ public:
     TImagemTabuleiro* Tabuleiro() const { return Tab; }
 
     // Handlers of the window's own commands and events.
-    void Iniciar();
+    // The first reset (TJogo::Iniciar) and the pictures, once.
+    void PreparaMesa();
     void MenuInfoClick();
     void MenuAboutClick();
     void MenuSalvarClick();
@@ -90,7 +80,7 @@ public:
     TResposta Mensagem(TTipoMensagem tipo, const std::string& texto, TBotoes botoes) override;
     void EstadoComando(TControle c, bool habilitado, bool visivel) override;
     void TituloMenuTerreno(const std::string& nome) override;
-    void Painel(int painel, const std::string& texto) override;
+    void Painel(TPainel painel, const std::string& texto) override;
     void TimerDados(bool ligado) override;
     void TimerPino(bool ligado) override;
     void Som(TSom som) override;
@@ -105,14 +95,14 @@ public:
     void VisorFaliu(int jogador) override;
     void MostraDados(int dado1, int dado2) override;
     void MostraDuplas(bool visivel) override;
-    void DesenhaDono(int posicao, TColor cor) override;
-    void ApagaDono(int posicao) override;
-    void DesenhaHipoteca(int posicao) override;
-    void ApagaHipoteca(int posicao) override;
-    void ApagaCasas(int posicao) override;
-    void DesenhaCasa(int posicao, int casas) override;
-    void RetiraCasa(int posicao, int casas) override;
-    bool OfereceCompra(int posicao, bool podeComprar) override;
+    void MarcaDono(int posicao, TColor cor) override;
+    void ApagaMarcaDono(int posicao) override;
+    void MarcaHipoteca(int posicao) override;
+    void ApagaMarcaHipoteca(int posicao) override;
+    void ApagaMarcasCasas(int posicao) override;
+    void MarcaCasa(int posicao, int casas) override;
+    void RetiraMarcaCasa(int posicao, int casas) override;
+    bool DialogoComprarTerreno(int posicao, bool podeComprar) override;
     void MostraSorteReves(const std::string& titulo, const std::string& texto,
                           const std::string& valor) override;
     bool DialogoNovoJogo() override;
@@ -188,7 +178,7 @@ private:
     // The details panel.
     QFrame* FundoLogo = nullptr;
     TFigura* Logo = nullptr;
-    TCarta* Carta = nullptr;
+    TEscritura* Carta = nullptr;
     QLabel* CPrecoT = nullptr;
     QLineEdit* CPreco = nullptr;
     QLabel* CDonoT = nullptr;

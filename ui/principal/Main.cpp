@@ -16,7 +16,6 @@
 #include <QToolBar>
 #include <QToolButton>
 
-#include <chrono>
 
 #include "About.h"
 #include "Buy.h"
@@ -28,7 +27,8 @@
 #include "Geometria.h"
 #include "Imagens.h"
 #include "Info.h"
-#include "MainControles.h"
+#include "Controles.h"
+#include "Figuras.h"
 #include "Mensagem.h"
 #include "NewGame.h"
 #include "Som.h"
@@ -94,16 +94,6 @@ QFrame* Painel3D(QWidget* pai, const char* nome, QRect geometria, QFrame::Shadow
     return f;
 }
 } // namespace
-
-void TAleatorioRelogio::Semeia() {
-    Gerador.seed(static_cast<std::mt19937::result_type>(
-        std::chrono::steady_clock::now().time_since_epoch().count() ^
-        std::chrono::system_clock::now().time_since_epoch().count()));
-}
-
-int TAleatorioRelogio::Sorteia(int n) {
-    return std::uniform_int_distribution<int>(0, n - 1)(Gerador);
-}
 
 void TPrincipal::PreparaAplicacao() {
     QApplication::setApplicationName(QStringLiteral("Zelmora"));
@@ -521,7 +511,7 @@ void TPrincipal::CarregaFiguras() {
     VisorVazio = CarregaVisor();
 }
 
-void TPrincipal::Iniciar() {
+void TPrincipal::PreparaMesa() {
     // Once, when the window first appears or a file given to the program
     // opens, whichever comes first.
     if (Iniciado) return;
@@ -534,7 +524,7 @@ void TPrincipal::showEvent(QShowEvent* e) {
     QMainWindow::showEvent(e);
     // The reset runs once: coming back from a dialog or from the taskbar
     // does not repeat it.
-    Iniciar();
+    PreparaMesa();
 }
 
 void TPrincipal::paintEvent(QPaintEvent* e) {

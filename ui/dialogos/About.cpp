@@ -6,7 +6,8 @@
 #include <QPushButton>
 #include <algorithm>
 
-#include "MainControles.h"
+#include "Controles.h"
+#include "Figuras.h"
 #include "URLLabel.h"
 
 TAboutForm::TAboutForm(QWidget* pai) : QDialog(pai) {

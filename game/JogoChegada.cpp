@@ -1,4 +1,4 @@
-// What happens on the square where the pawn stops.
+// Landing: what happens on the square where the pawn stops, and the rent.
 #include "Jogo.h"
 
 #include "Texto.h"

@@ -9,7 +9,7 @@
 #include "Arquivo.h"
 #include "DialogoArquivo.h"
 #include "JogoSalvo.h"
-#include "MainControles.h"
+#include "Controles.h"
 #include "Mensagem.h"
 
 namespace {
@@ -70,14 +70,13 @@ void TPrincipal::AbreArquivo(const QString& caminho) {
     IlustText->hide();
     FundoLogo->show();
     Logo->show();
-    Motor->Estado().TerrenoMouse = 40;
 }
 
 void TPrincipal::AbreNaPartida(const QString& caminho) {
     // After the first reset, which would otherwise clear the loaded game,
     // and once the window is up, so its messages have a parent on screen.
     QTimer::singleShot(0, this, [this, caminho] {
-        Iniciar();
+        PreparaMesa();
         AbreArquivo(caminho);
     });
 }

@@ -1,6 +1,7 @@
-// Small controls of the main window: the board picture that reports the
-// mouse, and a picture that can be clicked (the dice and their pips, the
-// "!" panels of the new-game dialog).
+// Controls shared by the windows: the board picture that reports the mouse,
+// the player's box, fixed and clickable pictures (the dice and their pips,
+// the "!" panels of the new-game dialog), and the small habits of the
+// dialogs (the cards' font, filled backgrounds, closing on a click, Esc).
 #pragma once
 
 #include <QColor>
@@ -11,28 +12,7 @@
 #include <QImage>
 #include <QLabel>
 #include <QPixmap>
-#include <QPixmapCache>
 #include <QWidget>
-
-// The pixmap kept under chave, made by cria the first time.
-template <class F> QPixmap FiguraGuardada(const QString& chave, F cria) {
-    QPixmap figura;
-    if (!QPixmapCache::find(chave, &figura)) {
-        figura = cria();
-        QPixmapCache::insert(chave, figura);
-    }
-    return figura;
-}
-
-// A picture of the program's resources (":/img/<nome>.png") as a pixmap,
-// from ImagemArte, made once and then kept.
-QPixmap FiguraJogo(const QString& nome);
-// The same, with a lime background left undrawn.
-QPixmap FiguraTransparente(const QString& nome);
-// The pawn picture of colour 1..8 (the order of CoresPino), 16 x 16.
-QPixmap FiguraPino(int cor);
-// Its resource name: "PinoBlack" .. "PinoWhite".
-QString NomePino(int cor);
 
 class TImagemTabuleiro : public QWidget {
     Q_OBJECT

@@ -5,8 +5,9 @@
 #include <QLabel>
 #include <QLineEdit>
 
-#include "Carta.h"
-#include "MainControles.h"
+#include "Escritura.h"
+#include "Controles.h"
+#include "Figuras.h"
 #include "Geometria.h"
 #include "Texto.h"
 
@@ -53,9 +54,9 @@ void TPrincipal::CriaDetalhes(QWidget* area) {
     Logo->setGeometry(409, 225, 262, 199);
     // The picture is scaled to the label when loaded (CarregaFiguras).
 
-    Carta = new TCarta(area, QPoint(408, 224));
+    Carta = new TEscritura(area, QPoint(408, 224));
     Carta->setObjectName(QStringLiteral("CartaDetalhes"));
-    connect(Carta, &TCarta::TituloPressionado, this, &TPrincipal::CartaTitleMouseDown);
+    connect(Carta, &TEscritura::TituloPressionado, this, &TPrincipal::CartaTitleMouseDown);
 
     CPrecoT = Rotulo(area, "CPrecoT", QStringLiteral("Preço:"), {560, 226, 60, 13});
     CPreco = new QLineEdit(area);
@@ -96,11 +97,10 @@ void TPrincipal::CartaTitleMouseDown() {
 }
 
 void TPrincipal::TabuleiroMouseMove(int x, int y) {
-    TEstadoJogo& e = Motor->Estado();
+    const TEstadoJogo& e = Motor->Estado();
     if (!e.JogoAtivo) return;
     const int sq = VerificaPos(x, y);
-    if (sq == e.TerrenoMouse) return;
-    e.TerrenoMouse = sq;
+    if (!Motor->MouseSobre(sq)) return;
 
     EscondeDetalhes();
     const bool ilustrada = PosIlustracao.Contem(sq);

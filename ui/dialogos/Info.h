@@ -13,7 +13,7 @@ class QLabel;
 class QLineEdit;
 class QListWidget;
 class QListWidgetItem;
-class TCarta;
+class TEscritura;
 
 class TInfoForm : public QDialog {
     Q_OBJECT
@@ -39,11 +39,11 @@ private:
     void MarcaMonopolio(TColor cor, bool completo);
 
     TEstadoJogo Estado; // a copy: nothing changes while the dialog is open
-    int Terreno = 40;
+    int Terreno = PosNenhuma;
     QListWidget* Lista;
     QListWidget* ListaTransp;
     QComboBox* Dono;
-    TCarta* Cartao;
+    TEscritura* Escritura;
     QLabel* Nome;
     QLineEdit* Pontos;
     QLineEdit* Terr;

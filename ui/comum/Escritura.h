@@ -15,7 +15,7 @@
 // The card picture of a square of PosTerrenos: the street deed with its
 // title box filled in the group colour, or the company card. Lime (outside
 // the rounded card) is already transparent.
-QImage PintaCarta(int posicao);
+QImage PintaEscritura(int posicao);
 
 // Whether a group's colour takes a black title (orange, red, yellow and
 // green) rather than a white one.
@@ -34,13 +34,13 @@ protected:
     void mousePressEvent(QMouseEvent* e) override;
 };
 
-class TCarta : public QObject {
+class TEscritura : public QObject {
     Q_OBJECT
 public:
     // The controls become children of pai; origemCarta is the card's top-left
     // in pai's coordinates. deslocTextoX moves the memos and value labels
     // (not the pictures) that many pixels to the right.
-    TCarta(QWidget* pai, QPoint origemCarta, int deslocTextoX = 0);
+    TEscritura(QWidget* pai, QPoint origemCarta, int deslocTextoX = 0);
 
     // Hides every title-deed control.
     void Esconde();

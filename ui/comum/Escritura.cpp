@@ -1,4 +1,4 @@
-#include "Carta.h"
+#include "Escritura.h"
 
 #include <QFont>
 #include <QMouseEvent>
@@ -7,7 +7,8 @@
 
 #include "CorQt.h"
 #include "Imagens.h"
-#include "MainControles.h"
+#include "Controles.h"
+#include "Figuras.h"
 #include "Tabelas.h"
 #include "Texto.h"
 
@@ -15,7 +16,7 @@ namespace {
 
 constexpr QRgb Lima = qRgb(0, 255, 0);
 
-// Tops of the value labels on the card, in the order of TCarta's values.
+// Tops of the value labels on the card, in the order of TEscritura's values.
 constexpr std::array<int, 11> TopoValor = {45, 58, 71, 84, 97, 110, 136, 149, 175, 158, 170};
 constexpr int DireitaValor = 135; // right edge of the values on the card
 
@@ -70,7 +71,7 @@ bool TituloPreto(TColor cor) {
     return cor == 0x4080FF || cor == 0x0000FF || cor == 0x00FFFF || cor == 0x008000;
 }
 
-QImage PintaCarta(int posicao) {
+QImage PintaEscritura(int posicao) {
     const bool companhia = PosCompanhias.Contem(posicao);
     QImage img = ImagemArte(companhia ? QStringLiteral("CTRANSP") : QStringLiteral("CTERR"))
                      .convertToFormat(QImage::Format_ARGB32);
@@ -100,7 +101,7 @@ void TMemoTitulo::mousePressEvent(QMouseEvent* e) {
     emit Pressionado();
 }
 
-TCarta::TCarta(QWidget* pai, QPoint origemCarta, int deslocTextoX)
+TEscritura::TEscritura(QWidget* pai, QPoint origemCarta, int deslocTextoX)
     : QObject(pai), Origem(origemCarta), DeslocX(deslocTextoX) {
     LCarta = new QLabel(pai);
     LCarta->setObjectName(QStringLiteral("Carta"));
@@ -116,8 +117,8 @@ TCarta::TCarta(QWidget* pai, QPoint origemCarta, int deslocTextoX)
     TTitle = new TMemoTitulo(pai);
     TTitle->setObjectName(QStringLiteral("CartaTTitle"));
     TTitle->setGeometry(QRect(Origem + QPoint(8 + DeslocX, 93), QSize(129, 26)));
-    connect(Title, &TMemoTitulo::Pressionado, this, &TCarta::TituloPressionado);
-    connect(TTitle, &TMemoTitulo::Pressionado, this, &TCarta::TituloPressionado);
+    connect(Title, &TMemoTitulo::Pressionado, this, &TEscritura::TituloPressionado);
+    connect(TTitle, &TMemoTitulo::Pressionado, this, &TEscritura::TituloPressionado);
 
     static const char* const nomes[NumValores] = {"CAluguel",  "C1Casa",  "C2Casas",   "C3Casas",
                                                   "C4Casas",   "CHotel",  "CCadaCasa", "CCadaHotel",
@@ -133,7 +134,7 @@ TCarta::TCarta(QWidget* pai, QPoint origemCarta, int deslocTextoX)
     Esconde();
 }
 
-void TCarta::Esconde() {
+void TEscritura::Esconde() {
     LCarta->hide();
     LTransp->hide();
     Title->hide();
@@ -142,7 +143,7 @@ void TCarta::Esconde() {
         l->hide();
 }
 
-void TCarta::PoeValor(int qual, int valor) {
+void TEscritura::PoeValor(int qual, int valor) {
     QLabel* l = Valores[qual];
     l->setText(QString::number(valor));
     l->adjustSize();
@@ -152,7 +153,7 @@ void TCarta::PoeValor(int qual, int valor) {
     l->raise();
 }
 
-void TCarta::MostraCarta(int posicao) {
+void TEscritura::MostraCarta(int posicao) {
     if (!PosTerrenos.Contem(posicao)) return;
     const TPosicao& p = Posicoes[posicao];
     const QString titulo = QString::fromStdString(Maiusc(p.Nome));
@@ -160,7 +161,7 @@ void TCarta::MostraCarta(int posicao) {
     // Painted once per square and kept: it shows at every square the mouse
     // enters.
     LCarta->setPixmap(FiguraGuardada(QStringLiteral("carta:%1").arg(posicao), [posicao] {
-        return QPixmap::fromImage(PintaCarta(posicao));
+        return QPixmap::fromImage(PintaEscritura(posicao));
     }));
     LCarta->show();
     LCarta->raise();

@@ -3,8 +3,8 @@
 #include <QLabel>
 #include <QPushButton>
 
-#include "Carta.h"
-#include "MainControles.h"
+#include "Escritura.h"
+#include "Controles.h"
 #include "Tabelas.h"
 #include "Texto.h"
 
@@ -15,9 +15,9 @@ TComprarForm::TComprarForm(QWidget* pai) : QDialog(pai) {
                    Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
     setFixedSize(185, 305);
 
-    Cartao = new TCarta(this, QPoint(24, 8));
+    Escritura = new TEscritura(this, QPoint(24, 8));
     // The read-only memo never keeps the focus.
-    connect(Cartao, &TCarta::TituloPressionado, this, [this] {
+    connect(Escritura, &TEscritura::TituloPressionado, this, [this] {
         if (BComprar->isEnabled())
             BComprar->setFocus();
         else
@@ -57,8 +57,8 @@ void TComprarForm::Prepara(int posicao, bool podeComprar) {
     BComprar->setEnabled(podeComprar);
     Grana->setText(QStringLiteral("Preço ") +
                    QString::fromStdString(Moeda(Posicoes[posicao].Preco)));
-    Cartao->Esconde();
-    Cartao->MostraCarta(posicao);
+    Escritura->Esconde();
+    Escritura->MostraCarta(posicao);
     if (podeComprar)
         BComprar->setFocus();
     else

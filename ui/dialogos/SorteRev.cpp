@@ -5,7 +5,8 @@
 #include <QPushButton>
 #include <algorithm>
 
-#include "MainControles.h"
+#include "Controles.h"
+#include "Figuras.h"
 
 namespace {
 

@@ -6,7 +6,7 @@
 
 class QLabel;
 class QPushButton;
-class TCarta;
+class TEscritura;
 
 class TComprarForm : public QDialog {
     Q_OBJECT
@@ -24,7 +24,7 @@ signals:
     void InfoPedida();
 
 private:
-    TCarta* Cartao;
+    TEscritura* Escritura;
     QLabel* Grana;
     QPushButton* BComprar;
 };

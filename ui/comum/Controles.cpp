@@ -1,6 +1,4 @@
-#include "MainControles.h"
-
-#include "Imagens.h"
+#include "Controles.h"
 
 #include <QMouseEvent>
 #include <QPainter>
@@ -39,29 +37,6 @@ bool EngoleEsc(QKeyEvent* e) {
     if (e->key() != Qt::Key_Escape) return false;
     e->accept();
     return true;
-}
-
-QPixmap FiguraJogo(const QString& nome) {
-    // The details panel asks again at every square the mouse enters.
-    return FiguraGuardada(QStringLiteral("arte:") + nome,
-                          [&nome] { return QPixmap::fromImage(ImagemArte(nome)); });
-}
-
-QPixmap FiguraTransparente(const QString& nome) {
-    QPixmap p = FiguraJogo(nome);
-    if (!p.isNull() && !p.hasAlphaChannel())
-        p.setMask(p.createMaskFromColor(QColor(0, 255, 0), Qt::MaskInColor));
-    return p;
-}
-
-QString NomePino(int cor) {
-    static const char* const Nomes[] = {"PinoBlack",  "PinoBlue", "PinoCyan", "PinoGreen",
-                                        "PinoYellow", "PinoRed",  "PinoPink", "PinoWhite"};
-    return cor >= 1 && cor <= 8 ? QLatin1String(Nomes[cor - 1]) : QString();
-}
-
-QPixmap FiguraPino(int cor) {
-    return FiguraTransparente(NomePino(cor));
 }
 
 TImagemTabuleiro::TImagemTabuleiro(QWidget* pai) : QWidget(pai) {

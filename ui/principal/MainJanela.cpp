@@ -14,7 +14,7 @@
 #include "CorQt.h"
 #include "Dados.h"
 #include "Geometria.h"
-#include "MainControles.h"
+#include "Controles.h"
 #include "Mensagem.h"
 #include "NewGame.h"
 #include "Som.h"
@@ -72,8 +72,8 @@ void TPrincipal::TituloMenuTerreno(const std::string& nome) {
     MenuTerreno->setTitle(Literal(nome));
 }
 
-void TPrincipal::Painel(int painel, const std::string& texto) {
-    if (painel >= 0 && painel < 5) Paineis[painel]->setText(Texto(texto));
+void TPrincipal::Painel(TPainel painel, const std::string& texto) {
+    Paineis[static_cast<int>(painel)]->setText(Texto(texto));
 }
 
 void TPrincipal::TimerDados(bool ligado) {
@@ -157,42 +157,42 @@ void TPrincipal::MostraDuplas(bool visivel) {
     Duplas->setVisible(visivel);
 }
 
-void TPrincipal::DesenhaDono(int posicao, TColor cor) {
+void TPrincipal::MarcaDono(int posicao, TColor cor) {
     ::DesenhaDono(Tab->Imagem(), Pecas, posicao, cor);
     Tab->update();
 }
 
-void TPrincipal::ApagaDono(int posicao) {
+void TPrincipal::ApagaMarcaDono(int posicao) {
     ::ApagaDono(Tab->Imagem(), posicao);
     Tab->update();
 }
 
-void TPrincipal::DesenhaHipoteca(int posicao) {
+void TPrincipal::MarcaHipoteca(int posicao) {
     ::DesenhaHipoteca(Tab->Imagem(), Pecas, posicao);
     Tab->update();
 }
 
-void TPrincipal::ApagaHipoteca(int posicao) {
+void TPrincipal::ApagaMarcaHipoteca(int posicao) {
     ::ApagaHipoteca(Tab->Imagem(), posicao);
     Tab->update();
 }
 
-void TPrincipal::ApagaCasas(int posicao) {
+void TPrincipal::ApagaMarcasCasas(int posicao) {
     ::ApagaCasas(Tab->Imagem(), posicao);
     Tab->update();
 }
 
-void TPrincipal::DesenhaCasa(int posicao, int casas) {
+void TPrincipal::MarcaCasa(int posicao, int casas) {
     ::DesenhaCasa(Tab->Imagem(), Pecas, posicao, casas);
     Tab->update();
 }
 
-void TPrincipal::RetiraCasa(int posicao, int casas) {
+void TPrincipal::RetiraMarcaCasa(int posicao, int casas) {
     ::RetiraCasa(Tab->Imagem(), Pecas, posicao, casas);
     Tab->update();
 }
 
-bool TPrincipal::OfereceCompra(int posicao, bool podeComprar) {
+bool TPrincipal::DialogoComprarTerreno(int posicao, bool podeComprar) {
     return ComprarF().Executa(posicao, podeComprar);
 }
 

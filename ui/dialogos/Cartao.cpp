@@ -6,7 +6,7 @@
 #include <QPushButton>
 
 #include "CampoDinheiro.h"
-#include "MainControles.h"
+#include "Controles.h"
 #include "LinhasPreco.h"
 
 TCartaoForm::TCartaoForm(QWidget* pai) : QDialog(pai) {
