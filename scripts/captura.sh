@@ -2,6 +2,8 @@
 # Plays a short scripted game through the real main window and saves its
 # picture as docs/partida.png (the README's screenshot). Builds what is
 # missing first. ZELMORA_BUILD chooses the build folder (default: build).
+# (The program's other mode, zelmora-captura --dialogos <folder>, saves the
+# main window and every dialog, to compare them before and after a change.)
 set -euo pipefail
 cd "$(dirname "$0")/.."
 ./scripts/deps.sh

@@ -4,16 +4,27 @@
 // player would: the new-game rows are typed in, every offer is bought.
 // The game only reaches its picture through the rules; when a step does not
 // come out as planned the program says so and saves nothing.
+//
+// zelmora-captura --dialogos <folder>: the same game, and then every dialog
+// reached as a player would reach it, each saved as <folder>/<nn>-<name>.png
+// while it is open, with the main window before and after the game. The
+// pictures are the same from run to run, to compare before and after a
+// change pixel by pixel.
 #include <QApplication>
 #include <QComboBox>
+#include <QDialog>
+#include <QDir>
 #include <QElapsedTimer>
 #include <QLineEdit>
+#include <QListWidget>
+#include <QMessageBox>
 #include <QPushButton>
 #include <QTest>
 #include <QTimer>
 
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <deque>
 #include <memory>
 
@@ -42,6 +53,8 @@ public:
         Fila.push_back(d1 - 1);
         Fila.push_back(d2 - 1);
     }
+    // The next "Sorte ou Revés" card drawn (1 to 30), after the dice.
+    void Carta(int k) { Fila.push_back(k - 1); }
 
 private:
     std::deque<int> Fila;
@@ -58,10 +71,66 @@ constexpr TJogadorRoteiro Jogadores[] = {{"Ana", 5}, {"Beto", 1}, {"Caio", 3}, {
     std::exit(1);
 }
 
-// Answers the modal dialogs the rules open while the game is played.
+// The --dialogos mode's pictures, numbered in the order they are taken.
+class TAlbum {
+public:
+    explicit TAlbum(const QString& pasta) : Pasta(pasta) {
+        if (!QDir().mkpath(pasta)) Falha("não consegui criar a pasta");
+    }
+
+    // w as it is drawn now; a dialog once it is the active window, with its
+    // focus shown.
+    void Foto(QWidget& w, const char* nome) {
+        if (qobject_cast<QDialog*>(&w) && !QTest::qWaitForWindowActive(&w))
+            Falha("o diálogo não ficou ativo");
+        QCoreApplication::processEvents();
+        const QString arquivo = QStringLiteral("%1/%2-%3.png")
+                                    .arg(Pasta)
+                                    .arg(++Numero, 2, 10, QLatin1Char('0'))
+                                    .arg(QLatin1String(nome));
+        if (!w.grab().save(arquivo, "PNG")) Falha("não consegui gravar a imagem");
+        std::printf("%s\n", qPrintable(arquivo));
+    }
+
+    // The next dialog of class classe to open is taken as nome.
+    void Espera(const char* classe, const char* nome) {
+        ConfereEspera();
+        Classe = classe;
+        Nome = nome;
+    }
+    // Takes the dialog modal when it is the one awaited.
+    void Retrata(QWidget& modal) {
+        if (!Classe || !modal.inherits(Classe)) return;
+        Classe = nullptr;
+        Foto(modal, Nome);
+    }
+    // The dialog awaited was met.
+    void ConfereEspera() const {
+        if (Classe) {
+            std::fprintf(stderr, "zelmora-captura: %s não abriu\n", Classe);
+            std::exit(1);
+        }
+    }
+
+private:
+    QString Pasta;
+    int Numero = 0;
+    const char* Classe = nullptr;
+    const char* Nome = nullptr;
+};
+
+TAlbum* Album = nullptr; // only in the --dialogos mode
+
+void Espera(const char* classe, const char* nome) {
+    if (Album) Album->Espera(classe, nome);
+}
+
+// Answers the modal dialogs the rules open while the game is played, and
+// closes the others as a player leaving them unchanged would.
 void RespondeDialogos() {
     QWidget* modal = QApplication::activeModalWidget();
     if (!modal || !modal->isVisible()) return;
+    if (Album) Album->Retrata(*modal);
     auto clica = [modal](const char* nome) {
         if (auto* b = modal->findChild<QPushButton*>(QLatin1String(nome))) b->click();
     };
@@ -76,11 +145,28 @@ void RespondeDialogos() {
             c->setCurrentIndex(j.Pino);
             ++n;
         }
+        if (Album) Album->Foto(*modal, "newgame-preenchido");
         clica("Play");
     } else if (modal->inherits("TComprarForm")) {
         clica("BComprar");
     } else if (modal->inherits("TSRForm")) {
         clica("Hide");
+    } else if (modal->inherits("TVenderForm") || modal->inherits("TBuyForm") ||
+               modal->inherits("TCartaoForm")) {
+        clica("Cancelar");
+    } else if (modal->inherits("TInfoForm")) {
+        // The first street on the list is clicked: its deed shows.
+        auto* lista = modal->findChild<QListWidget*>(QStringLiteral("Lista"));
+        if (Album && lista && lista->count() > 0) {
+            QTest::mouseClick(lista->viewport(), Qt::LeftButton, {},
+                              lista->visualItemRect(lista->item(0)).center());
+            Album->Foto(*modal, "info-terreno");
+        }
+        clica("OK");
+    } else if (modal->inherits("TAboutForm")) {
+        QTest::mouseClick(modal, Qt::LeftButton);
+    } else if (auto* caixa = qobject_cast<QMessageBox*>(modal)) {
+        caixa->escapeButton()->click();
     }
 }
 
@@ -117,13 +203,20 @@ public:
     void Comeca() {
         J->show();
         if (!QTest::qWaitForWindowExposed(J.get())) Falha("a janela não apareceu");
+        if (Album) {
+            if (!QTest::qWaitForWindowActive(J.get())) Falha("a janela não ficou ativa");
+            Album->Foto(*J, "principal-vazia");
+        }
+        Espera("TNovoJogoForm", "newgame");
         Comando(TControle::BotNovo);
         if (!Estado().JogoAtivo || Estado().NumJogadores != 4) Falha("o jogo não começou");
     }
 
-    // The current player rolls d1, d2 and everything the roll starts ends.
-    void Rola(int d1, int d2) {
+    // The current player rolls d1, d2 and everything the roll starts ends;
+    // a "Sorte ou Revés" square draws card carta.
+    void Rola(int d1, int d2, int carta = 0) {
         Dados->Dados(d1, d2);
+        if (carta) Dados->Carta(carta);
         Comando(TControle::BotJogar);
         QElapsedTimer relogio;
         relogio.start();
@@ -159,11 +252,48 @@ void Confere(bool ok, const char* o) {
     if (!ok) Falha(o);
 }
 
+// After the game, Ana (whose turn it is) opens every other dialog and leaves
+// it unchanged; the board is as the game left it.
+void MostraDialogos(TPartida& p) {
+    Album->Foto(p.Janela(), "principal-partida");
+    p.Seleciona(11); // her Av. dos Coqueiros
+    Espera("TVenderForm", "vender");
+    p.Comando(TControle::BotVender);
+    p.Seleciona(6); // Beto's Av. dos Jacarandás
+    Espera("TBuyForm", "buy");
+    p.Comando(TControle::BotComprar);
+    p.Seleciona(PosNenhuma);
+    Espera("TInfoForm", "info");
+    p.Comando(TControle::BotInfo);
+    // Past the start onto "Sorte ou Revés": the card to leave jail, which
+    // she may sell from her next turn on.
+    Espera("TSRForm", "sorterev-cartao");
+    p.Rola(3, 5, 27);
+    p.Rola(1, 3); // Beto: Duda's Av. dos Eucaliptos
+    p.Rola(1, 2); // Caio: Ana's Av. das Acácias
+    p.Rola(1, 2); // Duda: R. das Margaridas
+    Espera("TCartaoForm", "cartao");
+    p.Comando(TControle::MenuVenderCartao);
+    Espera("TSRForm", "sorterev");
+    p.Rola(4, 6, 7); // Ana: "Sorte ou Revés" again, a card with an amount
+    Espera("TAboutForm", "about");
+    p.Janela().AcaoAbout()->trigger();
+    // Closing the window during a game asks whether to save it: a real box
+    // this once, left with "Cancelar".
+    TMensagem::DefineGancho(nullptr);
+    Espera("QMessageBox", "mensagem");
+    p.Janela().close();
+    Album->ConfereEspera();
+    if (!p.Janela().isVisible() || !p.Estado().JogoAtivo) Falha("a janela fechou");
+}
+
 } // namespace
 
 int main(int argc, char* argv[]) {
-    if (argc != 2) {
-        std::fprintf(stderr, "uso: zelmora-captura <arquivo.png>\n");
+    const bool dialogos = argc == 3 && std::strcmp(argv[1], "--dialogos") == 0;
+    if (argc != 2 && !dialogos) {
+        std::fprintf(stderr, "uso: zelmora-captura <arquivo.png>\n"
+                             "     zelmora-captura --dialogos <pasta>\n");
         return 2;
     }
     qputenv("ZELMORA_SILENCIO", "1");
@@ -172,12 +302,20 @@ int main(int argc, char* argv[]) {
     TMensagem::DefineGancho([](TTipoMensagem, const QString&, TBotoes botoes) {
         return botoes == TBotoes::OK ? TResposta::OK : TResposta::Sim;
     });
+    std::unique_ptr<TAlbum> album;
+    if (dialogos) {
+        album = std::make_unique<TAlbum>(QString::fromLocal8Bit(argv[2]));
+        Album = album.get();
+        // A text cursor that blinks would be caught on or off by chance.
+        QApplication::setCursorFlashTime(0);
+    }
 
     TPartida p;
     p.Comeca();
     const TEstadoJogo& e = p.Estado();
 
     // First round: everybody buys what they land on.
+    Espera("TComprarForm", "comprar");
     p.Rola(5, 6); // Ana: Av. dos Coqueiros
     p.Rola(2, 4); // Beto: Av. dos Jacarandás
     p.Rola(1, 4); // Caio: Ferrovia Central
@@ -228,6 +366,10 @@ int main(int argc, char* argv[]) {
     p.Janela().TabuleiroMouseMove(hotel.x(), hotel.y());
     QCoreApplication::processEvents();
 
+    if (dialogos) {
+        MostraDialogos(p);
+        return 0;
+    }
     const QString destino = QString::fromLocal8Bit(argv[1]);
     if (!p.Janela().grab().save(destino, "PNG")) Falha("não consegui gravar a imagem");
     std::printf("%s\n", qPrintable(destino));
