@@ -22,6 +22,7 @@
 #include <string>
 #include <vector>
 
+#include "Estado.h"
 #include "Tabelas.h"
 
 // Every command of the window. Menu items and their toolbar twins are
@@ -113,9 +114,10 @@ public:
     // The chance card window: title, story and value line, closed by a click.
     virtual void MostraSorteReves(const std::string& titulo, const std::string& texto,
                                   const std::string& valor) = 0;
-    // The new-game dialog; on OK it has written names, colours, the number of
-    // players, the money and the options into the game state.
-    virtual bool DialogoNovoJogo() = 0;
+    // The new-game dialog, on a copy of the freshly reset game; on OK it has
+    // written names, colours, the number of players, the money and the
+    // options into novo, and the rules take those from it.
+    virtual bool DialogoNovoJogo(TEstadoJogo& novo) = 0;
     // Selling a property: candidate buyers in order and the printed price.
     virtual std::optional<TNegocio> DialogoVender(const std::vector<int>& candidatos,
                                                   int precoInicial) = 0;

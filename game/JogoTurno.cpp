@@ -68,7 +68,22 @@ void TJogo::MenuNovoClick() {
     Iniciar();
     E.OpcaoMonopolio = E.OpcaoParadaLivre = E.OpcaoDuplas = E.Opcao3Duplas =
         E.OpcaoInicio400 = true;
-    if (Janela.DialogoNovoJogo()) NovoJogo();
+    TEstadoJogo novo = E;
+    if (!Janela.DialogoNovoJogo(novo)) return;
+    // Only what the dialog is for.
+    E.NumJogadores = novo.NumJogadores;
+    E.DinInicial = novo.DinInicial;
+    E.DinReposicao = novo.DinReposicao;
+    E.OpcaoMonopolio = novo.OpcaoMonopolio;
+    E.OpcaoParadaLivre = novo.OpcaoParadaLivre;
+    E.OpcaoDuplas = novo.OpcaoDuplas;
+    E.Opcao3Duplas = novo.Opcao3Duplas;
+    E.OpcaoInicio400 = novo.OpcaoInicio400;
+    for (int i = 1; i <= MaxJogadores; ++i) {
+        E.Jogadores[i].Nome = novo.Jogadores[i].Nome;
+        E.Jogadores[i].Cor = novo.Jogadores[i].Cor;
+    }
+    NovoJogo();
 }
 
 void TJogo::NovoJogo() {

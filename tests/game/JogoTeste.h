@@ -24,6 +24,7 @@ protected:
         jogo.Iniciar();
         janela.RespostasNovoJogo = {true};
         janela.DuranteDialogo = [this, nomes, todasOpcoes] {
+            TEstadoJogo& e = *janela.NovoEmEdicao;
             e.NumJogadores = static_cast<int>(nomes.size());
             for (std::size_t i = 0; i < nomes.size(); ++i) {
                 e.Jogadores[i + 1].Nome = nomes[i];

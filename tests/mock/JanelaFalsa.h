@@ -55,6 +55,8 @@ public:
     // Called instead of the default when set: lets a test act while a
     // dialog is "open" (the state may change under it).
     std::function<void()> DuranteDialogo;
+    // The game the new-game dialog is filling in, while it is "open".
+    TEstadoJogo* NovoEmEdicao = nullptr;
 
     const std::string& UltimaMensagem() const {
         static const std::string nada;
@@ -119,8 +121,10 @@ public:
                           const std::string& v) override {
         CartasVistas.push_back({t, x, v});
     }
-    bool DialogoNovoJogo() override {
+    bool DialogoNovoJogo(TEstadoJogo& novo) override {
+        NovoEmEdicao = &novo;
         if (DuranteDialogo) DuranteDialogo();
+        NovoEmEdicao = nullptr;
         if (RespostasNovoJogo.empty()) return false;
         bool r = RespostasNovoJogo.front();
         RespostasNovoJogo.pop_front();

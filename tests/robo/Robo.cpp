@@ -13,8 +13,7 @@ TResposta TJanelaRobo::Mensagem(TTipoMensagem, const std::string&, TBotoes botoe
 
 bool TJanelaRobo::DialogoComprarTerreno(int, bool podeComprar) { return podeComprar && Chance(70); }
 
-bool TJanelaRobo::DialogoNovoJogo() {
-    TEstadoJogo& e = Jogo->Estado();
+bool TJanelaRobo::DialogoNovoJogo(TEstadoJogo& e) {
     e.NumJogadores = JogadoresNovoJogo;
     for (int i = 1; i <= JogadoresNovoJogo; ++i) {
         e.Jogadores[i].Nome = "Jogador " + std::to_string(i);

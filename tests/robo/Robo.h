@@ -44,7 +44,7 @@ public:
     void RetiraMarcaCasa(int, int) override {}
     bool DialogoComprarTerreno(int, bool podeComprar) override;
     void MostraSorteReves(const std::string&, const std::string&, const std::string&) override {}
-    bool DialogoNovoJogo() override;
+    bool DialogoNovoJogo(TEstadoJogo& novo) override;
     std::optional<TNegocio> DialogoVender(const std::vector<int>& candidatos, int preco) override;
     std::optional<int> DialogoComprar(int preco) override;
     std::optional<TNegocio> DialogoVenderCartao(const std::vector<int>& candidatos) override;

@@ -169,7 +169,7 @@ template <class T, class... A> static T& CriaUmaVez(T*& form, A&&... args) {
 }
 
 TNovoJogoForm& TPrincipal::NovoJogoF() {
-    return CriaUmaVez(NovoJogoForm, this, Motor->Estado());
+    return CriaUmaVez(NovoJogoForm, this, NovaPartida);
 }
 
 TVenderForm& TPrincipal::VenderF() {

@@ -105,7 +105,7 @@ public:
     bool DialogoComprarTerreno(int posicao, bool podeComprar) override;
     void MostraSorteReves(const std::string& titulo, const std::string& texto,
                           const std::string& valor) override;
-    bool DialogoNovoJogo() override;
+    bool DialogoNovoJogo(TEstadoJogo& novo) override;
     std::optional<TNegocio> DialogoVender(const std::vector<int>& candidatos,
                                           int precoInicial) override;
     std::optional<int> DialogoComprar(int precoInicial) override;
@@ -149,6 +149,8 @@ private:
 
     std::unique_ptr<IAleatorio> Aleatorio;
     std::unique_ptr<TJogo> Motor;
+    // What the new-game dialog fills in; the rules take it on OK.
+    TEstadoJogo NovaPartida;
     bool Iniciado = false;
     bool Pintado = false;
 

@@ -201,9 +201,12 @@ void TPrincipal::MostraSorteReves(const std::string& titulo, const std::string& 
     SRF().Executa(Texto(titulo), Texto(texto), Texto(valor));
 }
 
-bool TPrincipal::DialogoNovoJogo() {
+bool TPrincipal::DialogoNovoJogo(TEstadoJogo& novo) {
+    NovaPartida = novo;
     NovoJogoF().FormCreate();
-    return NovoJogoF().exec() == QDialog::Accepted;
+    if (NovoJogoF().exec() != QDialog::Accepted) return false;
+    novo = NovaPartida;
+    return true;
 }
 
 std::optional<TNegocio> TPrincipal::DialogoVender(const std::vector<int>& candidatos,
