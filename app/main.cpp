@@ -3,12 +3,10 @@
 // "Abrir..." opens it.
 #include <QApplication>
 
-#include "Fontes.h"
 #include "Main.h"
 #include "SaidaAposPintar.h"
 
 int main(int argc, char* argv[]) {
-    ComecaFontes();
     QApplication app(argc, argv);
     TPrincipal::PreparaAplicacao();
     TPrincipal principal;
@@ -17,7 +15,5 @@ int main(int argc, char* argv[]) {
     // Qt has taken its own options out; what is left is the file.
     const QStringList argumentos = QApplication::arguments();
     if (argumentos.size() > 1) principal.AbreNaPartida(argumentos.at(1));
-    const int resultado = app.exec();
-    EsperaFontes();
-    return resultado;
+    return app.exec();
 }

@@ -5,7 +5,7 @@ set -euo pipefail
 
 PACKAGES=(
   cmake ninja-build g++ pkg-config
-  qt6-base-dev qt6-multimedia-dev libfontconfig-dev qt6-svg-dev qt6-translations-l10n
+  qt6-base-dev qt6-multimedia-dev qt6-svg-dev qt6-translations-l10n
   libqt6svg6 qt6-image-formats-plugins
   fonts-dejavu-core fonts-liberation2
   libgtest-dev libgmock-dev libbenchmark-dev

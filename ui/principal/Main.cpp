@@ -23,7 +23,6 @@
 #include "Comprar.h"
 #include "CorQt.h"
 #include "Dados.h"
-#include "Fontes.h"
 #include "Geometria.h"
 #include "Imagens.h"
 #include "Info.h"
@@ -131,8 +130,6 @@ TPrincipal::TPrincipal(std::unique_ptr<IAleatorio> aleatorio, QWidget* pai)
     CriaBarra(fundoTab);
     CriaTabuleiro(fundoTab);
     CriaJogadores(area);
-    // The details panel measures the first text.
-    EsperaFontes();
     CriaDetalhes(area);
     CriaStatusBar(area);
 
