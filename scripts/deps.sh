@@ -9,7 +9,7 @@ PACKAGES=(
   libqt6svg6 qt6-image-formats-plugins
   fonts-dejavu-core fonts-liberation2
   libgtest-dev libgmock-dev libbenchmark-dev
-  clang-14 libclang-rt-14-dev
+  clang-14 libclang-rt-14-dev clang-format-14
   xvfb xauth xdotool imagemagick
   desktop-file-utils appstream shared-mime-info dpkg-dev
 )
