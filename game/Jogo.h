@@ -22,8 +22,10 @@ class TJogo {
 public:
     TJogo(IJanela& janela, IAleatorio& aleatorio);
 
-    TEstadoJogo& Estado() { return E; }
+    // The state as it stands. The window only reads it; the writable one is
+    // for tests, the benchmarks and the random player, which set a table up.
     const TEstadoJogo& Estado() const { return E; }
+    TEstadoJogo& Estado() { return E; }
 
     // What the window shows of each command, as the rules last set it.
     bool Habilitado(TControle c) const { return Habil[Indice(c)]; }
@@ -53,8 +55,10 @@ public:
     int Quanto(int posicao) const;
     void TiraCarta();
 
-    // Money, debt and jail.
+    // Money and debt.
     void MudaPontos(int jogador, int valor);
+
+    // Jail: the fine and the card, before a roll.
     void MenuPagarClick();
     void MenuCartaoClick();
 
@@ -71,45 +75,53 @@ public:
     void MenuVenderCartaoClick();
     static int PrecoDesipoteca(int posicao);
 
-    // Square selection (the window turns the click point into a square).
+    // Command switches, and the square selection (the window turns the
+    // click point into a square).
+    void LigaMenu(bool valor);
+    void LigaMenuTerreno(bool valor);
     void SelecionaTerreno(int posicao);
     // The square under the mouse (PosNenhuma for none); true when it changed.
     bool MouseSobre(int posicao);
-
-    // Command switches.
-    void LigaMenu(bool valor);
-    void LigaMenuTerreno(bool valor);
 
     // Puts a loaded game on the table: the state has been checked already.
     void CarregaJogo(const TEstadoJogo& salvo);
 
 private:
+    // JogoComandos.cpp
     static int Indice(TControle c) { return static_cast<int>(c); }
     void Habilita(TControle c, bool valor);
     void Mostra(TControle c, bool valor);
     void HabilitaEMostra(TControle c, bool valor);
     void LigaTimerDados(bool ligado);
     void LigaTimerPino(bool ligado);
+    // The commands of a game in progress: roll, save, information.
+    void LigaComandosDeJogo(bool valor);
     void AtualizaPagarPrisao();
     void AtualizaComandosConstrucao(int posicao);
+
+    // JogoTurno.cpp
+    TResposta Avisa(TTipoMensagem tipo, const std::string& texto,
+                    TBotoes botoes = TBotoes::OK);
+    // A player's box empty: no icon, name or money.
+    void LimpaCaixaJogador(int i);
+    void FimDeJogo();
+
+    // JogoDinheiro.cpp
+    void CaminhoDivida();
+
+    // JogoPrisao.cpp: the current player goes to jail, the pawn walking
+    // forward to it.
+    void VaiPraPrisao();
+    static int PassosAtePrisao(int posicao);
+
+    // JogoPropriedade.cpp
     // A bare, unmortgaged square of the current player: it can be sold.
     bool PodeVenderTerreno(int posicao) const;
-    void CaminhoDivida();
-    void FimDeJogo();
-    // The current player goes to jail: the pawn walks forward to it.
-    void VaiPraPrisao();
-    // Forward distance from a square to the jail square.
-    static int PassosAtePrisao(int posicao);
     // A square back to the bank, its marks erased.
     void DevolveAoBanco(int q);
     // Square q now belongs to player j, marked in the player's colour.
     void PoeDono(int q, int j);
-    // A player's box empty: no icon, name or money.
-    void LimpaCaixaJogador(int i);
-    // The commands of a game in progress: roll, save, information.
-    void LigaComandosDeJogo(bool valor);
-    TResposta Avisa(TTipoMensagem tipo, const std::string& texto,
-                    TBotoes botoes = TBotoes::OK);
+    // The players who may buy from the seller, in order.
     std::vector<int> Candidatos(int vendedor) const;
 
     IJanela& Janela;

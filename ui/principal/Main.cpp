@@ -541,7 +541,7 @@ void TPrincipal::paintEvent(QPaintEvent* e) {
 }
 
 void TPrincipal::closeEvent(QCloseEvent* e) {
-    if (Motor->Estado().JogoAtivo) {
+    if (Estado().JogoAtivo) {
         switch (TMensagem::Mostra(this, TTipoMensagem::Confirmacao,
                                   QStringLiteral("Deseja salvar o jogo atual?"),
                                   TBotoes::SimNaoCancelar)) {
@@ -573,7 +573,7 @@ void TPrincipal::MenuAboutClick() {
 }
 
 void TPrincipal::MenuInfoClick() {
-    InfoF().Executa(Motor->Estado());
+    InfoF().Executa(Estado());
 }
 
 void TPrincipal::MenuSalvarClick() {

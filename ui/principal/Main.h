@@ -13,6 +13,7 @@
 
 #include <array>
 #include <memory>
+#include <utility>
 
 #include "Janela.h"
 #include "Jogo.h"
@@ -149,6 +150,8 @@ private:
 
     std::unique_ptr<IAleatorio> Aleatorio;
     std::unique_ptr<TJogo> Motor;
+    // The window reads the state and never writes it.
+    const TEstadoJogo& Estado() const { return std::as_const(*Motor).Estado(); }
     // What the new-game dialog fills in; the rules take it on OK.
     TEstadoJogo NovaPartida;
     bool Iniciado = false;

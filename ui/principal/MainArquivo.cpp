@@ -28,7 +28,7 @@ bool TPrincipal::SalvaJogo() {
     const QString caminho = TDialogoArquivo::Escolhe(this, TDialogoArquivo::TModo::Salvar);
     if (caminho.isEmpty()) return false;
     // The record holds the fields as they stand now, after the dialog.
-    if (const auto erro = ::SalvaJogo(NomeNoDisco(caminho), Motor->Estado())) {
+    if (const auto erro = ::SalvaJogo(NomeNoDisco(caminho), Estado())) {
         MostraErro(this, *erro);
         return false;
     }
@@ -37,7 +37,7 @@ bool TPrincipal::SalvaJogo() {
 
 void TPrincipal::AbreJogo() {
     // Opening replaces the game on the table, so it asks first, as "Novo" does.
-    if (Motor->Estado().JogoAtivo &&
+    if (Estado().JogoAtivo &&
         TMensagem::Mostra(this, TTipoMensagem::Confirmacao,
                           QStringLiteral("Deseja abandonar o jogo atual?"),
                           TBotoes::SimNao) != TResposta::Sim)

@@ -97,7 +97,7 @@ void TPrincipal::CartaTitleMouseDown() {
 }
 
 void TPrincipal::TabuleiroMouseMove(int x, int y) {
-    const TEstadoJogo& e = Motor->Estado();
+    const TEstadoJogo& e = Estado();
     if (!e.JogoAtivo) return;
     const int sq = VerificaPos(x, y);
     if (!Motor->MouseSobre(sq)) return;

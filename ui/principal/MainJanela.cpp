@@ -211,7 +211,7 @@ bool TPrincipal::DialogoNovoJogo(TEstadoJogo& novo) {
 
 std::optional<TNegocio> TPrincipal::DialogoVender(const std::vector<int>& candidatos,
                                                   int precoInicial) {
-    return VenderF().Executa(candidatos, Motor->Estado(), precoInicial);
+    return VenderF().Executa(candidatos, Estado(), precoInicial);
 }
 
 std::optional<int> TPrincipal::DialogoComprar(int precoInicial) {
@@ -219,5 +219,5 @@ std::optional<int> TPrincipal::DialogoComprar(int precoInicial) {
 }
 
 std::optional<TNegocio> TPrincipal::DialogoVenderCartao(const std::vector<int>& candidatos) {
-    return CartaoF().Executa(candidatos, Motor->Estado());
+    return CartaoF().Executa(candidatos, Estado());
 }
