@@ -3,6 +3,10 @@
 find_package(GTest REQUIRED)
 include(GoogleTest)
 
+# One program per folder of tests/, named test_<folder> (tests/ui has one per
+# subfolder: test_ui_janela, test_ui_dialogos). Each test is its own CTest
+# test, named Suite.Case; a parameterised case keeps its row name, without
+# the printed parameter bytes, so its name is the same on every build.
 # NO_MAIN: the program brings its own main() (a QApplication, for windows).
 function(zelmora_add_test name)
   cmake_parse_arguments(ARG "NO_MAIN" "" "SOURCES;LIBS" ${ARGN})
@@ -13,5 +17,6 @@ function(zelmora_add_test name)
   endif()
   gtest_discover_tests(${name}
     DISCOVERY_TIMEOUT 60
+    NO_PRETTY_VALUES
     PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen;ZELMORA_SILENCIO=1;LC_ALL=C.UTF-8")
 endfunction()

@@ -3,7 +3,7 @@
 #include <cstdio>
 #include <cstdlib>
 
-#include "Propriedades.h"
+#include "PropriedadesJogoSalvo.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* dados, std::size_t tam) {
     const std::string falha = VerificaJogoSalvo(dados, tam);

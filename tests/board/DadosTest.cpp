@@ -1,3 +1,4 @@
+// The dice faces: which pips each value shows, and where they sit.
 #include <gtest/gtest.h>
 
 #include <string>

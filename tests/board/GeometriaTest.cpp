@@ -1,3 +1,4 @@
+// Board geometry: which square a point is on, and where each square and pawn sits.
 #include <gtest/gtest.h>
 
 #include "Geometria.h"

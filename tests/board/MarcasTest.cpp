@@ -1,3 +1,4 @@
+// The marks painted on the board: owner frames, mortgage marks, houses and hotels.
 #include <gtest/gtest.h>
 
 #include <array>

@@ -1,3 +1,4 @@
+// The painting primitives: flood fill, image copy and rectangle fill.
 #include <gtest/gtest.h>
 
 #include <string>

@@ -1,3 +1,4 @@
+// The seven-segment money displays.
 #include <gtest/gtest.h>
 
 #include <string>

@@ -14,6 +14,7 @@
 #include <string>
 
 #include "Arquivo.h"
+#include "Cenario.h"
 
 namespace {
 
@@ -24,17 +25,12 @@ const QString Pacote = QStringLiteral(ZELMORA_PACOTE);
 const std::string TipoZelmora = "application/x-zelmora";
 
 TEstadoJogo JogoPequeno() {
-    TEstadoJogo e;
-    e.JogoAtivo = true;
-    e.NumJogadores = 2;
-    e.Atual = 1;
-    e.DinInicial = 2500;
-    for (int i = 1; i <= 2; ++i) {
-        e.Jogadores[i].Cor = static_cast<std::uint8_t>(i);
-        e.Jogadores[i].Dinheiro = 2500;
-        e.Jogadores[i].Nome = i == 1 ? "Ana" : "João";
-    }
-    return e;
+    return TCenario()
+        .EmJogo()
+        .Vez(1)
+        .Dinheiros(2500, 0, 0)
+        .Jogador("Ana", 1, 2500)
+        .Jogador("João", 2, 2500);
 }
 
 QString NovoArquivo(const QString& nome, const QByteArray& conteudo) {

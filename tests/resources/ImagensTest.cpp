@@ -15,7 +15,7 @@ QImage DoPng(const QString& nome) {
 
 }  // namespace
 
-TEST(ImagensProntas, EachEqualsItsPngDecodedAndScaledAtRunTime) {
+TEST(ImagensProntas, CadaUmaIgualASuaPngDecodificadaEEscaladaNaHora) {
     const QStringList nomes = NomesImagensProntas();
     ASSERT_TRUE(nomes.contains(QStringLiteral("TABULEIRO")));
     static const QRegularExpression formato(QStringLiteral("^(\\w+)(?:@(\\d+)x(\\d+))?$"));
@@ -34,7 +34,7 @@ TEST(ImagensProntas, EachEqualsItsPngDecodedAndScaledAtRunTime) {
     }
 }
 
-TEST(ImagensProntas, ScaledLogoAndFallbacks) {
+TEST(ImagensProntas, LogoEscaladoEOQueVoltaAoPng) {
     // The panel's size is ready-made; any other size is scaled from the PNG.
     const QImage painel = ImagemArteEscalada(QStringLiteral("LOGO"), QSize(262, 199));
     EXPECT_EQ(painel.constBits(), ImagemArte(QStringLiteral("LOGO@262x199")).constBits())
@@ -49,7 +49,7 @@ TEST(ImagensProntas, ScaledLogoAndFallbacks) {
     EXPECT_TRUE(ImagemArte(QStringLiteral("NADA")).isNull());
 }
 
-TEST(ImagensProntas, DrawingOnAReadyPictureLeavesTheOriginalAlone) {
+TEST(ImagensProntas, DesenharNumaProntaNaoMexeNaOriginal) {
     QImage tabuleiro = ImagemArte(QStringLiteral("TABULEIRO"));
     const QRgb antes = tabuleiro.pixel(200, 200);
     tabuleiro.setPixel(200, 200, qRgb(1, 2, 3));

@@ -1,3 +1,4 @@
+// Saved-game files on disk: what is written, what is read, and the errors.
 #include <gtest/gtest.h>
 
 #include <cerrno>
@@ -12,6 +13,7 @@
 #include <vector>
 
 #include "Arquivo.h"
+#include "Cenario.h"
 
 namespace fs = std::filesystem;
 
@@ -139,10 +141,7 @@ TEST_F(Arquivo, GravacaoQueFalhaNoMeioPreservaOArquivoAnterior) {
 }
 
 TEST_F(Arquivo, AbreJogoSalvoSeparaErroDeArquivoDeRecusa) {
-    TEstadoJogo e;
-    e.NumJogadores = 1;
-    e.Atual = 1;
-    e.Jogadores[1] = {4, 0, 0, 2500, false, false, false, "Só"};
+    const TEstadoJogo e = TCenario().Vez(1).Jogador("Só", 4, 2500);
     ASSERT_FALSE(SalvaJogo(Caminho("bom.zel"), e));
     Escreve(Caminho("curto.zel"), std::vector<char>(447, 'x'));
     TJogoSalvo ruim = CodificaJogo(e);

@@ -1,15 +1,19 @@
+// A saved game put on a table where another game is under way (TJogo::CarregaJogo).
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <filesystem>
 #include <string>
 #include <variant>
+#include <vector>
 
 #include "Arquivo.h"
+#include "Cenario.h"
 #include "JanelaFalsa.h"
 #include "Jogo.h"
 #include "JogoSalvo.h"
-#include "Propriedades.h"
+#include "Mesa.h"
+#include "PropriedadesJogoSalvo.h"
 
 namespace {
 
@@ -17,24 +21,13 @@ using enum TControle;
 
 // A table where an eight-player game is under way, and a saved three-player
 // game to put on it.
-class CarregaJogo : public testing::Test {
+class CarregaJogo : public testing::Test, public TMesa {
 protected:
-    TJanelaFalsa janela;
-    TAleatorioRoteiro sorte;
-    TJogo jogo{janela, sorte};
-    TEstadoJogo& e = jogo.Estado();
-
     void SetUp() override {
-        jogo.Iniciar();
-        e.NumJogadores = 8;
-        for (int i = 1; i <= 8; ++i) {
-            e.Jogadores[i].Cor = static_cast<std::uint8_t>(i);
-            e.Jogadores[i].Nome = "Antigo " + std::to_string(i);
-        }
-        e.DinInicial = 2500;
-        e.OpcaoMonopolio = e.OpcaoParadaLivre = e.OpcaoDuplas = e.Opcao3Duplas = e.OpcaoInicio400 =
-            true;
-        jogo.NovoJogo();
+        std::vector<std::string> nomes;
+        for (int i = 1; i <= 8; ++i)
+            nomes.push_back("Antigo " + std::to_string(i));
+        Comeca(nomes);
         janela.Chamadas.clear();
         janela.Mensagens.clear();
     }
@@ -43,25 +36,21 @@ protected:
     // mortgaged company; Bia (colour 2) is the debtor and has the turn;
     // Caio (colour 5) gave up earlier.
     static TEstadoJogo Salvo() {
-        TEstadoJogo s;
-        s.JogoAtivo = true;
-        s.NumJogadores = 3;
-        s.Atual = 2;
-        s.ValorDado1 = 5;
-        s.ValorDado2 = 2;
+        TEstadoJogo s = TCenario()
+                            .EmJogo()
+                            .Jogador({7, 39, 0, 4120, false, false, false, "Ana"})
+                            .Jogador({2, 24, 0, -35, false, true, true, "Bia"})
+                            .Jogador({5, 10, 1, 0, true, false, true, "Caio"})
+                            .Vez(2)
+                            .Devedor(2)
+                            .Dados(5, 2)
+                            .Dinheiros(3000, 300, 650)
+                            .Terreno(38, 1, 5)
+                            .Terreno(39, 1, 2)
+                            .Terreno(35, 1, 0, true)
+                            .Terreno(21, 3); // a bankrupt winner's leftovers stay his
         s.TerrenoSel = 40;
         s.TerrenoMouse = 21;
-        s.DinReposicao = 300;
-        s.DinAcumulado = 650;
-        s.DinInicial = 3000;
-        s.Devedor = 2;
-        s.Jogadores[1] = {7, 39, 0, 4120, false, false, false, "Ana"};
-        s.Jogadores[2] = {2, 24, 0, -35, false, true, true, "Bia"};
-        s.Jogadores[3] = {5, 10, 1, 0, true, false, true, "Caio"};
-        s.Terrenos[38] = {5, 1, false};
-        s.Terrenos[39] = {2, 1, false};
-        s.Terrenos[35] = {0, 1, true};
-        s.Terrenos[21] = {0, 3, false}; // a bankrupt winner's leftovers stay his
         return s;
     }
 

@@ -6,7 +6,7 @@
 #include <fstream>
 #include <vector>
 
-#include "Propriedades.h"
+#include "PropriedadesJogoSalvo.h"
 
 namespace fs = std::filesystem;
 

@@ -1,3 +1,4 @@
+// The Windows-1252 text codec of the saved names.
 #include <gtest/gtest.h>
 
 #include <cstdint>

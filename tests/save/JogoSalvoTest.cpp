@@ -1,11 +1,13 @@
+// The saved-game record: its bytes, the limits the loader checks, and a round trip.
 #include <gtest/gtest.h>
 
 #include <cstdint>
 #include <string>
 #include <variant>
 
+#include "Cenario.h"
 #include "JogoSalvo.h"
-#include "Propriedades.h"
+#include "PropriedadesJogoSalvo.h"
 
 // The record's offsets are written out here as numbers, straight from the
 // file layout, so that a slip in the encoder's own constants shows.
@@ -33,28 +35,24 @@ std::size_t Quadra(int k) {
 
 // Two players; José holds the card, Ana is in debt and in jail.
 TEstadoJogo DoisJogadores() {
-    TEstadoJogo e;
-    e.JogoAtivo = true;
+    TEstadoJogo e = TCenario()
+                        .EmJogo()
+                        .Jogador({3, 7, 0, 1830, false, true, false, "José"})
+                        .Jogador({5, 10, 2, -40, true, false, true, "Ana"})
+                        .Vez(2)
+                        .Devedor(2)
+                        .Dados(3, 4)
+                        .Dinheiros(2500, 200, 350)
+                        .Terreno(1, 1, 2)
+                        .Terreno(5, 2, 0, true)
+                        .Terreno(39, 1, 5);
     e.JogadaDados = true;
     e.OpcaoMonopolio = true;
-    e.NumJogadores = 2;
-    e.Atual = 2;
-    e.ValorDado1 = 3;
-    e.ValorDado2 = 4;
     e.TerrenoSel = 40;
     e.TerrenoMouse = 13;
-    e.DinReposicao = 200;
-    e.DinAcumulado = 350;
-    e.DinInicial = 2500;
-    e.Devedor = 2;
     e.PassoAtual = 7;
     e.PassosTotal = 7;
     e.QuadroDados = 23;
-    e.Jogadores[1] = {3, 7, 0, 1830, false, true, false, "José"};
-    e.Jogadores[2] = {5, 10, 2, -40, true, false, true, "Ana"};
-    e.Terrenos[1] = {2, 1, false};
-    e.Terrenos[5] = {0, 2, true};
-    e.Terrenos[39] = {5, 1, false};
     return e;
 }
 
@@ -153,14 +151,11 @@ TEST(JogoSalvo, OitavoNomeLongoOcupaOsBytesDaCasaZero) {
     };
     for (const TCaso& c : {TCaso{"Maria Conceição", 0xE3, 'o'}, TCaso{"Maria Conceiçã", 0xE3, 0},
                            TCaso{"Bia", 0, 0}}) {
-        TEstadoJogo e;
-        e.NumJogadores = 8;
-        e.Atual = 1;
-        for (int i = 1; i <= 8; ++i) {
-            e.Jogadores[i].Cor = static_cast<std::uint8_t>(i);
-            e.Jogadores[i].Nome = "J" + std::to_string(i);
-        }
-        e.Jogadores[8].Nome = c.Nome;
+        TCenario e;
+        e.Vez(1);
+        for (int i = 1; i <= 7; ++i)
+            e.Jogador("J" + std::to_string(i), i);
+        e.Jogador(c.Nome, 8);
         const TJogoSalvo r = CodificaJogo(e);
         EXPECT_EQ(r[325], c.B325) << c.Nome;
         EXPECT_EQ(r[326], c.B326) << c.Nome;
@@ -238,17 +233,11 @@ struct TLimite {
 };
 
 TJogoSalvo TresJogadores() {
-    TEstadoJogo e;
-    e.JogoAtivo = true;
-    e.NumJogadores = 3;
-    e.Atual = 2;
-    e.TerrenoSel = 40;
+    TCenario e;
+    e.EmJogo().Vez(2);
     for (int i = 1; i <= 3; ++i)
-        e.Jogadores[i] = {
-            static_cast<std::uint8_t>(i + 4), 0, 0, 1500, false, false, false, "Jogador"};
-    e.Terrenos[1] = {1, 1, false};
-    e.Terrenos[3] = {0, 1, false};
-    e.Terrenos[5] = {0, 2, false};
+        e.Jogador("Jogador", i + 4, 1500);
+    e.Terreno(1, 1, 1).Terreno(3, 1).Terreno(5, 2);
     return CodificaJogo(e);
 }
 

@@ -9,10 +9,11 @@
 #include <QTemporaryDir>
 
 #include "Arquivo.h"
+#include "Cenario.h"
 #include "DialogoArquivo.h"
 #include "Geometria.h"
+#include "JanelaTeste.h"
 #include "JogoSalvo.h"
-#include "test_janela_ajuda.h"
 
 namespace {
 using enum TControle;
@@ -87,7 +88,7 @@ const QString Invalido =
     QString::fromUtf8(MsgArquivoInvalido.data(), qsizetype(MsgArquivoInvalido.size()));
 } // namespace
 
-class TArquivoTeste : public TJanelaTeste {
+class AbrirESalvar : public TJanelaTeste {
 protected:
     void SetUp() override {
         TJanelaTeste::SetUp();
@@ -168,7 +169,7 @@ protected:
     std::vector<TCaixaVista> Mensagens;
 };
 
-TEST_F(TArquivoTeste, AGameSavedAndOpenedAgainLooksTheSame) {
+TEST_F(AbrirESalvar, UmJogoSalvoEAbertoDeNovoFicaIgual) {
     JogaAteOMeio();
     const TRetrato antes(*J);
     const TEstadoJogo estado = J->Jogo().Estado();
@@ -195,7 +196,7 @@ TEST_F(TArquivoTeste, AGameSavedAndOpenedAgainLooksTheSame) {
     EXPECT_EQ(J->TextoPainel(0), QStringLiteral("Beto"));
 }
 
-TEST_F(TArquivoTeste, TheDetailsPanelShowsTheLogoAfterOpening) {
+TEST_F(AbrirESalvar, OPainelDeDetalhesMostraOLogoDepoisDeAbrir) {
     JogaAteOMeio();
     Salva(Caminho(QStringLiteral("meio.zel")));
     // The deed of 17 on show when the file is opened.
@@ -212,15 +213,8 @@ TEST_F(TArquivoTeste, TheDetailsPanelShowsTheLogoAfterOpening) {
     EXPECT_TRUE(Filho<QWidget>(J.get(), "CPreco")->isVisible());
 }
 
-TEST_F(TArquivoTeste, ABadFileLeavesTheRunningGameExactlyAsItWas) {
-    TEstadoJogo valido;
-    valido.JogoAtivo = true;
-    valido.NumJogadores = 2;
-    valido.Atual = 1;
-    for (int i = 1; i <= 2; ++i) {
-        valido.Jogadores[i].Cor = static_cast<std::uint8_t>(i);
-        valido.Jogadores[i].Nome = "P" + std::to_string(i);
-    }
+TEST_F(AbrirESalvar, UmArquivoRuimDeixaOJogoEmCursoComoEstava) {
+    const TEstadoJogo valido = TCenario().EmJogo().Vez(1).Jogador("P1", 1).Jogador("P2", 2);
     ASSERT_FALSE(ValidaJogo(valido));
     const TJogoSalvo bom = CodificaJogo(valido);
     auto com = [&bom](std::size_t ofs, std::uint8_t valor) {
@@ -268,7 +262,7 @@ TEST_F(TArquivoTeste, ABadFileLeavesTheRunningGameExactlyAsItWas) {
     EXPECT_EQ(TMensagem::Titulo(TTipoMensagem::Erro), QStringLiteral("Zelmora"));
 }
 
-TEST_F(TArquivoTeste, OpeningDuringAGameAsksFirst) {
+TEST_F(AbrirESalvar, AbrirDuranteUmJogoPerguntaAntes) {
     // No game: no question, straight to the dialog.
     TDialogoArquivo::DefineProximasEscolhas({QString()});
     Acao(BotAbrir)->trigger();
@@ -298,7 +292,7 @@ TEST_F(TArquivoTeste, OpeningDuringAGameAsksFirst) {
     ConfereIguais(antes, TRetrato(*J));
 }
 
-TEST_F(TArquivoTeste, SavingAsTheWindowCloses) {
+TEST_F(AbrirESalvar, SalvarAoFecharAJanela) {
     struct Caso {
         const char* nome;
         QString arquivo; // empty: the dialog is cancelled
@@ -333,7 +327,7 @@ TEST_F(TArquivoTeste, SavingAsTheWindowCloses) {
     EXPECT_EQ(CodificaJogo(std::get<TEstadoJogo>(salvo)), CodificaJogo(estado));
 }
 
-TEST_F(TArquivoTeste, TheRealFileDialogs) {
+TEST_F(AbrirESalvar, OsDialogosDeArquivoDeVerdade) {
     JogaAteOMeio();
     const TEstadoJogo estado = J->Jogo().Estado();
     // An older file of the same name is replaced without a question.
@@ -378,7 +372,7 @@ TEST_F(TArquivoTeste, TheRealFileDialogs) {
     EXPECT_EQ(CodificaJogo(J->Jogo().Estado()), CodificaJogo(esperado));
 }
 
-TEST_F(TArquivoTeste, TheProgramOpensTheFileItIsGiven) {
+TEST_F(AbrirESalvar, OProgramaAbreOArquivoQueRecebe) {
     JogaAteOMeio();
     Salva(Caminho(QStringLiteral("meio.zel")));
     const TRetrato salvo(*J);
@@ -432,16 +426,9 @@ TEST_F(TArquivoTeste, TheProgramOpensTheFileItIsGiven) {
 
 // A command that is both a menu item and its own toolbar twin is wired once:
 // cancelling "Vender Cartão" closes it, and nothing opens it a second time.
-TEST_F(TArquivoTeste, CancellingTheCardSaleOpensItOnce) {
-    TEstadoJogo estado;
-    estado.JogoAtivo = true;
-    estado.NumJogadores = 2;
-    estado.Atual = 2;
-    for (int i = 1; i <= 2; ++i) {
-        estado.Jogadores[i].Cor = static_cast<std::uint8_t>(i);
-        estado.Jogadores[i].Nome = i == 1 ? "Ana" : "Beto";
-        estado.Jogadores[i].Dinheiro = 1500;
-    }
+TEST_F(AbrirESalvar, CancelarAVendaDoCartaoSoAbreOUmaVez) {
+    TEstadoJogo estado =
+        TCenario().EmJogo().Vez(2).Jogador("Ana", 1, 1500).Jogador("Beto", 2, 1500);
     estado.Jogadores[1].Cartao = true;
     const QString caminho = Caminho(QStringLiteral("cartao.zel"));
     ASSERT_FALSE(SalvaJogo(caminho.toStdString(), estado));

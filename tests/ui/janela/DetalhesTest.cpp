@@ -3,7 +3,7 @@
 #include <QMouseEvent>
 
 #include "Geometria.h"
-#include "test_janela_ajuda.h"
+#include "JanelaTeste.h"
 
 namespace {
 // The controls of the panel, named; which are shown is the whole answer.
@@ -13,7 +13,7 @@ const char* const Controles[] = {"Logo",        "FundoLogo", "Carta",      "Cart
                                  "Monop",       "Hipot",     "Ilustracao", "IlustText"};
 } // namespace
 
-class TDetalhesTeste : public TJanelaTeste {
+class Detalhes : public TJanelaTeste {
 protected:
     void Passa(int sq) { Move(PontoDe(sq)); }
     // A plain move with no button, as the pointer crossing the board.
@@ -34,7 +34,7 @@ protected:
     }
 };
 
-TEST_F(TDetalhesTeste, WhatEachSquareShows) {
+TEST_F(Detalhes, OQueCadaCasaMostra) {
     Passa(3);
     EXPECT_EQ(Visiveis(), (QStringList{"Logo", "FundoLogo"})) << "no game: the mouse is ignored";
 

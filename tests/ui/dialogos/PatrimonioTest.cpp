@@ -12,9 +12,10 @@
 
 #include <gtest/gtest.h>
 
+#include "AjudaWidgets.h"
+#include "Cenario.h"
 #include "Info.h"
 #include "Tabelas.h"
-#include "test_ajuda_widgets.h"
 
 namespace {
 
@@ -25,21 +26,16 @@ QStringList Entradas(QListWidget* l) {
     return r;
 }
 
-class InfoTeste : public ::testing::Test {
+class Patrimonio : public ::testing::Test {
 protected:
-    TEstadoJogo e;
+    TEstadoJogo e = TCenario()
+                        .EmJogo()
+                        .Vez(1)
+                        .Jogador("Ana", 0, 2500)
+                        .Jogador("Bia", 0, 2500)
+                        .Jogador("Caio", 0, 2500);
     TInfoForm f;
 
-    void SetUp() override {
-        e.JogoAtivo = true;
-        e.NumJogadores = 3;
-        e.Atual = 1;
-        const char* nomes[] = {"", "Ana", "Bia", "Caio"};
-        for (int i = 1; i <= 3; ++i) {
-            e.Jogadores[i].Nome = nomes[i];
-            e.Jogadores[i].Dinheiro = 2500;
-        }
-    }
     template <class T> T* C(const char* nome) { return Filho<T>(&f, nome); }
     QString Texto(const char* edit) { return C<QLineEdit>(edit)->text(); }
     QListWidget* Lista() { return C<QListWidget>("Lista"); }
@@ -53,7 +49,7 @@ protected:
     }
 };
 
-TEST_F(InfoTeste, FigurasDoJogadorDaVez) {
+TEST_F(Patrimonio, FigurasDoJogadorDaVez) {
     struct Caso {
         const char* Nome;
         int Atual;
@@ -106,7 +102,7 @@ TEST_F(InfoTeste, FigurasDoJogadorDaVez) {
     }
 }
 
-TEST_F(InfoTeste, SemDonoNoComecoListaTudoEOGrupoInteiroEMonopolio) {
+TEST_F(Patrimonio, SemDonoNoComecoListaTudoEOGrupoInteiroEMonopolio) {
     f.show();
     f.Prepara(e);
     auto* dono = C<QComboBox>("Dono");
@@ -140,7 +136,7 @@ TEST_F(InfoTeste, SemDonoNoComecoListaTudoEOGrupoInteiroEMonopolio) {
     EXPECT_EQ(monop->palette().color(QPalette::Window), f.palette().color(QPalette::Window));
 }
 
-TEST_F(InfoTeste, MonopolioDoDonoEscolhido) {
+TEST_F(Patrimonio, MonopolioDoDonoEscolhido) {
     f.show();
     for (int q : {1, 3, 4})
         e.Terrenos[q].Dono = 2;
@@ -165,7 +161,7 @@ TEST_F(InfoTeste, MonopolioDoDonoEscolhido) {
     EXPECT_EQ(C<QLabel>("Monopolio")->palette().color(QPalette::Window), QColor(255, 0, 255));
 }
 
-TEST_F(InfoTeste, AbreModalFechaNoOKNaoNoEsc) {
+TEST_F(Patrimonio, AbreModalFechaNoOKNaoNoEsc) {
     e.Terrenos[3].Dono = 1;
     bool abertoAposEsc = false;
     bool focoNaLista = false;

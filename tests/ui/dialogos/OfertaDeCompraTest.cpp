@@ -1,4 +1,4 @@
-// The buy offer on landing and the chance card window.
+// The buy offer on landing: the deed, the price, and the buttons.
 #include <QApplication>
 #include <QDialog>
 #include <QLabel>
@@ -10,13 +10,12 @@
 
 #include <gtest/gtest.h>
 
+#include "AjudaWidgets.h"
 #include "Comprar.h"
-#include "SorteRev.h"
-#include "test_ajuda_widgets.h"
 
 namespace {
 
-TEST(ComprarForm, PrecoCartaEBotaoDeCompra) {
+TEST(OfertaDeCompra, PrecoCartaEBotaoDeCompra) {
     TComprarForm f;
     f.show();
     f.Prepara(1, true);
@@ -37,7 +36,7 @@ TEST(ComprarForm, PrecoCartaEBotaoDeCompra) {
     EXPECT_EQ(Filho<QLabel>(&f, "CTarifa")->geometry().right() + 1, 159);
 }
 
-TEST(ComprarForm, InformacoesNaoFechaEComprarConfirma) {
+TEST(OfertaDeCompra, InformacoesNaoFechaEComprarConfirma) {
     TComprarForm f;
     QSignalSpy pedidos(&f, &TComprarForm::InfoPedida);
     bool abertoAposInfo = false;
@@ -60,27 +59,6 @@ TEST(ComprarForm, InformacoesNaoFechaEComprarConfirma) {
     // Enter on an offer the player cannot afford buys nothing.
     QuandoAbrir([](QDialog* w) { QTest::keyClick(w, Qt::Key_Return); });
     EXPECT_FALSE(f.Executa(39, false));
-}
-
-TEST(SRForm, MostraACartaEFechaComUmClique) {
-    TSRForm f;
-    for (const char* onde : {"Carta", "Title", "Valor", "Texto"}) {
-        bool mostrou = false;
-        QuandoAbrir([&](QDialog* w) {
-            mostrou = Filho<QLabel>(w, "Title")->text() == QStringLiteral("REVÉS") &&
-                      Filho<QLabel>(w, "Texto")->text() == QStringLiteral("Um amigo pediu.") &&
-                      Filho<QLabel>(w, "Valor")->text() == QStringLiteral("Pague 15");
-            QTest::mouseClick(Filho(w, onde), Qt::LeftButton, {}, QPoint(2, 2));
-            EXPECT_FALSE(w->isVisible()) << onde;
-        });
-        f.Executa(QStringLiteral("REVÉS"), QStringLiteral("Um amigo pediu."),
-                  QStringLiteral("Pague 15"));
-        EXPECT_TRUE(mostrou) << onde;
-    }
-    // A long value grows to the left of its right edge.
-    f.Prepara(QStringLiteral("SORTE"), QStringLiteral("Você apostou."),
-              QStringLiteral("Receba 50 de cada"));
-    EXPECT_EQ(Filho(&f, "Valor")->geometry().right() + 1, 147);
 }
 
 } // namespace

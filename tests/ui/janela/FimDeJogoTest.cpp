@@ -3,8 +3,8 @@
 // card and the income tax, give up one after the other, and the game ends.
 #include <QElapsedTimer>
 
+#include "JanelaTeste.h"
 #include "Marcas.h"
-#include "test_janela_ajuda.h"
 
 namespace {
 using enum TControle;
@@ -18,7 +18,7 @@ QString SemDinheiro(const QString& nome) {
 }
 } // namespace
 
-class TFimTeste : public TJanelaTeste {
+class FimDeJogo : public TJanelaTeste {
 protected:
     // "Novo" on the toolbar; the dialog filled as a player does it, with the
     // smallest starting amount so the game is short.
@@ -70,7 +70,7 @@ protected:
     QTimer* TimerPino = nullptr;
 };
 
-TEST_F(TFimTeste, ThreePlayersUntilTwoGiveUp) {
+TEST_F(FimDeJogo, TresJogadoresAteDoisDesistirem) {
     ComecaComQuinhentos({"Ana", "Beto", "Caio"});
     EXPECT_EQ(J->Jogo().Estado().NumJogadores, 3);
     ConfereVisores(500, 500, 500);

@@ -44,7 +44,7 @@ TEST(PintaEscritura, CadaRuaComACorDoSeuGrupoSemRestoDaAnterior) {
         EXPECT_EQ(PintaEscritura(q).pixel(15, 15), Cor(Posicoes[q].CorGrupo)) << q;
 }
 
-class CartaTeste : public ::testing::Test {
+class Escritura : public ::testing::Test {
 protected:
     QWidget janela;
     TEscritura carta{&janela, QPoint(151, 8), 1};
@@ -57,7 +57,7 @@ protected:
     bool Visivel(const char* nome) { return L(nome)->isVisible(); }
 };
 
-TEST_F(CartaTeste, Rua3) {
+TEST_F(Escritura, Rua3) {
     carta.MostraCarta(3);
     EXPECT_TRUE(Visivel("Carta"));
     EXPECT_EQ(L("Carta")->pixmap().toImage().pixel(15, 15), qRgb(255, 0, 255));
@@ -86,7 +86,7 @@ TEST_F(CartaTeste, Rua3) {
     EXPECT_EQ(L("CartaTitle")->geometry(), QRect(151 + 17, 8 + 13, 113, 26));
 }
 
-TEST_F(CartaTeste, Companhia15) {
+TEST_F(Escritura, Companhia15) {
     carta.MostraCarta(15);
     EXPECT_TRUE(Visivel("Carta"));
     EXPECT_TRUE(Visivel("CTransp"));
@@ -107,7 +107,7 @@ TEST_F(CartaTeste, Companhia15) {
         EXPECT_FALSE(Visivel(nome)) << nome;
 }
 
-TEST_F(CartaTeste, TituloPretoSoNasCoresClaras) {
+TEST_F(Escritura, TituloPretoSoNasCoresClaras) {
     // Orange, red, yellow and green groups get black titles; the rest white.
     for (int q = 1; q < NumPosicoes; ++q) {
         if (!PosRuas.Contem(q)) continue;
@@ -120,7 +120,7 @@ TEST_F(CartaTeste, TituloPretoSoNasCoresClaras) {
     }
 }
 
-TEST_F(CartaTeste, ApertarOTituloAvisaODono) {
+TEST_F(Escritura, ApertarOTituloAvisaODono) {
     QSignalSpy apertos(&carta, &TEscritura::TituloPressionado);
     carta.MostraCarta(3);
     QTest::mousePress(L("CartaTitle"), Qt::LeftButton);

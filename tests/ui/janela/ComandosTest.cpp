@@ -5,9 +5,9 @@
 #include <QToolBar>
 #include <QToolButton>
 
-#include "JogoSalvo.h"
 #include "Controles.h"
-#include "test_janela_ajuda.h"
+#include "JanelaTeste.h"
+#include "JogoSalvo.h"
 
 namespace {
 using enum TControle;
@@ -40,7 +40,9 @@ constexpr TEstadoInicial EstadosIniciais[] = {
 };
 } // namespace
 
-TEST_F(TJanelaTeste, CommandsWhenTheWindowOpens) {
+using ComandosDaJanela = TJanelaTeste;
+
+TEST_F(ComandosDaJanela, OsComandosQuandoAJanelaAbre) {
     for (const TEstadoInicial& e : EstadosIniciais) {
         // Menus are found by their action, items and buttons by name.
         QAction* a = nullptr;
@@ -60,7 +62,7 @@ TEST_F(TJanelaTeste, CommandsWhenTheWindowOpens) {
     EXPECT_EQ(J->centralWidget()->size(), QSize(674, 445));
 }
 
-TEST_F(TJanelaTeste, CaptionsAndShortcuts) {
+TEST_F(ComandosDaJanela, LegendasEAtalhos) {
     struct TLinha {
         TControle C;
         const char* Texto;
@@ -105,7 +107,7 @@ TEST_F(TJanelaTeste, CaptionsAndShortcuts) {
                                     "&Casas"}));
 }
 
-TEST_F(TJanelaTeste, ToolbarOrderSeparatorsAndDividers) {
+TEST_F(ComandosDaJanela, AOrdemDaBarraComEspacosEDivisores) {
     auto* barra = Filho<QToolBar>(J.get(), "Barra");
     QStringList ordem;
     for (QAction* a : barra->actions()) {
@@ -127,7 +129,7 @@ TEST_F(TJanelaTeste, ToolbarOrderSeparatorsAndDividers) {
         EXPECT_NE(Acao(menu), Acao(bot));
 }
 
-TEST_F(TJanelaTeste, EnterRollsOnlyWhileJogarDadosIsEnabled) {
+TEST_F(ComandosDaJanela, EnterSoRolaComJogarDadosLigado) {
     auto* timerDados = Filho<QTimer>(J.get(), "TimerDados");
     QTest::keyClick(J.get(), Qt::Key_Return);
     EXPECT_FALSE(timerDados->isActive()) << "no game yet";
@@ -147,12 +149,12 @@ TEST_F(TJanelaTeste, EnterRollsOnlyWhileJogarDadosIsEnabled) {
     EsperaParar();
 }
 
-TEST_F(TJanelaTeste, ClosingWithoutAGameAsksNothing) {
+TEST_F(ComandosDaJanela, FecharSemJogoNaoPerguntaNada) {
     EXPECT_TRUE(J->close());
     EXPECT_TRUE(TMensagem::Vistas().empty());
 }
 
-TEST_F(TJanelaTeste, ClosingDuringAGame) {
+TEST_F(ComandosDaJanela, FecharDuranteUmJogo) {
     ComecaPartida({"Ana", "Beto"});
     Joga(4, 6); // a visit to the jail: one message, no dialog
     const TJogoSalvo antes = CodificaJogo(J->Jogo().Estado());
@@ -177,7 +179,7 @@ TEST_F(TJanelaTeste, ClosingDuringAGame) {
     EXPECT_TRUE(J->close());
 }
 
-TEST_F(TJanelaTeste, ResetRunsOnceAtTheFirstShowing) {
+TEST_F(ComandosDaJanela, OReinicioRodaUmaVezNaPrimeiraExibicao) {
     // The reset loaded the pictures and left both dice on 6.
     auto* logo = Filho<TFigura>(J.get(), "Logo");
     EXPECT_TRUE(logo->isVisible());

@@ -5,14 +5,14 @@
 
 #include "CorQt.h"
 #include "Geometria.h"
+#include "JanelaTeste.h"
 #include "Marcas.h"
-#include "test_janela_ajuda.h"
 
 namespace {
 using enum TControle;
 } // namespace
 
-class TPartidaTeste : public TJanelaTeste {
+class Partida : public TJanelaTeste {
 protected:
     void ConferePaineis(const QString& nome, const QString& dinheiro, const QString& casa,
                         const QString& preso = {}) {
@@ -36,7 +36,7 @@ protected:
     QPoint PinoEm(const char* nome) const { return J->findChild<QWidget*>(nome)->pos(); }
 };
 
-TEST_F(TPartidaTeste, TwoPlayersSeveralTurns) {
+TEST_F(Partida, DoisJogadoresEmVariasVezes) {
     ComecaPartida({"Ana", "Beto"});
     ConferePaineis("Ana", "R$ 2.500,00", "Ponto de Partida");
     ConfereVisores(2500, 2500);
@@ -140,7 +140,7 @@ TEST_F(TPartidaTeste, TwoPlayersSeveralTurns) {
     EXPECT_TRUE(R.Terminou());
 }
 
-TEST_F(TPartidaTeste, CommandsAreOffWhileTheDiceRollAndThePawnMoves) {
+TEST_F(Partida, OsComandosDesligamEnquantoOsDadosRolamEOPinoAnda) {
     ComecaPartida({"Ana", "Beto"});
     auto* timerPino = Filho<QTimer>(J.get(), "TimerPino");
     timerPino->setInterval(60000); // hold the pawn on its way

@@ -11,13 +11,14 @@
 
 #include <gtest/gtest.h>
 
+#include "AjudaWidgets.h"
 #include "Buy.h"
 #include "CampoDinheiro.h"
 #include "Cartao.h"
+#include "Cenario.h"
 #include "JanelaFalsa.h"
 #include "Jogo.h"
 #include "Vender.h"
-#include "test_ajuda_widgets.h"
 
 namespace {
 
@@ -35,12 +36,8 @@ void Digita(QWidget* dialogo, const char* texto) {
     QTest::keyClicks(edit, QString::fromLatin1(texto));
 }
 
-TEST(VenderForm, ListaSemEscolhaPrecoImpressoEOKSoComComprador) {
-    TEstadoJogo e;
-    e.NumJogadores = 3;
-    e.Jogadores[1].Nome = "Ana";
-    e.Jogadores[2].Nome = "Bia";
-    e.Jogadores[3].Nome = "Caio";
+TEST(VendaDeTerreno, ListaSemEscolhaPrecoImpressoEOKSoComComprador) {
+    const TEstadoJogo e = TCenario().Jogador("Ana").Jogador("Bia").Jogador("Caio");
     TVenderForm f;
     f.Prepara({1, 3}, e, 60);
     auto* combo = Filho<QComboBox>(&f, "ComboBox1");
@@ -63,12 +60,8 @@ TEST(VenderForm, ListaSemEscolhaPrecoImpressoEOKSoComComprador) {
     EXPECT_EQ(Filho<QLineEdit>(&f, "Dinheiro")->text(), QStringLiteral("200"));
 }
 
-TEST(VenderForm, CompradorEOJogadorDaEntradaEscolhidaMesmoComNomeRepetido) {
-    TEstadoJogo e;
-    e.NumJogadores = 3;
-    e.Jogadores[1].Nome = "Ana";
-    e.Jogadores[2].Nome = "Bia";
-    e.Jogadores[3].Nome = "Ana";
+TEST(VendaDeTerreno, CompradorEOJogadorDaEntradaEscolhidaMesmoComNomeRepetido) {
+    const TEstadoJogo e = TCenario().Jogador("Ana").Jogador("Bia").Jogador("Ana");
     TVenderForm f;
 
     QuandoAbrir([](QWidget* w) {
@@ -88,7 +81,7 @@ TEST(VenderForm, CompradorEOJogadorDaEntradaEscolhidaMesmoComNomeRepetido) {
     EXPECT_FALSE(f.Executa({1, 3}, e, 100).has_value());
 }
 
-TEST(BuyForm, DevolveOValorDigitadoOuNadaAoCancelar) {
+TEST(CompraDoDono, DevolveOValorDigitadoOuNadaAoCancelar) {
     TBuyForm f;
     f.Prepara(350);
     EXPECT_EQ(Filho<QLineEdit>(&f, "Dinheiro")->text(), QStringLiteral("350"));
@@ -107,11 +100,8 @@ TEST(BuyForm, DevolveOValorDigitadoOuNadaAoCancelar) {
     EXPECT_EQ(f.Executa(500), std::nullopt);
 }
 
-TEST(CartaoForm, SoOsDoisBotoesFecham) {
-    TEstadoJogo e;
-    e.NumJogadores = 2;
-    e.Jogadores[1].Nome = "Ana";
-    e.Jogadores[2].Nome = "Bia";
+TEST(VendaDoCartao, SoOsDoisBotoesFecham) {
+    const TEstadoJogo e = TCenario().Jogador("Ana").Jogador("Bia");
     TCartaoForm f;
     f.Prepara({2}, e);
     f.show();
@@ -136,24 +126,21 @@ public:
     }
 };
 
-TEST(CartaoForm, VendaPeloJogoSemFalidosEComOValorAnterior) {
+TEST(VendaDoCartao, VendaPeloJogoSemFalidosEComOValorAnterior) {
     JanelaComCartao janela;
     TAleatorioRoteiro sorte;
     TJogo jogo(janela, sorte);
     janela.Estado = &jogo.Estado();
     jogo.Iniciar();
 
-    TEstadoJogo salvo;
-    salvo.JogoAtivo = true;
-    salvo.NumJogadores = 4;
-    salvo.Atual = 1;
-    salvo.DinInicial = 2500;
-    const char* nomes[] = {"", "Ana", "Bia", "Caio", "Duda"};
-    for (int i = 1; i <= 4; ++i) {
-        salvo.Jogadores[i].Nome = nomes[i];
-        salvo.Jogadores[i].Cor = std::uint8_t(i);
-        salvo.Jogadores[i].Dinheiro = 1000;
-    }
+    TEstadoJogo salvo = TCenario()
+                            .EmJogo()
+                            .Vez(1)
+                            .Dinheiros(2500, 0, 0)
+                            .Jogador("Ana", 1, 1000)
+                            .Jogador("Bia", 2, 1000)
+                            .Jogador("Caio", 3, 1000)
+                            .Jogador("Duda", 4, 1000);
     salvo.Jogadores[1].Cartao = true;
     salvo.Jogadores[3].Falido = true;
     jogo.CarregaJogo(salvo);

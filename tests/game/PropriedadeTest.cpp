@@ -1,210 +1,20 @@
-// Property transactions and square selection, driven through TJogo with the
-// fake window. The state is set up directly: no turns need to be played.
-#include <gtest/gtest.h>
+// Property transactions: the buy offer on landing, trades between players,
+// mortgages, buildings, the jail card sale, and dialogs closing on a game
+// that moved on. The state is set up directly on a game of three under way.
+#include "JogoTeste.h"
 
 #include <functional>
 #include <optional>
-#include <sstream>
 #include <string>
 #include <utility>
 #include <vector>
-
-#include "JanelaFalsa.h"
-#include "Jogo.h"
 
 namespace {
 
 using C = TControle;
 
-// A game in progress: Ana (1), Bia (2) and Caio (3), R$ 1.000,00 each, Ana to play.
-struct TMesa {
-    TJanelaFalsa janela;
-    TAleatorioRoteiro sorte;
-    TJogo jogo{janela, sorte};
-    TEstadoJogo& e = jogo.Estado();
-
-    explicit TMesa(int jogadores = 3) {
-        const char* nomes[] = {"", "Ana", "Bia", "Caio", "Duda"};
-        e.JogoAtivo = true;
-        e.OpcaoMonopolio = true;
-        e.NumJogadores = jogadores;
-        for (int i = 1; i <= jogadores; ++i) {
-            e.Jogadores[i].Nome = nomes[i];
-            e.Jogadores[i].Cor = static_cast<std::uint8_t>(i);
-            e.Jogadores[i].Dinheiro = 1000;
-        }
-        e.Atual = 1;
-    }
-
-    void Da(int q, int dono, int casas = 0, bool hipotecado = false) {
-        e.Terrenos[q] = {static_cast<std::uint8_t>(casas), static_cast<std::uint8_t>(dono),
-                         hipotecado};
-    }
-    int& Dinheiro(int j) { return e.Jogadores[j].Dinheiro; }
-
-    // Everything a transaction may change, to tell "nothing happened".
-    std::string Retrato() const {
-        std::ostringstream s;
-        for (int i = 1; i <= MaxJogadores; ++i) {
-            const TJogador& j = e.Jogadores[i];
-            s << j.Dinheiro << (j.Cartao ? "C" : "") << (j.Falido ? "F" : "") << ' ';
-        }
-        for (const TTerreno& t : e.Terrenos)
-            s << int(t.Dono) << '/' << int(t.Casas) << (t.Hipotecado ? "H" : "") << ' ';
-        s << "devedor " << e.Devedor;
-        return s.str();
-    }
-
-    bool SemComandosDeTerreno() const {
-        if (jogo.Visivel(C::MenuTerreno) || jogo.Habilitado(C::MenuTerreno)) return false;
-        for (C c : {C::MenuVender, C::BotVender, C::MenuComprar, C::BotComprar, C::MenuHipotecar,
-                    C::BotHipot, C::MenuDesipotecar, C::BotDesipot, C::MenuConstruir, C::BotConst,
-                    C::MenuVenderCasa, C::BotVenderCasa})
-            if (jogo.Habilitado(c)) return false;
-        return true;
-    }
-};
-
 std::string Dono(int q, int cor) {
     return "MarcaDono " + std::to_string(q) + " " + std::to_string(CoresPino[cor]);
-}
-
-// ---------------------------------------------------------------- selection
-
-struct TComandos {
-    bool menuHabil = false, vender = false, comprar = false, hipotecar = false, desipotecar = false,
-         construir = false, venderCasa = false;
-};
-
-// venderVisivel: whether "Vender" is shown, when that is not simply whether it is on.
-void ConfereComandos(const TJogo& jogo, const TComandos& c,
-                     std::optional<bool> venderVisivel = std::nullopt) {
-    EXPECT_TRUE(jogo.Visivel(C::MenuTerreno));
-    EXPECT_EQ(jogo.Habilitado(C::MenuTerreno), c.menuHabil);
-    // Sell and buy are hidden whenever they are off; the others only greyed.
-    EXPECT_EQ(jogo.Habilitado(C::MenuVender), c.vender);
-    EXPECT_EQ(jogo.Visivel(C::MenuVender), venderVisivel.value_or(c.vender));
-    EXPECT_EQ(jogo.Habilitado(C::BotVender), c.vender);
-    EXPECT_EQ(jogo.Habilitado(C::MenuComprar), c.comprar);
-    EXPECT_EQ(jogo.Visivel(C::MenuComprar), c.comprar);
-    EXPECT_EQ(jogo.Habilitado(C::BotComprar), c.comprar);
-    EXPECT_EQ(jogo.Habilitado(C::MenuHipotecar), c.hipotecar);
-    EXPECT_EQ(jogo.Habilitado(C::BotHipot), c.hipotecar);
-    EXPECT_EQ(jogo.Habilitado(C::MenuDesipotecar), c.desipotecar);
-    EXPECT_EQ(jogo.Habilitado(C::BotDesipot), c.desipotecar);
-    EXPECT_EQ(jogo.Habilitado(C::MenuConstruir), c.construir);
-    EXPECT_EQ(jogo.Habilitado(C::BotConst), c.construir);
-    EXPECT_EQ(jogo.Habilitado(C::MenuVenderCasa), c.venderCasa);
-    EXPECT_EQ(jogo.Habilitado(C::BotVenderCasa), c.venderCasa);
-}
-
-TEST(Selecao, CadaTipoDeTerrenoLigaSeusComandos) {
-    struct TCaso {
-        const char* nome;
-        std::function<void(TMesa&)> prepara;
-        int q;
-        TComandos esperado;
-    };
-    // Expected: menu enabled, sell, buy, mortgage, unmortgage, build, sell building.
-    // clang-format off
-    const std::vector<TCaso> casos = {
-        {"nobody's street", [](TMesa&) {}, 1, {false, false, false, false, false, false, false}},
-        {"square that cannot be owned", [](TMesa&) {}, 0,
-         {false, false, false, false, false, false, false}},
-        {"another player's street with a hotel",
-         [](TMesa& m) { m.Da(1, 2), m.Da(3, 2, 5), m.Da(4, 2); }, 3,
-         {true, false, true, false, false, false, false}},
-        {"another player's mortgaged company", [](TMesa& m) { m.Da(5, 2, 0, true); }, 5,
-         {true, false, true, false, false, false, false}},
-        {"own mortgaged company", [](TMesa& m) { m.Da(5, 1, 0, true); }, 5,
-         {true, false, false, false, true, false, false}},
-        {"own bare company", [](TMesa& m) { m.Da(5, 1); }, 5,
-         {true, true, false, true, false, false, false}},
-        {"own bare street, whole group", [](TMesa& m) { m.Da(17, 1), m.Da(19, 1); }, 17,
-         {true, true, false, true, false, true, false}},
-        {"own bare street, part of its group", [](TMesa& m) { m.Da(1, 1); }, 1,
-         {true, true, false, true, false, false, false}},
-        {"own street with two houses", [](TMesa& m) { m.Da(17, 1, 2), m.Da(19, 1, 2); }, 17,
-         {true, false, false, true, false, true, true}},
-        {"own street with a hotel", [](TMesa& m) { m.Da(17, 1, 5), m.Da(19, 1, 4); }, 17,
-         {true, false, false, true, false, false, true}},
-    };
-    // clang-format on
-    // Each case from a fresh table and from one where every command was left
-    // on: the selection must set every command, not only some.
-    for (bool tudoLigado : {false, true}) {
-        for (const TCaso& caso : casos) {
-            SCOPED_TRACE(std::string(caso.nome) + (tudoLigado ? ", after all on" : ""));
-            TMesa m;
-            caso.prepara(m);
-            if (tudoLigado) m.jogo.LigaMenuTerreno(true);
-            m.jogo.SelecionaTerreno(caso.q);
-            EXPECT_EQ(m.e.TerrenoSel, caso.q);
-            EXPECT_EQ(m.janela.TituloTerreno, Posicoes[caso.q].Nome);
-            ConfereComandos(m.jogo, caso.esperado);
-        }
-    }
-}
-
-TEST(Selecao, ForaDoTabuleiroSemJogoOuDuranteMovimentoDesligaTudo) {
-    struct TCaso {
-        const char* nome;
-        std::function<void(TMesa&)> prepara;
-        int q;
-    };
-    // clang-format off
-    const std::vector<TCaso> casos = {
-        {"click between the squares", [](TMesa&) {}, 40},
-        {"no game in progress", [](TMesa& m) { m.e.JogoAtivo = false; }, 5},
-        {"dice rolling", [](TMesa& m) { m.jogo.LigaMenu(false); }, 5},
-    };
-    // clang-format on
-    for (const TCaso& caso : casos) {
-        SCOPED_TRACE(caso.nome);
-        TMesa m;
-        m.Da(5, 1);
-        m.jogo.SelecionaTerreno(1); // a caption to keep
-        caso.prepara(m);
-        m.jogo.SelecionaTerreno(caso.q);
-        EXPECT_EQ(m.e.TerrenoSel, caso.q);
-        EXPECT_TRUE(m.SemComandosDeTerreno());
-        EXPECT_EQ(m.janela.TituloTerreno, Posicoes[1].Nome);
-    }
-}
-
-// A command runs only while enabled, and never while the dice roll or a pawn
-// moves, even if something left it enabled.
-TEST(Selecao, ComandosNaoAgemDesligadosNemDuranteMovimento) {
-    const std::vector<void (TJogo::*)()> comandos = {
-        &TJogo::MenuVenderClick,       &TJogo::MenuComprarClick,   &TJogo::MenuHipotecarClick,
-        &TJogo::MenuDesipotecarClick,  &TJogo::MenuConstruirClick, &TJogo::MenuVenderCasaClick,
-        &TJogo::MenuVenderCartaoClick,
-    };
-    for (bool movendo : {false, true}) {
-        SCOPED_TRACE(movendo ? "while moving" : "never selected");
-        TMesa m;
-        m.Da(17, 1, 1), m.Da(19, 1, 1), m.Da(5, 2), m.Da(15, 1, 0, true);
-        m.e.Jogadores[1].Cartao = true;
-        m.janela.RespostasVender = {TNegocio{2, 100}};
-        m.janela.RespostasComprar = {100};
-        m.janela.RespostasCartao = {TNegocio{2, 100}};
-        m.e.TerrenoSel = 17;
-        if (movendo) {
-            m.jogo.LigaMenu(false);
-            m.jogo.LigaMenuTerreno(true);
-        }
-        const std::string antes = m.Retrato();
-        for (int sel : {17, 5, 15})
-            for (auto comando : comandos) {
-                m.e.TerrenoSel = sel;
-                (m.jogo.*comando)();
-            }
-        EXPECT_EQ(m.Retrato(), antes);
-        EXPECT_TRUE(m.janela.Mensagens.empty());
-        EXPECT_TRUE(m.janela.CandidatosVistos.empty());
-        EXPECT_TRUE(m.janela.PrecosIniciais.empty());
-        EXPECT_TRUE(m.janela.Chamadas.empty());
-    }
 }
 
 // ----------------------------------------------------------- buy on landing
@@ -226,7 +36,7 @@ TEST(OfereceCompra, SoCompraQuemTemMaisQueOPreco) {
     // clang-format on
     for (const TCaso& caso : casos) {
         SCOPED_TRACE(caso.dinheiro);
-        TMesa m;
+        TMesaEmJogo m;
         m.Dinheiro(1) = caso.dinheiro;
         m.janela.RespostasCompra = {caso.responde};
         m.jogo.OfereceCompra(1);
@@ -243,7 +53,7 @@ TEST(OfereceCompra, SoCompraQuemTemMaisQueOPreco) {
 // ------------------------------------------------------- sell to a player
 
 TEST(Vender, CandidatosSaoOsOutrosJogadoresEmJogoEmOrdem) {
-    TMesa m(4);
+    TMesaEmJogo m(4);
     m.e.Atual = 2;
     m.e.Jogadores[3].Falido = true;
     m.Da(6, 2);
@@ -278,7 +88,7 @@ TEST(Vender, ResultadosDaVenda) {
     // clang-format on
     for (const TCaso& caso : casos) {
         SCOPED_TRACE(caso.nome);
-        TMesa m;
+        TMesaEmJogo m;
         m.e.Jogadores[3].Falido = true;
         m.Da(1, 1);
         m.Dinheiro(2) = caso.dinheiroComprador;
@@ -300,7 +110,7 @@ TEST(Vender, ResultadosDaVenda) {
 }
 
 TEST(Vender, NomesIguaisNaoSeConfundem) {
-    TMesa m;
+    TMesaEmJogo m;
     m.e.Jogadores[3].Nome = "Bia";
     m.Da(1, 1);
     m.janela.RespostasVender = {TNegocio{2, 100}};
@@ -316,7 +126,7 @@ TEST(Vender, NomesIguaisNaoSeConfundem) {
 TEST(Comprar, OTerrenoMudaDeDonoComSuasCasasEHipoteca) {
     struct TCaso {
         const char* nome;
-        std::function<void(TMesa&)> prepara;
+        std::function<void(TMesaEmJogo&)> prepara;
         int q;
         std::optional<int> preco;
         int dono, comprador, vendedor, devedor;
@@ -325,23 +135,23 @@ TEST(Comprar, OTerrenoMudaDeDonoComSuasCasasEHipoteca) {
     // Ana buys from Bia, who is paid in full even when Ana falls into debt.
     // clang-format off
     const std::vector<TCaso> casos = {
-        {"a mortgaged company", [](TMesa& m) { m.Da(5, 2, 0, true); }, 5, 150, 1, 850, 1150, 0,
+        {"a mortgaged company", [](TMesaEmJogo& m) { m.Da(5, 2, 0, true); }, 5, 150, 1, 850, 1150, 0,
          ""},
-        {"a street with a hotel", [](TMesa& m) { m.Da(1, 2), m.Da(3, 2, 5), m.Da(4, 2); }, 3,
+        {"a street with a hotel", [](TMesaEmJogo& m) { m.Da(1, 2), m.Da(3, 2, 5), m.Da(4, 2); }, 3,
          500, 1, 500, 1500, 0, ""},
-        {"price 0", [](TMesa& m) { m.Da(5, 2); }, 5, 0, 1, 1000, 1000, 0, ""},
-        {"price equal to the buyer's money", [](TMesa& m) { m.Da(5, 2); }, 5, 1000, 1, 0, 2000,
+        {"price 0", [](TMesaEmJogo& m) { m.Da(5, 2); }, 5, 0, 1, 1000, 1000, 0, ""},
+        {"price equal to the buyer's money", [](TMesaEmJogo& m) { m.Da(5, 2); }, 5, 1000, 1, 0, 2000,
          1,
          "Ana não tem dinheiro para pagar!\r\nVenda ou hipoteque seu patrimônio.\r\n"
          "Clique nos dados quando acabar."},
-        {"price above the buyer's money", [](TMesa& m) { m.Da(5, 2); }, 5, 1001, 2, 1000, 1000,
+        {"price above the buyer's money", [](TMesaEmJogo& m) { m.Da(5, 2); }, 5, 1001, 2, 1000, 1000,
          0, "Você não possui R$ 1.001,00"},
-        {"cancelled", [](TMesa& m) { m.Da(5, 2); }, 5, std::nullopt, 2, 1000, 1000, 0, ""},
+        {"cancelled", [](TMesaEmJogo& m) { m.Da(5, 2); }, 5, std::nullopt, 2, 1000, 1000, 0, ""},
     };
     // clang-format on
     for (const TCaso& caso : casos) {
         SCOPED_TRACE(caso.nome);
-        TMesa m;
+        TMesaEmJogo m;
         caso.prepara(m);
         const TTerreno antes = m.e.Terrenos[caso.q];
         m.janela.RespostasComprar = {caso.preco};
@@ -402,7 +212,7 @@ TEST(Hipoteca, PerguntaEValorPeloNumeroDeCasas) {
     // clang-format on
     for (const TCaso& caso : casos) {
         SCOPED_TRACE(caso.q);
-        TMesa m;
+        TMesaEmJogo m;
         m.e.OpcaoMonopolio = false;
         m.Da(caso.q, 1, caso.casas);
         m.jogo.SelecionaTerreno(caso.q);
@@ -421,7 +231,7 @@ TEST(Hipoteca, PerguntaEValorPeloNumeroDeCasas) {
 }
 
 TEST(Hipoteca, RespostaNaoNadaMuda) {
-    TMesa m;
+    TMesaEmJogo m;
     m.Da(17, 1, 2), m.Da(19, 1, 2);
     m.janela.Respostas = {TResposta::Nao};
     m.jogo.SelecionaTerreno(17);
@@ -442,7 +252,7 @@ TEST(Hipoteca, PrecoDesipotecaMaisDezPorCentoTruncado) {
 
 TEST(Hipoteca, DesipotecarPrecisaDeMaisQueOPreco) {
     // R. dos Cravos: mortgage R$ 175,00, R$ 192,00 to lift it; the group is whole.
-    TMesa m;
+    TMesaEmJogo m;
     m.Da(17, 1, 0, true), m.Da(19, 1);
     m.Dinheiro(1) = 192;
     m.jogo.SelecionaTerreno(17);
@@ -476,45 +286,45 @@ TEST(Casas, PodeCasaEPodeVenderCasa) {
     struct TCaso {
         const char* nome;
         bool monopolio;
-        std::function<void(TMesa&)> prepara;
+        std::function<void(TMesaEmJogo&)> prepara;
         int q;
         bool casa, vende;
     };
     // clang-format off
     const std::vector<TCaso> casos = {
-        {"whole group, all bare", true, [](TMesa& m) { m.Da(17, 1), m.Da(19, 1); }, 19, true,
+        {"whole group, all bare", true, [](TMesaEmJogo& m) { m.Da(17, 1), m.Da(19, 1); }, 19, true,
          false},
         {"even building: the ahead square waits", true,
-         [](TMesa& m) { m.Da(17, 1, 1), m.Da(19, 1); }, 17, false, true},
+         [](TMesaEmJogo& m) { m.Da(17, 1, 1), m.Da(19, 1); }, 17, false, true},
         {"even building: the behind square builds", true,
-         [](TMesa& m) { m.Da(17, 1, 1), m.Da(19, 1); }, 19, true, false},
-        {"two of three squares of the group", true, [](TMesa& m) { m.Da(1, 1), m.Da(3, 1); },
+         [](TMesaEmJogo& m) { m.Da(17, 1, 1), m.Da(19, 1); }, 19, true, false},
+        {"two of three squares of the group", true, [](TMesaEmJogo& m) { m.Da(1, 1), m.Da(3, 1); },
          1, false, false},
         {"two of three, with a house, sells nothing", true,
-         [](TMesa& m) { m.Da(1, 1, 1), m.Da(3, 1), m.Da(4, 2); }, 1, false, false},
+         [](TMesaEmJogo& m) { m.Da(1, 1, 1), m.Da(3, 1), m.Da(4, 2); }, 1, false, false},
         {"mortgaged group member: first house", true,
-         [](TMesa& m) { m.Da(21, 1), m.Da(23, 1, 0, true); }, 21, true, false},
+         [](TMesaEmJogo& m) { m.Da(21, 1), m.Da(23, 1, 0, true); }, 21, true, false},
         {"mortgaged group member: no second house", true,
-         [](TMesa& m) { m.Da(21, 1, 1), m.Da(23, 1, 0, true); }, 21, false, true},
-        {"hotel next to four houses", true, [](TMesa& m) { m.Da(38, 1, 5), m.Da(39, 1, 4); },
+         [](TMesaEmJogo& m) { m.Da(21, 1, 1), m.Da(23, 1, 0, true); }, 21, false, true},
+        {"hotel next to four houses", true, [](TMesaEmJogo& m) { m.Da(38, 1, 5), m.Da(39, 1, 4); },
          38, false, true},
-        {"four houses next to a hotel", true, [](TMesa& m) { m.Da(38, 1, 5), m.Da(39, 1, 4); },
+        {"four houses next to a hotel", true, [](TMesaEmJogo& m) { m.Da(38, 1, 5), m.Da(39, 1, 4); },
          39, true, false},
         {"no monopoly: a lone street in any order", false,
-         [](TMesa& m) { m.Da(1, 1, 4), m.Da(3, 2); }, 1, true, true},
-        {"no monopoly: a hotel is the last building", false, [](TMesa& m) { m.Da(1, 1, 5); },
+         [](TMesaEmJogo& m) { m.Da(1, 1, 4), m.Da(3, 2); }, 1, true, true},
+        {"no monopoly: a hotel is the last building", false, [](TMesaEmJogo& m) { m.Da(1, 1, 5); },
          1, false, true},
-        {"no monopoly: a bare street sells nothing", false, [](TMesa& m) { m.Da(1, 1); }, 1,
+        {"no monopoly: a bare street sells nothing", false, [](TMesaEmJogo& m) { m.Da(1, 1); }, 1,
          true, false},
-        {"no monopoly: a company", false, [](TMesa& m) { m.Da(5, 1); }, 5, false, false},
-        {"monopoly: a company", true, [](TMesa& m) { m.Da(5, 1); }, 5, false, false},
-        {"no monopoly: another player's street", false, [](TMesa& m) { m.Da(1, 2, 1); }, 1,
+        {"no monopoly: a company", false, [](TMesaEmJogo& m) { m.Da(5, 1); }, 5, false, false},
+        {"monopoly: a company", true, [](TMesaEmJogo& m) { m.Da(5, 1); }, 5, false, false},
+        {"no monopoly: another player's street", false, [](TMesaEmJogo& m) { m.Da(1, 2, 1); }, 1,
          false, false},
     };
     // clang-format on
     for (const TCaso& caso : casos) {
         SCOPED_TRACE(caso.nome);
-        TMesa m;
+        TMesaEmJogo m;
         m.e.OpcaoMonopolio = caso.monopolio;
         caso.prepara(m);
         EXPECT_EQ(m.jogo.PodeCasa(caso.q), caso.casa);
@@ -524,7 +334,7 @@ TEST(Casas, PodeCasaEPodeVenderCasa) {
 
 TEST(Casas, ConstruirPrecisaDeMaisQueOPreco) {
     // R. dos Cravos: R$ 200,00 a building.
-    TMesa m;
+    TMesaEmJogo m;
     m.Da(17, 1), m.Da(19, 1);
     m.Dinheiro(1) = 200;
     m.jogo.SelecionaTerreno(17);
@@ -548,7 +358,7 @@ TEST(Casas, ConstruirPrecisaDeMaisQueOPreco) {
 
 TEST(Casas, VenderCasaDevolveMetadeEReligaVenda) {
     // R. dos Cravos, one house each side: sell them back.
-    TMesa m;
+    TMesaEmJogo m;
     m.Da(17, 1, 1), m.Da(19, 1, 1);
     m.jogo.SelecionaTerreno(17);
     EXPECT_FALSE(m.jogo.Habilitado(C::BotVender));
@@ -566,7 +376,7 @@ TEST(Casas, VenderCasaDevolveMetadeEReligaVenda) {
 TEST(Casas, HotelSeguidoEVendido) {
     // Without the monopoly rule a lone street takes five buildings in a row;
     // selling the hotel pays half a building and leaves four houses.
-    TMesa m;
+    TMesaEmJogo m;
     m.e.OpcaoMonopolio = false;
     m.Da(6, 1); // R$ 150,00 a building
     m.Dinheiro(1) = 2000;
@@ -588,7 +398,7 @@ TEST(Casas, HotelSeguidoEVendido) {
 // -------------------------------------------------------------- jail card
 
 // Ana holds the card and her turn has just begun.
-void CartaoComAna(TMesa& m) {
+void CartaoComAna(TMesaEmJogo& m) {
     m.e.Jogadores[1].Cartao = true;
     m.e.Atual = m.e.NumJogadores;
     m.jogo.MudaAtual();
@@ -598,7 +408,7 @@ void CartaoComAna(TMesa& m) {
 }
 
 TEST(VenderCartao, CompradorSemDinheiroFicaComOCartaoEEmDivida) {
-    TMesa m(4);
+    TMesaEmJogo m(4);
     m.e.Jogadores[3].Falido = true;
     m.Dinheiro(4) = 50;
     CartaoComAna(m);
@@ -631,7 +441,7 @@ TEST(VenderCartao, SemCompradorValidoNadaMuda) {
     // clang-format on
     for (const TCaso& caso : casos) {
         SCOPED_TRACE(caso.nome);
-        TMesa m;
+        TMesaEmJogo m;
         m.e.Jogadores[3].Falido = true;
         CartaoComAna(m);
         m.janela.RespostasCartao = {caso.negocio};
@@ -650,30 +460,30 @@ TEST(VenderCartao, SemCompradorValidoNadaMuda) {
 TEST(DialogoAberto, NegocioDesfeitoSeOJogoAndou) {
     struct TCaso {
         const char* nome;
-        std::function<void(TMesa&)> abre;
-        std::function<void(TMesa&)> durante;
+        std::function<void(TMesaEmJogo&)> abre;
+        std::function<void(TMesaEmJogo&)> durante;
     };
-    const auto vende = [](TMesa& m) {
+    const auto vende = [](TMesaEmJogo& m) {
         m.Da(1, 1);
         m.janela.RespostasVender = {TNegocio{2, 100}};
         m.jogo.SelecionaTerreno(1);
         m.jogo.MenuVenderClick();
     };
     // Caio's square: Bia, who gets the turn, could buy it too.
-    const auto compra = [](TMesa& m) {
+    const auto compra = [](TMesaEmJogo& m) {
         m.Da(5, 3);
         m.janela.RespostasComprar = {100};
         m.jogo.SelecionaTerreno(5);
         m.jogo.MenuComprarClick();
     };
-    const auto cartao = [](TMesa& m) {
+    const auto cartao = [](TMesaEmJogo& m) {
         CartaoComAna(m);
         m.janela.RespostasCartao = {TNegocio{2, 100}};
         m.jogo.MenuVenderCartaoClick();
     };
-    const auto rola = [](TMesa& m) { m.jogo.LigaMenu(false); };
-    const auto passa = [](TMesa& m) { m.jogo.MudaAtual(); };
-    const auto outro = [](TMesa& m) { m.e.TerrenoSel = 3; };
+    const auto rola = [](TMesaEmJogo& m) { m.jogo.LigaMenu(false); };
+    const auto passa = [](TMesaEmJogo& m) { m.jogo.MudaAtual(); };
+    const auto outro = [](TMesaEmJogo& m) { m.e.TerrenoSel = 3; };
     // clang-format off
     const std::vector<TCaso> casos = {
         {"sale, dice rolling", vende, rola},       {"sale, turn passed", vende, passa},
@@ -684,7 +494,7 @@ TEST(DialogoAberto, NegocioDesfeitoSeOJogoAndou) {
     // clang-format on
     for (const TCaso& caso : casos) {
         SCOPED_TRACE(caso.nome);
-        TMesa m;
+        TMesaEmJogo m;
         std::string antes;
         m.janela.DuranteDialogo = [&] {
             antes = m.Retrato();

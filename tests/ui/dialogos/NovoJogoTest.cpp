@@ -2,11 +2,13 @@
 // "Jogar!" only for complete, distinct entries, the money edits and the
 // rule options, as one table of scenarios on a fresh dialog each.
 #include <QCheckBox>
+#include <QComboBox>
+#include <QLineEdit>
 #include <QToolButton>
 
+#include "AjudaWidgets.h"
 #include "CampoDinheiro.h"
 #include "NewGame.h"
-#include "test_janela_ajuda.h"
 
 namespace {
 
@@ -232,7 +234,7 @@ const TCenario Cenarios[] = {
 };
 } // namespace
 
-TEST(TNovoJogoFormTeste, Scenarios) {
+TEST(NovoJogo, CadaCenarioNumDialogoNovo) {
     for (const TCenario& c : Cenarios) {
         SCOPED_TRACE(c.Nome);
         TFormNovo f;
@@ -245,7 +247,7 @@ TEST(TNovoJogoFormTeste, Scenarios) {
     }
 }
 
-TEST(TNovoJogoFormTeste, JogarAndCancel) {
+TEST(NovoJogo, JogarECancelar) {
     TFormNovo f;
     QTimer::singleShot(0, [&] {
         f.Linha(1, "Ana", 0);

@@ -20,13 +20,13 @@
 
 #include <gtest/gtest.h>
 
+#include "AjudaWidgets.h"
+#include "Controles.h"
 #include "Geometria.h"
 #include "JanelaFalsa.h"
 #include "Main.h"
-#include "Controles.h"
 #include "Mensagem.h"
 #include "Visor.h"
-#include "test_ajuda_widgets.h"
 
 // Answers the modal dialogs in the order they are expected: each step acts
 // on the next modal widget of its class. A modal nobody expected is
@@ -86,7 +86,6 @@ private:
     QWidget* Tratando = nullptr;
     int Espera = 0;
 };
-
 
 // Answers to the dialogs a turn opens.
 inline void Compra(QWidget* d) {

@@ -42,7 +42,7 @@ TEST(LeInteiro, LeNumeroOuDizOndeParou) {
     }
 }
 
-class CampoDinheiroTeste : public ::testing::Test {
+class CampoDeZeroADezMil : public ::testing::Test {
 protected:
     QWidget janela;
     TCampoDinheiro* campo = new TCampoDinheiro(&janela, 0, 10000);
@@ -63,7 +63,7 @@ struct CasoDigitacao {
     int Posicao;
 };
 
-TEST_F(CampoDinheiroTeste, RegraDoValor) {
+TEST_F(CampoDeZeroADezMil, RegraDoValor) {
     const CasoDigitacao casos[] = {
         {"letra removida", "", "12a", "12", 1, 12},
         {"letra no meio", "12", "x5", "125", 1, 125},
@@ -93,7 +93,7 @@ TEST_F(CampoDinheiroTeste, RegraDoValor) {
     }
 }
 
-TEST_F(CampoDinheiroTeste, CaretFicaOndeEstavaOCaractereRecusado) {
+TEST_F(CampoDeZeroADezMil, OCursorFicaOndeEstavaOCaractereRecusado) {
     edit->setText(QStringLiteral("1250"));
     edit->setCursorPosition(2);
     QTest::keyClick(edit, Qt::Key_Q);
@@ -101,7 +101,7 @@ TEST_F(CampoDinheiroTeste, CaretFicaOndeEstavaOCaractereRecusado) {
     EXPECT_EQ(edit->cursorPosition(), 2);
 }
 
-TEST_F(CampoDinheiroTeste, SetasFicamNaFaixaSemDarAVolta) {
+TEST_F(CampoDeZeroADezMil, SetasFicamNaFaixaSemDarAVolta) {
     auto* acima = campo->findChild<QToolButton*>(QStringLiteral("Acima"));
     auto* abaixo = campo->findChild<QToolButton*>(QStringLiteral("Abaixo"));
     ASSERT_TRUE(acima && abaixo);

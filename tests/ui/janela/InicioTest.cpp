@@ -4,10 +4,10 @@
 #include <QFile>
 #include <QLibrary>
 
+#include "JanelaTeste.h"
 #include "Mensagem.h"
 #include "Som.h"
 #include "TocadorSom.h"
-#include "test_janela_ajuda.h"
 
 namespace {
 void Fecha(QWidget* d) {
@@ -15,9 +15,9 @@ void Fecha(QWidget* d) {
 }
 } // namespace
 
-using TInicioTeste = TJanelaTeste;
+using Inicio = TJanelaTeste;
 
-TEST_F(TInicioTeste, DialogsAreBuiltOnFirstUseAndKept) {
+TEST_F(Inicio, OsDialogosSaoFeitosNoPrimeiroUsoEGuardados) {
     EXPECT_TRUE(J->findChildren<QDialog*>().isEmpty());
 
     QList<QWidget*> vistos;
@@ -34,7 +34,7 @@ TEST_F(TInicioTeste, DialogsAreBuiltOnFirstUseAndKept) {
     EXPECT_EQ(J->findChildren<QDialog*>().size(), 1);
 }
 
-TEST_F(TInicioTeste, ThePurchaseDialogMadeLateStillOpensThePatrimony) {
+TEST_F(Inicio, ODialogoDeCompraFeitoDepoisAindaAbreOPatrimonio) {
     ComecaPartida({"Ana", "Beto"});
     R.Quando("TComprarForm", [](QWidget* d) { Clica(d, "Info"); });
     R.Quando("TInfoForm", Fecha);
@@ -60,7 +60,7 @@ bool MultimediaCarregado() {
 // plugin (a tenth of the start-up): the window's pictures, the player boxes
 // and the toolbar must show without it. Each test has a process of its own
 // under CTest; run together, an earlier dialog may have loaded them.
-TEST(InicioSemPlugins, TheWindowShowsWithoutLoadingAnyImagePlugin) {
+TEST(InicioSemPlugins, AJanelaApareceSemCarregarNenhumPluginDeImagem) {
     if (Carregada("imageformats")) GTEST_SKIP() << "an earlier test in this process loaded them";
     TPrincipal janela;
     janela.show();
@@ -70,7 +70,7 @@ TEST(InicioSemPlugins, TheWindowShowsWithoutLoadingAnyImagePlugin) {
 }
 
 // Qt's texts in Portuguese are loaded when first needed.
-TEST(InicioSemPlugins, QtTextsInPortugueseOnceLoaded) {
+TEST(InicioSemPlugins, OsTextosDoQtFicamEmPortuguesDepoisDeCarregados) {
     CarregaTraducaoQt();
     EXPECT_EQ(QCoreApplication::translate("QPlatformTheme", "&Yes"), QStringLiteral("&Sim"));
 }
@@ -78,7 +78,7 @@ TEST(InicioSemPlugins, QtTextsInPortugueseOnceLoaded) {
 // The audio libraries stay out of start-up: the program does not link them,
 // and finds the sound module where the build (and the installation) put it.
 
-TEST(Sons, SilentPlayerCountsRequestsWithoutLoadingTheAudioLibraries) {
+TEST(Sons, OTocadorMudoContaOsPedidosSemCarregarAsBibliotecasDeAudio) {
     TSons sons;
     sons.Toca(TSom::Dados);
     sons.Toca(TSom::Pino);
@@ -89,7 +89,7 @@ TEST(Sons, SilentPlayerCountsRequestsWithoutLoadingTheAudioLibraries) {
     EXPECT_FALSE(MultimediaCarregado());
 }
 
-TEST(Sons, TheModuleSitsWhereTheProgramLooksAndExportsThePlayer) {
+TEST(Sons, OModuloEstaOndeOProgramaProcuraEExportaOTocador) {
     ASSERT_FALSE(MultimediaCarregado()) << "the window must not link Qt Multimedia";
     QLibrary modulo(TSons::CaminhoModulo(QStringLiteral(ZELMORA_PASTA_DO_JOGO)));
     ASSERT_TRUE(modulo.load()) << qPrintable(modulo.errorString());

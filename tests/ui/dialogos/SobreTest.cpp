@@ -19,7 +19,7 @@ void Mouse(QWidget* w, QEvent::Type tipo, QPoint p) {
     QApplication::sendEvent(w, &ev);
 }
 
-class URLLabelTeste : public ::testing::Test {
+class RotuloDeLinkNoMouse : public ::testing::Test {
 protected:
     TURLLabel link;
     QList<QUrl> abertos;
@@ -35,7 +35,7 @@ protected:
     void Solta(QPoint p) { Mouse(&link, QEvent::MouseButtonRelease, p); }
 };
 
-TEST(URLLabel, Padroes) {
+TEST(RotuloDeLink, Padroes) {
     TURLLabel link;
     EXPECT_EQ(link.ColorNormal, QColor(Qt::blue));
     EXPECT_EQ(link.ColorMoveOver, QColor(Qt::blue));
@@ -46,7 +46,7 @@ TEST(URLLabel, Padroes) {
     EXPECT_TRUE(link.URL.startsWith(QStringLiteral("mailto:")));
 }
 
-TEST_F(URLLabelTeste, SoltarForaNaoAbreNada) {
+TEST_F(RotuloDeLinkNoMouse, SoltarForaNaoAbreNada) {
     Aperta();
     EXPECT_EQ(link.CorAtual(), QColor(Qt::red));
     Move(fora);
@@ -56,7 +56,7 @@ TEST_F(URLLabelTeste, SoltarForaNaoAbreNada) {
     EXPECT_TRUE(abertos.isEmpty());
 }
 
-TEST_F(URLLabelTeste, VoltarAntesDeSoltarAbre) {
+TEST_F(RotuloDeLinkNoMouse, VoltarAntesDeSoltarAbre) {
     Aperta();
     Move(fora);
     Move(dentro);
@@ -72,7 +72,7 @@ TEST_F(URLLabelTeste, VoltarAntesDeSoltarAbre) {
     EXPECT_EQ(abertos.size(), 2);
 }
 
-TEST_F(URLLabelTeste, EntrarESairSemApertar) {
+TEST_F(RotuloDeLinkNoMouse, EntrarESairSemApertar) {
     QEnterEvent entra(QPointF(5, 5), QPointF(5, 5), QPointF(5, 5));
     QApplication::sendEvent(&link, &entra);
     EXPECT_EQ(link.CorAtual(), QColor(Qt::darkGreen));
@@ -84,7 +84,7 @@ TEST_F(URLLabelTeste, EntrarESairSemApertar) {
     EXPECT_TRUE(abertos.isEmpty());
 }
 
-TEST_F(URLLabelTeste, SoEnderecosDeCorreioOuSeguros) {
+TEST_F(RotuloDeLinkNoMouse, SoEnderecosDeCorreioOuSeguros) {
     const struct {
         const char* Url;
         const char* Legenda;
@@ -109,7 +109,7 @@ TEST_F(URLLabelTeste, SoEnderecosDeCorreioOuSeguros) {
     }
 }
 
-class SobreTeste : public ::testing::Test {
+class Sobre : public ::testing::Test {
 protected:
     TAboutForm f;
     int abertos = 0;
@@ -120,7 +120,7 @@ protected:
     QWidget* C(const char* nome) { return f.findChild<QWidget*>(QString::fromLatin1(nome)); }
 };
 
-TEST_F(SobreTeste, CliqueEmQualquerLugarFechaMenosNoLink) {
+TEST_F(Sobre, CliqueEmQualquerLugarFechaMenosNoLink) {
     EXPECT_EQ(f.windowTitle(), QStringLiteral("Sobre o Zelmora"));
     EXPECT_FALSE(f.findChild<QLabel*>(QStringLiteral("Logo"))->pixmap().isNull());
     EXPECT_TRUE(f.findChild<QLabel*>(QStringLiteral("Memo1"))
