@@ -13,7 +13,7 @@ QImage DoPng(const QString& nome) {
     return LePng(QStringLiteral(":/img/%1.png").arg(nome));
 }
 
-}  // namespace
+} // namespace
 
 TEST(ImagensProntas, CadaUmaIgualASuaPngDecodificadaEEscaladaNaHora) {
     const QStringList nomes = NomesImagensProntas();
@@ -41,8 +41,9 @@ TEST(ImagensProntas, LogoEscaladoEOQueVoltaAoPng) {
         << "the ready-made logo is used in place";
     const QImage dobro = ImagemArteEscalada(QStringLiteral("LOGO"), QSize(524, 398));
     EXPECT_EQ(dobro.size(), QSize(524, 398));
-    EXPECT_TRUE(dobro == DoPng(QStringLiteral("LOGO")).scaled(QSize(524, 398), Qt::IgnoreAspectRatio,
-                                                              Qt::SmoothTransformation));
+    EXPECT_TRUE(dobro ==
+                DoPng(QStringLiteral("LOGO"))
+                    .scaled(QSize(524, 398), Qt::IgnoreAspectRatio, Qt::SmoothTransformation));
 
     // A picture kept only as PNG, and one that does not exist.
     EXPECT_TRUE(ImagemArte(QStringLiteral("CARTA")) == DoPng(QStringLiteral("CARTA")));

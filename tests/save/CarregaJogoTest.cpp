@@ -92,7 +92,7 @@ TEST_F(CarregaJogo, OsJogadoresGuardadosOcupamOsPaineisEOsOutrosFicamEmBranco) {
         s.OpcaoDuplas = s.Opcao3Duplas = s.OpcaoInicio400 = true;
         for (int i = 4; i <= 8; ++i)
             s.Jogadores[i] = e.Jogadores[i];
-        s.Atual = 1; // Bia owes and Caio gave up: both skipped
+        s.Atual = 1;                 // Bia owes and Caio gave up: both skipped
         s.TerrenoMouse = PosNenhuma; // the details panel starts afresh
         return s;
     }()));
