@@ -18,8 +18,8 @@ void BM_PartidaInteira(benchmark::State& state) {
         turnos += r.Turnos;
         benchmark::DoNotOptimize(r.Vencedor);
     }
-    state.counters["turnos/s"] = benchmark::Counter(static_cast<double>(turnos),
-                                                    benchmark::Counter::kIsRate);
+    state.counters["turnos/s"] =
+        benchmark::Counter(static_cast<double>(turnos), benchmark::Counter::kIsRate);
 }
 BENCHMARK(BM_PartidaInteira)->Unit(benchmark::kMillisecond);
 
@@ -42,7 +42,8 @@ void BM_TiquePino(benchmark::State& state) {
     TMesa m;
     // A long walk that never arrives: every tick is one step.
     m.jogo.MenuJogarDadosClick();
-    while (m.jogo.TimerDadosLigado()) m.jogo.TimerDadosTimer();
+    while (m.jogo.TimerDadosLigado())
+        m.jogo.TimerDadosTimer();
     for (auto _ : state) {
         if (m.e.PassoAtual >= 200) m.e.PassoAtual = 0;
         m.e.PassosTotal = 255;
@@ -72,4 +73,4 @@ void BM_VerificaPos(benchmark::State& state) {
 }
 BENCHMARK(BM_VerificaPos);
 
-}  // namespace
+} // namespace

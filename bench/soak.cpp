@@ -46,8 +46,10 @@ int main(int argc, char** argv) {
         }
     };
     std::vector<std::thread> t;
-    for (int i = 0; i < fios; ++i) t.emplace_back(trabalha);
-    for (auto& x : t) x.join();
+    for (int i = 0; i < fios; ++i)
+        t.emplace_back(trabalha);
+    for (auto& x : t)
+        x.join();
     const double s =
         std::chrono::duration<double>(std::chrono::steady_clock::now() - inicio).count();
 

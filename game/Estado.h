@@ -10,31 +10,31 @@
 #include "Tabelas.h"
 
 constexpr int MaxJogadores = 8;
-constexpr int MaxNome = 15;  // characters of a player's name
+constexpr int MaxNome = 15; // characters of a player's name
 
 struct TJogador {
-    std::uint8_t Cor = 0;         // 1..8, index into CoresPino
-    std::uint8_t Posicao = 0;     // 0..39
-    std::uint8_t ContDuplas = 0;  // doubles in a row, or failed escapes while in jail
+    std::uint8_t Cor = 0;        // 1..8, index into CoresPino
+    std::uint8_t Posicao = 0;    // 0..39
+    std::uint8_t ContDuplas = 0; // doubles in a row, or failed escapes while in jail
     std::int32_t Dinheiro = 0;
     bool Preso = false;
-    bool Cartao = false;  // holds "Saída livre da prisão"
+    bool Cartao = false; // holds "Saída livre da prisão"
     bool Falido = false;
-    std::string Nome;  // UTF-8, at most 15 characters
+    std::string Nome; // UTF-8, at most 15 characters
     bool operator==(const TJogador&) const = default;
 };
 
 struct TTerreno {
-    std::uint8_t Casas = 0;  // 0 none, 1..4 houses, 5 a hotel
-    std::uint8_t Dono = 0;   // 0 = the bank
+    std::uint8_t Casas = 0; // 0 none, 1..4 houses, 5 a hotel
+    std::uint8_t Dono = 0;  // 0 = the bank
     bool Hipotecado = false;
     bool operator==(const TTerreno&) const = default;
 };
 
 struct TEstadoJogo {
     bool JogoAtivo = false;
-    bool AvancoCarta = false;  // the move under way is the card's jump to the start square
-    bool JogadaDados = false;  // the move under way came from the dice
+    bool AvancoCarta = false; // the move under way is the card's jump to the start square
+    bool JogadaDados = false; // the move under way came from the dice
     bool OpcaoMonopolio = false;
     bool OpcaoParadaLivre = false;
     bool OpcaoDuplas = false;
@@ -53,7 +53,7 @@ struct TEstadoJogo {
     std::uint8_t PassoAtual = 0;
     std::uint8_t PassosTotal = 0;
     std::uint8_t QuadroDados = 0;
-    std::array<TJogador, MaxJogadores + 1> Jogadores{};  // 1..8
+    std::array<TJogador, MaxJogadores + 1> Jogadores{}; // 1..8
     std::array<TTerreno, NumPosicoes> Terrenos{};
 
     TJogador& JogadorAtual() { return Jogadores[Atual]; }

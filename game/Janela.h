@@ -28,23 +28,36 @@
 // Every command of the window. Menu items and their toolbar twins are
 // separate controls: the rules set their states one by one.
 enum class TControle {
-    MenuNovo, BotNovo,
-    MenuAbrir, BotAbrir,
-    MenuSalvar, BotSalvar,
-    MenuInfo, BotInfo,
-    MenuJogarDados, BotJogar,
+    MenuNovo,
+    BotNovo,
+    MenuAbrir,
+    BotAbrir,
+    MenuSalvar,
+    BotSalvar,
+    MenuInfo,
+    BotInfo,
+    MenuJogarDados,
+    BotJogar,
     MenuVenderCartao,
     MenuTerreno,
-    MenuVender, BotVender,
-    MenuComprar, BotComprar,
-    MenuHipotecar, BotHipot,
-    MenuDesipotecar, BotDesipot,
-    MenuConstruir, BotConst,
-    MenuVenderCasa, BotVenderCasa,
+    MenuVender,
+    BotVender,
+    MenuComprar,
+    BotComprar,
+    MenuHipotecar,
+    BotHipot,
+    MenuDesipotecar,
+    BotDesipot,
+    MenuConstruir,
+    BotConst,
+    MenuVenderCasa,
+    BotVenderCasa,
     MenuPrisao,
-    MenuPagar, BotPris,
-    MenuCartao, BotCartao,
-    Quantos  // not a control: the number of them
+    MenuPagar,
+    BotPris,
+    MenuCartao,
+    BotCartao,
+    Quantos // not a control: the number of them
 };
 constexpr int NumControles = static_cast<int>(TControle::Quantos);
 
@@ -60,8 +73,8 @@ constexpr int PrecoMaximoNegocio = 10000;
 
 // What the seller or the card holder agreed at the table.
 struct TNegocio {
-    int Comprador = 0;  // player number
-    int Preco = 0;      // 0..PrecoMaximoNegocio
+    int Comprador = 0; // player number
+    int Preco = 0;     // 0..PrecoMaximoNegocio
 };
 
 class IJanela {
@@ -105,8 +118,8 @@ public:
     virtual void MarcaHipoteca(int posicao) = 0;
     virtual void ApagaMarcaHipoteca(int posicao) = 0;
     virtual void ApagaMarcasCasas(int posicao) = 0;
-    virtual void MarcaCasa(int posicao, int casas) = 0;  // casas: the count after it rose
-    virtual void RetiraMarcaCasa(int posicao, int casas) = 0;   // casas: the count before it falls
+    virtual void MarcaCasa(int posicao, int casas) = 0;       // casas: the count after it rose
+    virtual void RetiraMarcaCasa(int posicao, int casas) = 0; // casas: the count before it falls
 
     // Modal dialogs. Each returns what the player chose, or nothing on cancel.
     // The buy offer for an unowned square: true on "Comprar".

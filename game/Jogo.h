@@ -100,8 +100,7 @@ private:
     void AtualizaComandosConstrucao(int posicao);
 
     // JogoTurno.cpp
-    TResposta Avisa(TTipoMensagem tipo, const std::string& texto,
-                    TBotoes botoes = TBotoes::OK);
+    TResposta Avisa(TTipoMensagem tipo, const std::string& texto, TBotoes botoes = TBotoes::OK);
     // A player's box empty: no icon, name or money.
     void LimpaCaixaJogador(int i);
     void FimDeJogo();

@@ -13,7 +13,7 @@ constexpr int CartaPrisao = 30;
 struct TCartaLida {
     std::string Titulo;
     std::string Texto;
-    std::string Tipo;  // "Receba ", "Pague " or empty
+    std::string Tipo; // "Receba ", "Pague " or empty
     int Valor = 0;
 };
 
@@ -39,7 +39,7 @@ TCartaLida LeCarta(std::string_view carta) {
     }
     return c;
 }
-}  // namespace
+} // namespace
 
 void TJogo::TiraCarta() {
     int k = 0;
@@ -47,7 +47,8 @@ void TJogo::TiraCarta() {
         k = Aleatorio.Sorteia(NumCartas) + 1;
         if (k != CartaSaidaLivre) break;
         bool alguemTem = false;
-        for (int p = 1; p <= E.NumJogadores; ++p) alguemTem = alguemTem || E.Jogadores[p].Cartao;
+        for (int p = 1; p <= E.NumJogadores; ++p)
+            alguemTem = alguemTem || E.Jogadores[p].Cartao;
         if (!alguemTem) break;
     }
 

@@ -6,7 +6,7 @@
 namespace {
 using enum TControle;
 using C = TControle;
-}
+} // namespace
 
 void TJogo::SincronizaComandos() {
     for (int i = 0; i < NumControles; ++i)

@@ -4,7 +4,7 @@
 namespace {
 using enum TControle;
 constexpr int QuadrosRolagem = 23;
-}  // namespace
+} // namespace
 
 void TJogo::MenuJogarDadosClick() {
     if (!Habilitado(MenuJogarDados) && !Habilitado(BotJogar)) return;
@@ -31,7 +31,7 @@ void TJogo::RolaDados() {
 }
 
 void TJogo::TimerDadosTimer() {
-    if (!TimerDadosOn) return;  // a tick left over from a stopped timer
+    if (!TimerDadosOn) return; // a tick left over from a stopped timer
     ++E.QuadroDados;
     RolaDados();
     if (E.QuadroDados != QuadrosRolagem) return;
@@ -112,10 +112,10 @@ void TJogo::TimerPinoTimer() {
     if (E.PassosTotal != 0) TestaPos(p.Posicao);
 
     // Whether the turn passes.
-    if (p.Falido) return;                                  // in debt: settle first
-    if (p.Preso && PosSorte.Contem(p.Posicao)) return;     // a card's jump to jail
-    if (p.Posicao == PosVaPrisao) return;                  // the jump to jail
-    if (E.AvancoCarta) return;                             // the card's jump to the start
+    if (p.Falido) return;                              // in debt: settle first
+    if (p.Preso && PosSorte.Contem(p.Posicao)) return; // a card's jump to jail
+    if (p.Posicao == PosVaPrisao) return;              // the jump to jail
+    if (E.AvancoCarta) return;                         // the card's jump to the start
     if (p.Preso) {
         MudaAtual();
         return;

@@ -11,12 +11,11 @@ void TJogo::MudaPontos(int jogador, int valor) {
     TJogador& j = E.Jogadores[jogador];
     j.Dinheiro += valor;
     if (j.Dinheiro <= 0 && E.Devedor == 0) {
-        if (j.Falido) return;  // already out of the game
+        if (j.Falido) return; // already out of the game
         j.Falido = true;
-        Avisa(TTipoMensagem::Aviso, j.Nome +
-                                        " não tem dinheiro para pagar!\r\n"
-                                        "Venda ou hipoteque seu patrimônio.\r\n"
-                                        "Clique nos dados quando acabar.");
+        Avisa(TTipoMensagem::Aviso, j.Nome + " não tem dinheiro para pagar!\r\n"
+                                             "Venda ou hipoteque seu patrimônio.\r\n"
+                                             "Clique nos dados quando acabar.");
         E.Devedor = jogador;
         MudaPontos(jogador, 0);
         return;

@@ -31,7 +31,8 @@ void TJogo::LimpaCaixaJogador(int i) {
 }
 
 void TJogo::Iniciar() {
-    for (int q = 0; q < NumPosicoes; ++q) DevolveAoBanco(q);
+    for (int q = 0; q < NumPosicoes; ++q)
+        DevolveAoBanco(q);
     E.TerrenoSel = PosNenhuma;
     for (int i = 1; i <= MaxJogadores; ++i) {
         TJogador& j = E.Jogadores[i];
@@ -56,18 +57,19 @@ void TJogo::Iniciar() {
 
 void TJogo::MenuNovoClick() {
     if (!Habilitado(MenuNovo) && !Habilitado(BotNovo)) return;
-    if (E.JogoAtivo &&
-        Avisa(TTipoMensagem::Confirmacao, "Deseja abandonar o jogo atual?", TBotoes::SimNao) !=
-            TResposta::Sim)
+    if (E.JogoAtivo && Avisa(TTipoMensagem::Confirmacao, "Deseja abandonar o jogo atual?",
+                             TBotoes::SimNao) != TResposta::Sim)
         return;
-    for (int c = 1; c <= MaxJogadores; ++c) Janela.MostraPino(c, false);
+    for (int c = 1; c <= MaxJogadores; ++c)
+        Janela.MostraPino(c, false);
     LigaComandosDeJogo(false);
-    for (TControle c : {MenuCartao, MenuVenderCartao, BotPris, BotCartao}) Habilita(c, false);
+    for (TControle c : {MenuCartao, MenuVenderCartao, BotPris, BotCartao})
+        Habilita(c, false);
     Mostra(MenuPrisao, false);
     LigaMenuTerreno(false);
     Iniciar();
-    E.OpcaoMonopolio = E.OpcaoParadaLivre = E.OpcaoDuplas = E.Opcao3Duplas =
-        E.OpcaoInicio400 = true;
+    E.OpcaoMonopolio = E.OpcaoParadaLivre = E.OpcaoDuplas = E.Opcao3Duplas = E.OpcaoInicio400 =
+        true;
     TEstadoJogo novo = E;
     if (!Janela.DialogoNovoJogo(novo)) return;
     // Only what the dialog is for.
@@ -122,7 +124,8 @@ void TJogo::MudaAtual() {
     Habilita(MenuVenderCartao, p.Cartao && !Movendo);
     Janela.Painel(TPainel::Preso, p.Preso ? "Preso" : "");
     Janela.Painel(TPainel::Cartao, p.Cartao ? "Cartão" : "");
-    for (int i = 1; i <= E.NumJogadores; ++i) Janela.NegritoJogador(i, false);
+    for (int i = 1; i <= E.NumJogadores; ++i)
+        Janela.NegritoJogador(i, false);
     Janela.NegritoJogador(E.Atual, true);
     Janela.PinoNaFrente(p.Cor);
     LigaMenuTerreno(false);

@@ -9,13 +9,13 @@
 // A colour as the game stores it: $BBGGRR, blue in the high byte.
 using TColor = std::uint32_t;
 
-constexpr TColor CorTabuleiro = 0xDCFFFF;  // the board's background
+constexpr TColor CorTabuleiro = 0xDCFFFF; // the board's background
 
 struct TPosicao {
-    std::string_view Nome;  // UTF-8
+    std::string_view Nome; // UTF-8
     std::int32_t Preco;
     std::int32_t Hipoteca;
-    std::int32_t Aluguel;  // a company's: multiplier of the dice sum
+    std::int32_t Aluguel; // a company's: multiplier of the dice sum
     TColor CorGrupo;
     std::int32_t Aluguel1Casa;
     std::int32_t Aluguel2Casas;
@@ -27,18 +27,24 @@ struct TPosicao {
     // Rent for a building count: 0 bare, 1..4 houses, 5 hotel.
     constexpr std::int32_t AluguelCom(int casas) const {
         switch (casas) {
-        case 1: return Aluguel1Casa;
-        case 2: return Aluguel2Casas;
-        case 3: return Aluguel3Casas;
-        case 4: return Aluguel4Casas;
-        case 5: return AluguelHotel;
-        default: return Aluguel;
+        case 1:
+            return Aluguel1Casa;
+        case 2:
+            return Aluguel2Casas;
+        case 3:
+            return Aluguel3Casas;
+        case 4:
+            return Aluguel4Casas;
+        case 5:
+            return AluguelHotel;
+        default:
+            return Aluguel;
         }
     }
 };
 
 constexpr int NumPosicoes = 40;
-constexpr int PosNenhuma = 40;  // "no square"
+constexpr int PosNenhuma = 40; // "no square"
 
 extern const std::array<TPosicao, NumPosicoes> Posicoes;
 
@@ -53,10 +59,11 @@ struct TConjuntoPos {
 namespace detalhe {
 constexpr TConjuntoPos Conjunto(std::initializer_list<int> posicoes) {
     std::uint64_t b = 0;
-    for (int p : posicoes) b |= std::uint64_t{1} << p;
+    for (int p : posicoes)
+        b |= std::uint64_t{1} << p;
     return {b};
 }
-}  // namespace detalhe
+} // namespace detalhe
 
 constexpr TConjuntoPos PosCompanhias = detalhe::Conjunto({5, 7, 15, 25, 32, 35});
 
@@ -94,7 +101,8 @@ constexpr int GrupoDe(int pos) {
 constexpr TConjuntoPos PosRuas = [] {
     std::uint64_t b = 0;
     for (const TGrupo& g : Grupos)
-        for (int p : g) b |= std::uint64_t{1} << p;
+        for (int p : g)
+            b |= std::uint64_t{1} << p;
     return TConjuntoPos{b};
 }();
 constexpr TConjuntoPos PosTerrenos = {PosRuas.Bits | PosCompanhias.Bits};
@@ -109,8 +117,7 @@ constexpr int PosVaPrisao = 30;
 
 // Pawn colours by the player's Cor, index 1..8.
 constexpr std::array<TColor, 9> CoresPino = {
-    0,        0x000000, 0xFF0000, 0xFFFF00, 0x00FF00,
-    0x00FFFF, 0x0000FF, 0xFF00FF, 0xFFFFFF,
+    0, 0x000000, 0xFF0000, 0xFFFF00, 0x00FF00, 0x00FFFF, 0x0000FF, 0xFF00FF, 0xFFFFFF,
 };
 
 // Building offsets from a square's board position. Row 0: the horizontal

@@ -13,7 +13,7 @@ const TImagemPronta* Pronta(const QString& nome) {
     return nullptr;
 }
 
-}  // namespace
+} // namespace
 
 QImage ImagemArte(const QString& nome) {
     if (const TImagemPronta* p = Pronta(nome))
@@ -30,14 +30,15 @@ QImage LePng(const QString& caminho) {
 }
 
 QImage ImagemArteEscalada(const QString& nome, QSize tamanho) {
-    const QImage pronta = ImagemArte(
-        QStringLiteral("%1@%2x%3").arg(nome).arg(tamanho.width()).arg(tamanho.height()));
+    const QImage pronta =
+        ImagemArte(QStringLiteral("%1@%2x%3").arg(nome).arg(tamanho.width()).arg(tamanho.height()));
     if (!pronta.isNull()) return pronta;
     return ImagemArte(nome).scaled(tamanho, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
 }
 
 QStringList NomesImagensProntas() {
     QStringList nomes;
-    for (int i = 0; i < NumImagensProntas; ++i) nomes << QLatin1String(ImagensProntas[i].Nome);
+    for (int i = 0; i < NumImagensProntas; ++i)
+        nomes << QLatin1String(ImagensProntas[i].Nome);
     return nomes;
 }

@@ -3,10 +3,10 @@
 #pragma once
 
 struct TImagemPronta {
-    const char* Nome;  // the PNG's name; "NOME@LxA" when scaled to L x A
+    const char* Nome; // the PNG's name; "NOME@LxA" when scaled to L x A
     int Largura;
     int Altura;
-    bool Transparente;  // ARGB32 if true, RGB32 if not
+    bool Transparente; // ARGB32 if true, RGB32 if not
     const unsigned char* Pixels;
 };
 

@@ -41,20 +41,20 @@ constexpr std::string_view MsgArquivoInvalido =
 // Why a record was refused. Every reason shows the player the same warning;
 // the reason tells the tests which check caught it.
 enum class TRecusa {
-    Assinatura,   // not "ZM 1.02" with its length byte 7
-    NumJogadores, // not 1..8
-    Atual,        // not 1..NumJogadores
-    Cor,          // a player's colour not 1..8
-    CorRepetida,  // two players with one colour
-    Posicao,      // a pawn off the board
-    ContDuplas,   // not 0..2
-    Nome,         // a length byte above 15
-    Devedor,      // not 0..NumJogadores
-    Dados,        // a die not 0..6
-    Terreno,      // TerrenoSel or TerrenoMouse not 0..40
-    Dono,         // an owner not in the game, or on a square nobody can own
-    Casas,        // above 5, or on a square that is not an owned street
-    Hipoteca,     // on a square without an owner, or with buildings
+    Assinatura,    // not "ZM 1.02" with its length byte 7
+    NumJogadores,  // not 1..8
+    Atual,         // not 1..NumJogadores
+    Cor,           // a player's colour not 1..8
+    CorRepetida,   // two players with one colour
+    Posicao,       // a pawn off the board
+    ContDuplas,    // not 0..2
+    Nome,          // a length byte above 15
+    Devedor,       // not 0..NumJogadores
+    Dados,         // a die not 0..6
+    Terreno,       // TerrenoSel or TerrenoMouse not 0..40
+    Dono,          // an owner not in the game, or on a square nobody can own
+    Casas,         // above 5, or on a square that is not an owned street
+    Hipoteca,      // on a square without an owner, or with buildings
     NinguemEmJogo, // nobody left in play
 };
 

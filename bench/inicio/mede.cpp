@@ -18,7 +18,7 @@ long long Agora() {
     clock_gettime(CLOCK_MONOTONIC, &t);
     return t.tv_sec * 1000000000LL + t.tv_nsec;
 }
-}  // namespace
+} // namespace
 
 int main(int argc, char* argv[]) {
     if (argc < 2) {
@@ -40,7 +40,8 @@ int main(int argc, char* argv[]) {
     close(tubo[1]);
     std::string saida;
     char bloco[512];
-    for (ssize_t n; (n = read(tubo[0], bloco, sizeof bloco)) > 0;) saida.append(bloco, size_t(n));
+    for (ssize_t n; (n = read(tubo[0], bloco, sizeof bloco)) > 0;)
+        saida.append(bloco, size_t(n));
     close(tubo[0]);
     int estado = 0;
     rusage uso{};

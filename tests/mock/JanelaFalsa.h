@@ -32,24 +32,26 @@ public:
 
     // What was seen.
     std::vector<TMensagemVista> Mensagens;
-    std::vector<std::string> Chamadas;  // marks and other effects, in order
+    std::vector<std::string> Chamadas; // marks and other effects, in order
     std::array<std::string, 5> Paineis;
-    std::array<int, 9> Visores{};       // last value drawn, per player
+    std::array<int, 9> Visores{}; // last value drawn, per player
     std::array<bool, 9> Faliu{};
     std::array<std::string, 9> Nomes;
     std::array<bool, 9> Negrito{};
     std::array<int, 9> Icones{};
-    std::array<int, 9> PosPino{};       // by colour
+    std::array<int, 9> PosPino{}; // by colour
     std::array<bool, 9> PinoVisivel{};
     bool Duplas = false;
     bool DadosLigado = false, PinoLigado = false;
     int Dado1 = 0, Dado2 = 0;
     int SonsDados = 0, SonsPino = 0;
     std::string TituloTerreno;
-    struct TCartaVista { std::string Titulo, Texto, Valor; };
+    struct TCartaVista {
+        std::string Titulo, Texto, Valor;
+    };
     std::vector<TCartaVista> CartasVistas;
-    std::vector<int> OfertasVistas;      // squares offered
-    std::vector<bool> OfertasPodiam;     // was "Comprar" enabled
+    std::vector<int> OfertasVistas;  // squares offered
+    std::vector<bool> OfertasPodiam; // was "Comprar" enabled
     std::vector<std::vector<int>> CandidatosVistos;
     std::vector<int> PrecosIniciais;
     // Called instead of the default when set: lets a test act while a
@@ -86,22 +88,33 @@ public:
     void NomeJogador(int j, const std::string& nome) override { Nomes.at(j) = nome; }
     void NegritoJogador(int j, bool negrito) override { Negrito.at(j) = negrito; }
     void IconeJogador(int j, int cor) override { Icones.at(j) = cor; }
-    void VisorBranco(int j) override { Visores.at(j) = 0; Faliu.at(j) = false; }
-    void Visor(int j, int valor) override { Visores.at(j) = valor; Faliu.at(j) = false; }
+    void VisorBranco(int j) override {
+        Visores.at(j) = 0;
+        Faliu.at(j) = false;
+    }
+    void Visor(int j, int valor) override {
+        Visores.at(j) = valor;
+        Faliu.at(j) = false;
+    }
     void VisorFaliu(int j) override { Faliu.at(j) = true; }
-    void MostraDados(int d1, int d2) override { Dado1 = d1; Dado2 = d2; }
+    void MostraDados(int d1, int d2) override {
+        Dado1 = d1;
+        Dado2 = d2;
+    }
     void MostraDuplas(bool visivel) override { Duplas = visivel; }
     void MarcaDono(int q, TColor cor) override {
         Chamadas.push_back("MarcaDono " + std::to_string(q) + " " + std::to_string(cor));
     }
-    void ApagaMarcaDono(int q) override { Chamadas.push_back("ApagaMarcaDono " + std::to_string(q)); }
-    void MarcaHipoteca(int q) override {
-        Chamadas.push_back("MarcaHipoteca " + std::to_string(q));
+    void ApagaMarcaDono(int q) override {
+        Chamadas.push_back("ApagaMarcaDono " + std::to_string(q));
     }
+    void MarcaHipoteca(int q) override { Chamadas.push_back("MarcaHipoteca " + std::to_string(q)); }
     void ApagaMarcaHipoteca(int q) override {
         Chamadas.push_back("ApagaMarcaHipoteca " + std::to_string(q));
     }
-    void ApagaMarcasCasas(int q) override { Chamadas.push_back("ApagaMarcasCasas " + std::to_string(q)); }
+    void ApagaMarcasCasas(int q) override {
+        Chamadas.push_back("ApagaMarcasCasas " + std::to_string(q));
+    }
     void MarcaCasa(int q, int n) override {
         Chamadas.push_back("MarcaCasa " + std::to_string(q) + " " + std::to_string(n));
     }
@@ -149,8 +162,7 @@ public:
     }
 
 private:
-    template <class T>
-    static std::optional<T> Tira(std::deque<std::optional<T>>& fila) {
+    template <class T> static std::optional<T> Tira(std::deque<std::optional<T>>& fila) {
         if (fila.empty()) return std::nullopt;
         auto r = fila.front();
         fila.pop_front();
@@ -162,7 +174,7 @@ private:
 // generator takes over so long games never stall.
 class TAleatorioRoteiro : public IAleatorio {
 public:
-    std::deque<int> Roteiro;  // values 0..n-1 as Sorteia returns them
+    std::deque<int> Roteiro; // values 0..n-1 as Sorteia returns them
     unsigned Semente = 12345;
 
     void Semeia() override {}

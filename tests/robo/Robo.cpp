@@ -4,14 +4,19 @@
 
 TResposta TJanelaRobo::Mensagem(TTipoMensagem, const std::string&, TBotoes botoes) {
     switch (botoes) {
-    case TBotoes::OK: return TResposta::OK;
-    case TBotoes::SimNao: return Chance(50) ? TResposta::Sim : TResposta::Nao;
-    case TBotoes::SimNaoCancelar: return TResposta::Cancelar;
+    case TBotoes::OK:
+        return TResposta::OK;
+    case TBotoes::SimNao:
+        return Chance(50) ? TResposta::Sim : TResposta::Nao;
+    case TBotoes::SimNaoCancelar:
+        return TResposta::Cancelar;
     }
     return TResposta::OK;
 }
 
-bool TJanelaRobo::DialogoComprarTerreno(int, bool podeComprar) { return podeComprar && Chance(70); }
+bool TJanelaRobo::DialogoComprarTerreno(int, bool podeComprar) {
+    return podeComprar && Chance(70);
+}
 
 bool TJanelaRobo::DialogoNovoJogo(TEstadoJogo& e) {
     e.NumJogadores = JogadoresNovoJogo;
@@ -31,10 +36,14 @@ bool TJanelaRobo::DialogoNovoJogo(TEstadoJogo& e) {
 
 int TJanelaRobo::Preco(int base) {
     switch (Rng() % 4) {
-    case 0: return 0;
-    case 1: return base;
-    case 2: return static_cast<int>(Rng() % 10001);
-    default: return static_cast<int>(Rng() % (2 * base + 1));
+    case 0:
+        return 0;
+    case 1:
+        return base;
+    case 2:
+        return static_cast<int>(Rng() % 10001);
+    default:
+        return static_cast<int>(Rng() % (2 * base + 1));
     }
 }
 
@@ -60,7 +69,8 @@ std::string VerificaInvariantes(const TEstadoJogo& e) {
         auto onde = [q] { return " (casa " + std::to_string(q) + ")"; };
         if (!PosTerrenos.Contem(q) && (t.Dono || t.Casas || t.Hipotecado))
             return "estado num quadrado sem dono possível" + onde();
-        if (t.Dono == 0 && (t.Casas || t.Hipotecado)) return "sem dono com casas ou hipoteca" + onde();
+        if (t.Dono == 0 && (t.Casas || t.Hipotecado))
+            return "sem dono com casas ou hipoteca" + onde();
         if (t.Casas > 0 && (!PosRuas.Contem(q) || t.Hipotecado))
             return "casas fora de rua própria e livre" + onde();
         if (t.Casas > 5 || t.Dono > n) return "valores fora dos limites" + onde();
@@ -83,7 +93,8 @@ std::string VerificaInvariantes(const TEstadoJogo& e) {
         if (e.Jogadores[e.Atual].Falido && e.Atual != e.Devedor) return "jogador atual falido";
     } else {
         int emJogo = 0;
-        for (int i = 1; i <= n; ++i) emJogo += !e.Jogadores[i].Falido;
+        for (int i = 1; i <= n; ++i)
+            emJogo += !e.Jogadores[i].Falido;
         if (emJogo > 1) return "fim de jogo com mais de um vencedor";
     }
     return {};
@@ -93,7 +104,8 @@ namespace {
 
 long long TotalDinheiro(const TEstadoJogo& e) {
     long long t = 0;
-    for (int i = 1; i <= e.NumJogadores; ++i) t += e.Jogadores[i].Dinheiro;
+    for (int i = 1; i <= e.NumJogadores; ++i)
+        t += e.Jogadores[i].Dinheiro;
     return t;
 }
 
@@ -108,18 +120,33 @@ std::string UmComando(TJogo& jogo, std::mt19937& rng) {
     using enum TControle;
     TEstadoJogo& e = jogo.Estado();
     switch (rng() % 10) {
-    case 0: case 1: case 2: case 3:
+    case 0:
+    case 1:
+    case 2:
+    case 3:
         jogo.MenuJogarDadosClick();
         return {};
-    case 4: case 5: case 6: {
+    case 4:
+    case 5:
+    case 6: {
         jogo.SelecionaTerreno(static_cast<int>(rng() % 41));
         switch (rng() % 6) {
-        case 0: return Negocia(jogo, &TJogo::MenuVenderClick);
-        case 1: return Negocia(jogo, &TJogo::MenuComprarClick);
-        case 2: jogo.MenuHipotecarClick(); return {};
-        case 3: jogo.MenuDesipotecarClick(); return {};
-        case 4: jogo.MenuConstruirClick(); return {};
-        default: jogo.MenuVenderCasaClick(); return {};
+        case 0:
+            return Negocia(jogo, &TJogo::MenuVenderClick);
+        case 1:
+            return Negocia(jogo, &TJogo::MenuComprarClick);
+        case 2:
+            jogo.MenuHipotecarClick();
+            return {};
+        case 3:
+            jogo.MenuDesipotecarClick();
+            return {};
+        case 4:
+            jogo.MenuConstruirClick();
+            return {};
+        default:
+            jogo.MenuVenderCasaClick();
+            return {};
         }
     }
     case 7:
@@ -131,14 +158,17 @@ std::string UmComando(TJogo& jogo, std::mt19937& rng) {
         }
         return {};
     case 8:
-        if (rng() % 2) jogo.MenuPagarClick(); else jogo.MenuCartaoClick();
+        if (rng() % 2)
+            jogo.MenuPagarClick();
+        else
+            jogo.MenuCartaoClick();
         return {};
     default:
         return Negocia(jogo, &TJogo::MenuVenderCartaoClick);
     }
 }
 
-}  // namespace
+} // namespace
 
 TResultadoPartida JogaPartida(std::uint32_t semente, int jogadores, int limiteTurnos,
                               bool verifica) {

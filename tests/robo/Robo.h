@@ -60,20 +60,18 @@ class TAleatorioRobo : public IAleatorio {
 public:
     explicit TAleatorioRobo(std::mt19937& rng) : Rng(rng) {}
     void Semeia() override {}
-    int Sorteia(int n) override {
-        return static_cast<int>(Rng() % static_cast<std::uint32_t>(n));
-    }
+    int Sorteia(int n) override { return static_cast<int>(Rng() % static_cast<std::uint32_t>(n)); }
 
 private:
     std::mt19937& Rng;
 };
 
 struct TResultadoPartida {
-    int Vencedor = 0;     // 0: nobody (a lone player gave up, or the turn cap)
-    int Turnos = 0;       // turn changes
+    int Vencedor = 0; // 0: nobody (a lone player gave up, or the turn cap)
+    int Turnos = 0;   // turn changes
     int Passos = 0;
-    bool Limite = false;  // stopped by the turn cap
-    std::string Falha;    // the first invariant broken, empty when none
+    bool Limite = false; // stopped by the turn cap
+    std::string Falha;   // the first invariant broken, empty when none
 };
 
 // Plays one game from "Novo" to its end (or the turn cap). Without the

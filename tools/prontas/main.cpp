@@ -20,7 +20,7 @@ QImage Le(const QString& arquivo) {
     return leitor.read();
 }
 
-}  // namespace
+} // namespace
 
 int main(int argc, char* argv[]) {
     if (argc < 3) {
@@ -48,10 +48,10 @@ int main(int argc, char* argv[]) {
         if (imagem.format() != QImage::Format_RGB32 && imagem.format() != QImage::Format_ARGB32)
             imagem = imagem.convertToFormat(imagem.hasAlphaChannel() ? QImage::Format_ARGB32
                                                                      : QImage::Format_RGB32);
-        const QString nome = m.captured(2).isEmpty()
-                                 ? m.captured(1)
-                                 : QStringLiteral("%1@%2x%3").arg(m.captured(1), m.captured(2),
-                                                                  m.captured(3));
+        const QString nome =
+            m.captured(2).isEmpty()
+                ? m.captured(1)
+                : QStringLiteral("%1@%2x%3").arg(m.captured(1), m.captured(2), m.captured(3));
         c << "alignas(16) const unsigned char P" << i << "[] = {";
         for (int y = 0; y < imagem.height(); ++y) {
             const uchar* linha = imagem.constScanLine(y);
@@ -62,8 +62,7 @@ int main(int argc, char* argv[]) {
         }
         c << "};\n";
         t << "    {\"" << nome << "\", " << imagem.width() << ", " << imagem.height() << ", "
-          << (imagem.format() == QImage::Format_ARGB32 ? "true" : "false") << ", P" << i
-          << "},\n";
+          << (imagem.format() == QImage::Format_ARGB32 ? "true" : "false") << ", P" << i << "},\n";
     }
     QFile saida(QString::fromLocal8Bit(argv[1]));
     if (!saida.open(QIODevice::WriteOnly | QIODevice::Truncate)) {

@@ -67,22 +67,21 @@ void TImagemTabuleiro::mouseReleaseEvent(QMouseEvent* e) {
 TCaixaJogador::TCaixaJogador(QWidget* pai) : QGroupBox(pai) {}
 
 void TCaixaJogador::paintEvent(QPaintEvent*) {
-    constexpr int Topo = 6;   // the frame's top line, through the name
-    constexpr int Recuo = 6;  // from the left edge to the gap in the line
-    constexpr int Antes = 4;  // the gap on each side of the name
+    constexpr int Topo = 6;  // the frame's top line, through the name
+    constexpr int Recuo = 6; // from the left edge to the gap in the line
+    constexpr int Antes = 4; // the gap on each side of the name
     constexpr int Depois = 4;
     QPainter p(this);
     const QFontMetrics medidas(font());
     const QRect nome(Recuo + Antes, 0, medidas.horizontalAdvance(title()), medidas.height());
-    if (!title().isEmpty())
-        p.setClipRegion(QRegion(rect()) - nome.adjusted(-Antes, 0, Depois, 0));
+    if (!title().isEmpty()) p.setClipRegion(QRegion(rect()) - nome.adjusted(-Antes, 0, Depois, 0));
     // A 1-pixel line rounded at 3 pixels outside: 2.5 along its middle.
     p.setRenderHint(QPainter::Antialiasing);
     p.setPen(palette().color(QPalette::Mid));
     p.drawRoundedRect(QRectF(rect()).adjusted(0.5, Topo + 0.5, -0.5, -0.5), 2.5, 2.5);
     p.setClipping(false);
-    style()->drawItemText(&p, nome, Qt::AlignLeft | Qt::AlignVCenter, palette(), isEnabled(), title(),
-                          QPalette::WindowText);
+    style()->drawItemText(&p, nome, Qt::AlignLeft | Qt::AlignVCenter, palette(), isEnabled(),
+                          title(), QPalette::WindowText);
 }
 
 TFigura::TFigura(QWidget* pai) : QLabel(pai) {}

@@ -6,10 +6,10 @@
 
 #include <QColor>
 #include <QDialog>
-#include <QKeyEvent>
 #include <QFont>
 #include <QGroupBox>
 #include <QImage>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QPixmap>
 #include <QWidget>

@@ -5,10 +5,10 @@
 #include <QPalette>
 #include <vector>
 
-#include "CorQt.h"
-#include "Imagens.h"
 #include "Controles.h"
+#include "CorQt.h"
 #include "Figuras.h"
+#include "Imagens.h"
 #include "Tabelas.h"
 #include "Texto.h"
 

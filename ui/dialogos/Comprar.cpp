@@ -3,8 +3,8 @@
 #include <QLabel>
 #include <QPushButton>
 
-#include "Escritura.h"
 #include "Controles.h"
+#include "Escritura.h"
 #include "Tabelas.h"
 #include "Texto.h"
 

@@ -9,9 +9,9 @@
 #include <QListWidget>
 #include <QPushButton>
 
-#include "Escritura.h"
-#include "CorQt.h"
 #include "Controles.h"
+#include "CorQt.h"
+#include "Escritura.h"
 #include "Texto.h"
 
 namespace {

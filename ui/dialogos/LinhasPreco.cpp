@@ -15,7 +15,7 @@ void Legenda(QDialog* d, const char* nome, const QString& texto, int y) {
     l->setObjectName(QLatin1String(nome));
     l->setGeometry(8, y, 74, 21);
 }
-}  // namespace
+} // namespace
 
 QComboBox* LinhaComprador(QDialog* d, int y, int largura) {
     Legenda(d, "Texto", QStringLiteral("Vender para:"), y);

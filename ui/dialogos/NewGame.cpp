@@ -217,7 +217,8 @@ void TNovoJogoForm::FormCreate() {
     ComboPino[1]->setCurrentIndex(-1);
     Programando = false;
     Estado.NumJogadores = 1;
-    for (int n = 2; n <= MaxJogadores; ++n) FechaLinha(n);
+    for (int n = 2; n <= MaxJogadores; ++n)
+        FechaLinha(n);
     Colore(EditNome[1], true);
     Colore(ComboPino[1], true);
     for (QCheckBox* c : {chkMonopolio, chkParadaLivre, chkDuplas, chk3Duplas, chkInicio400})

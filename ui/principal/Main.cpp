@@ -16,18 +16,17 @@
 #include <QToolBar>
 #include <QToolButton>
 
-
 #include "About.h"
 #include "Buy.h"
 #include "Cartao.h"
 #include "Comprar.h"
+#include "Controles.h"
 #include "CorQt.h"
 #include "Dados.h"
+#include "Figuras.h"
 #include "Geometria.h"
 #include "Imagens.h"
 #include "Info.h"
-#include "Controles.h"
-#include "Figuras.h"
 #include "Mensagem.h"
 #include "NewGame.h"
 #include "Som.h"
@@ -76,9 +75,9 @@ public:
                                  : QStringLiteral("v-%1");
         QIcon icone;
         for (int tamanho : horizontal ? std::array{8, 16, 32} : std::array{5, 10, 20}) {
-            icone.addPixmap(QPixmap::fromImage(
-                LePng(QStringLiteral(":/qt-project.org/styles/commonstyle/images/toolbar-ext-%1.png")
-                          .arg(nome.arg(tamanho)))));
+            icone.addPixmap(QPixmap::fromImage(LePng(
+                QStringLiteral(":/qt-project.org/styles/commonstyle/images/toolbar-ext-%1.png")
+                    .arg(nome.arg(tamanho)))));
         }
         return icone;
     }
@@ -497,7 +496,8 @@ const QImage& TPrincipal::ImagemTabuleiro() const {
 void TPrincipal::CarregaFiguras() {
     // Scaled once, as a scaled label would, but without keeping the full
     // picture beside the scaled one.
-    Logo->DefineFigura(ImagemArteEscalada(QStringLiteral("LOGO"), Logo->size() * devicePixelRatio()));
+    Logo->DefineFigura(
+        ImagemArteEscalada(QStringLiteral("LOGO"), Logo->size() * devicePixelRatio()));
     const QPixmap dado = FiguraTransparente(QStringLiteral("DADO"));
     for (auto* d : Dados)
         d->setPixmap(dado);

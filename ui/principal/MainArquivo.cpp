@@ -7,9 +7,9 @@
 #include <QTimer>
 
 #include "Arquivo.h"
+#include "Controles.h"
 #include "DialogoArquivo.h"
 #include "JogoSalvo.h"
-#include "Controles.h"
 #include "Mensagem.h"
 
 namespace {
@@ -37,10 +37,9 @@ bool TPrincipal::SalvaJogo() {
 
 void TPrincipal::AbreJogo() {
     // Opening replaces the game on the table, so it asks first, as "Novo" does.
-    if (Estado().JogoAtivo &&
-        TMensagem::Mostra(this, TTipoMensagem::Confirmacao,
-                          QStringLiteral("Deseja abandonar o jogo atual?"),
-                          TBotoes::SimNao) != TResposta::Sim)
+    if (Estado().JogoAtivo && TMensagem::Mostra(this, TTipoMensagem::Confirmacao,
+                                                QStringLiteral("Deseja abandonar o jogo atual?"),
+                                                TBotoes::SimNao) != TResposta::Sim)
         return;
     const QString caminho = TDialogoArquivo::Escolhe(this, TDialogoArquivo::TModo::Abrir);
     if (!caminho.isEmpty()) AbreArquivo(caminho);

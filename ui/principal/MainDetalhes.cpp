@@ -5,8 +5,8 @@
 #include <QLabel>
 #include <QLineEdit>
 
-#include "Escritura.h"
 #include "Controles.h"
+#include "Escritura.h"
 #include "Figuras.h"
 #include "Geometria.h"
 #include "Texto.h"

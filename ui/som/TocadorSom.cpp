@@ -26,7 +26,7 @@ private:
     QSoundEffect Pino;
 };
 
-}  // namespace
+} // namespace
 
 extern "C" Q_DECL_EXPORT ITocadorSom* zelmora_cria_tocador_som() {
     if (QMediaDevices::audioOutputs().isEmpty()) return nullptr;
