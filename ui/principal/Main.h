@@ -22,7 +22,6 @@
 class QAction;
 class QApplication;
 class QFrame;
-class QGroupBox;
 class QLabel;
 class QLineEdit;
 class QMenu;
@@ -30,6 +29,7 @@ class QTimer;
 class QToolBar;
 class TAboutForm;
 class TBuyForm;
+class TCaixaJogador;
 class TEscritura;
 class TCartaoForm;
 class TComprarForm;
@@ -172,7 +172,7 @@ private:
     std::array<std::array<TImagemClicavel*, 7>, 2> Bolas{};
     QLabel* Duplas = nullptr;
 
-    std::array<QGroupBox*, 9> NomesJog{}; // by player 1..8
+    std::array<TCaixaJogador*, 9> NomesJog{}; // by player 1..8
     std::array<QLabel*, 9> PontosJog{};
     std::array<QLabel*, 9> Icones{};
     QImage VisorVazio;

@@ -68,6 +68,8 @@ void TPrincipal::CriaDetalhes(QWidget* area) {
     CPreco->hide();
     CDonoT = Rotulo(area, "CDonoT", QStringLiteral("Dono:"), {560, 274, 60, 13});
     CDono = Rotulo(area, "CDono", QString(), {560, 288, 105, 33});
+    // A name is shown as typed, never read as markup.
+    CDono->setTextFormat(Qt::PlainText);
     CDono->setEnabled(false);
     CDono->setWordWrap(true);
     CDono->setAlignment(Qt::AlignLeft | Qt::AlignTop);

@@ -108,11 +108,11 @@ void TPrincipal::PinoNaFrente(int cor) {
 }
 
 void TPrincipal::NomeJogador(int jogador, const std::string& nome) {
-    NomesJog.at(jogador)->setTitle(Literal(nome));
+    NomesJog.at(jogador)->DefineNome(Texto(nome));
 }
 
 void TPrincipal::NegritoJogador(int jogador, bool negrito) {
-    QGroupBox* caixa = NomesJog.at(jogador);
+    TCaixaJogador* caixa = NomesJog.at(jogador);
     QFont fonte = caixa->font();
     fonte.setBold(negrito);
     caixa->setFont(fonte);
