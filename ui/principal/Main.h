@@ -143,6 +143,13 @@ private:
     // MainDetalhes.cpp: the details panel.
     void CriaDetalhes(QWidget* area);
     void EscondeDetalhes();
+    // Draws the panel for the square under the mouse as the state now
+    // stands; with no game in progress, the logo.
+    void MostraDetalhes();
+    // After a change the rules made: the panel is drawn again once they have
+    // finished (they may change the state after the window effect that
+    // reported it), so a square under a resting mouse shows the truth.
+    void AtualizaDetalhes();
     // MainArquivo.cpp: true when the game was written.
     bool SalvaJogo();
     void AbreJogo();
@@ -181,6 +188,7 @@ private:
     QFrame* StatusBar = nullptr;
 
     // The details panel.
+    bool DetalhesPedidos = false; // a redraw is waiting for the rules to finish
     QFrame* FundoLogo = nullptr;
     TFigura* Logo = nullptr;
     TEscritura* Carta = nullptr;
