@@ -66,6 +66,13 @@ void TImagemTabuleiro::mouseReleaseEvent(QMouseEvent* e) {
 
 TCaixaJogador::TCaixaJogador(QWidget* pai) : QGroupBox(pai) {}
 
+void TCaixaJogador::DefineNome(const QString& nome) {
+    NomeJogador = nome;
+    QString titulo = nome;
+    setTitle(titulo.replace(QLatin1Char('&'), QLatin1String("&&")));
+    update();
+}
+
 void TCaixaJogador::paintEvent(QPaintEvent*) {
     constexpr int Topo = 6;  // the frame's top line, through the name
     constexpr int Recuo = 6; // from the left edge to the gap in the line
@@ -73,15 +80,17 @@ void TCaixaJogador::paintEvent(QPaintEvent*) {
     constexpr int Depois = 4;
     QPainter p(this);
     const QFontMetrics medidas(font());
-    const QRect nome(Recuo + Antes, 0, medidas.horizontalAdvance(title()), medidas.height());
-    if (!title().isEmpty()) p.setClipRegion(QRegion(rect()) - nome.adjusted(-Antes, 0, Depois, 0));
+    const QRect nome(Recuo + Antes, 0, medidas.horizontalAdvance(NomeJogador), medidas.height());
+    if (!NomeJogador.isEmpty())
+        p.setClipRegion(QRegion(rect()) - nome.adjusted(-Antes, 0, Depois, 0));
     // A 1-pixel line rounded at 3 pixels outside: 2.5 along its middle.
     p.setRenderHint(QPainter::Antialiasing);
     p.setPen(palette().color(QPalette::Mid));
     p.drawRoundedRect(QRectF(rect()).adjusted(0.5, Topo + 0.5, -0.5, -0.5), 2.5, 2.5);
     p.setClipping(false);
+    // No mnemonic flag: the text is drawn as it is.
     style()->drawItemText(&p, nome, Qt::AlignLeft | Qt::AlignVCenter, palette(), isEnabled(),
-                          title(), QPalette::WindowText);
+                          NomeJogador, QPalette::WindowText);
 }
 
 TFigura::TFigura(QWidget* pai) : QLabel(pai) {}

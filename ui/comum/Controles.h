@@ -62,8 +62,17 @@ class TCaixaJogador : public QGroupBox {
 public:
     explicit TCaixaJogador(QWidget* pai);
 
+    // The name, drawn exactly as given: an "&" is a letter, never an
+    // accelerator (the group box's title keeps it doubled, so the box
+    // grabs no shortcut).
+    void DefineNome(const QString& nome);
+    const QString& Nome() const { return NomeJogador; }
+
 protected:
     void paintEvent(QPaintEvent* e) override;
+
+private:
+    QString NomeJogador;
 };
 
 // A fixed picture drawn straight from its image: a label's pixmap would be

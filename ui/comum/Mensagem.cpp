@@ -96,6 +96,8 @@ TResposta TMensagem::Mostra(QWidget* pai, TTipoMensagem tipo, const QString& tex
     linhas.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
     QMessageBox caixa(Icone(tipo), Titulo(tipo), linhas, Botoes(botoes), pai);
     caixa.setObjectName(QStringLiteral("Mensagem"));
+    // Texts carry players' names: shown as typed, never read as markup.
+    caixa.setTextFormat(Qt::PlainText);
     // A short message would make a box too narrow for its own title.
     if (auto* grade = qobject_cast<QGridLayout*>(caixa.layout()))
         grade->addItem(new QSpacerItem(240, 0, QSizePolicy::Minimum, QSizePolicy::Expanding),

@@ -4,11 +4,27 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QPushButton>
+#include <QSysInfo>
 #include <algorithm>
 
 #include "Controles.h"
 #include "Figuras.h"
 #include "URLLabel.h"
+
+namespace {
+// The system the game runs on, short enough for the credits' narrow lines.
+QString NomeSistema() {
+#if defined(Q_OS_WIN)
+    return QStringLiteral("Windows");
+#elif defined(Q_OS_MACOS)
+    return QStringLiteral("macOS");
+#elif defined(Q_OS_LINUX)
+    return QStringLiteral("Linux");
+#else
+    return QSysInfo::prettyProductName();
+#endif
+}
+} // namespace
 
 TAboutForm::TAboutForm(QWidget* pai) : QDialog(pai) {
     setObjectName(QStringLiteral("AboutForm"));
@@ -38,8 +54,9 @@ TAboutForm::TAboutForm(QWidget* pai) : QDialog(pai) {
     Memo->setObjectName(QStringLiteral("Memo1"));
     Memo->setGeometry(94, 272, 137, 81);
     Memo->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
-    Memo->setText(QStringLiteral("Zelmora\nv1.02 for Windows\n\nJogo e arte:\nEquipe Zelmora\n"
-                                 "Escreva para nós:"));
+    Memo->setText(QStringLiteral("Zelmora\nv1.02 para %1\n\nJogo e arte:\nEquipe Zelmora\n"
+                                 "Escreva para nós:")
+                      .arg(NomeSistema()));
     PintaFundo(Memo, Qt::black, Qt::white);
     Memo->setCursor(Qt::ArrowCursor);
 

@@ -104,6 +104,7 @@ TInfoForm::TInfoForm(QWidget* pai) : QDialog(pai) {
     Nome = new QLabel(this);
     Nome->setObjectName(QStringLiteral("Nome"));
     Nome->setGeometry(312, 8, 145, 17);
+    Nome->setTextFormat(Qt::PlainText); // the name as typed, never markup
     QFont negrito = font();
     negrito.setBold(true);
     Nome->setFont(negrito);

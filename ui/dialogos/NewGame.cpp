@@ -12,11 +12,13 @@
 #include <QStyleOptionComboBox>
 #include <QStylePainter>
 #include <QStyledItemDelegate>
+#include <QValidator>
 
 #include <algorithm>
 
 #include "CampoDinheiro.h"
 #include "Controles.h"
+#include "Cp1252.h"
 #include "Figuras.h"
 
 namespace {
@@ -39,6 +41,47 @@ public:
     }
     QSize sizeHint(const QStyleOptionViewItem&, const QModelIndex&) const override {
         return {16, AlturaItem};
+    }
+};
+
+// Whether the saved game, which keeps names in Windows-1252, can hold c.
+bool CabeNoArquivo(char32_t c) {
+    if (c == U'?') return true;
+    return Utf8ParaCp1252(QString::fromUcs4(&c, 1).toStdString()) != "?";
+}
+
+// The characters of texto the saved game can hold, in order; a surrogate
+// without its pair is none.
+QString SoCp1252(const QString& texto) {
+    QString limpo;
+    limpo.reserve(texto.size());
+    for (qsizetype i = 0; i < texto.size(); ++i) {
+        const QChar c = texto[i];
+        if (c.isSurrogate()) {
+            if (c.isHighSurrogate() && i + 1 < texto.size() && texto[i + 1].isLowSurrogate()) ++i;
+            continue;
+        }
+        if (CabeNoArquivo(c.unicode())) limpo += c;
+    }
+    return limpo;
+}
+
+// A name never takes a character the saved game cannot hold, typed or
+// pasted: such characters are dropped with a beep, the rest stays, and
+// accents typed as combining marks are joined to their letter first.
+class TValidadorNome : public QValidator {
+public:
+    using QValidator::QValidator;
+
+    State validate(QString& texto, int& pos) const override {
+        const QString composto = texto.normalized(QString::NormalizationForm_C);
+        const QString limpo = SoCp1252(composto);
+        if (limpo.size() < composto.size()) Bipe();
+        if (limpo != texto) {
+            pos = int(SoCp1252(texto.left(pos).normalized(QString::NormalizationForm_C)).size());
+            texto = limpo;
+        }
+        return Acceptable;
     }
 };
 
@@ -110,6 +153,7 @@ TNovoJogoForm::TNovoJogoForm(QWidget* pai, TEstadoJogo& estado) : QDialog(pai), 
         edit->setObjectName(QStringLiteral("Edit%1").arg(n));
         edit->setGeometry(15, y, 90, 21);
         edit->setMaxLength(MaxNome);
+        edit->setValidator(new TValidadorNome(edit));
         connect(edit, &QLineEdit::textChanged, this, [this, n] { EditChange(n); });
         if (n > 1) edit->installEventFilter(this);
         EditNome[n] = edit;

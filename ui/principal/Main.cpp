@@ -476,6 +476,8 @@ void TPrincipal::CriaStatusBar(QWidget* area) {
         painel->setFrameStyle(QFrame::Panel | QFrame::Sunken);
         painel->setGeometry(x, 1, largura - 2, 18);
         painel->setIndent(3);
+        // The player's name is shown as typed, never read as markup.
+        painel->setTextFormat(Qt::PlainText);
         painel->setAlignment(i == 0 || i == 3 || i == 4 ? Qt::AlignCenter
                                                         : Qt::AlignLeft | Qt::AlignVCenter);
         Paineis[i] = painel;

@@ -22,7 +22,6 @@
 class QAction;
 class QApplication;
 class QFrame;
-class QGroupBox;
 class QLabel;
 class QLineEdit;
 class QMenu;
@@ -30,6 +29,7 @@ class QTimer;
 class QToolBar;
 class TAboutForm;
 class TBuyForm;
+class TCaixaJogador;
 class TEscritura;
 class TCartaoForm;
 class TComprarForm;
@@ -143,6 +143,13 @@ private:
     // MainDetalhes.cpp: the details panel.
     void CriaDetalhes(QWidget* area);
     void EscondeDetalhes();
+    // Draws the panel for the square under the mouse as the state now
+    // stands; with no game in progress, the logo.
+    void MostraDetalhes();
+    // After a change the rules made: the panel is drawn again once they have
+    // finished (they may change the state after the window effect that
+    // reported it), so a square under a resting mouse shows the truth.
+    void AtualizaDetalhes();
     // MainArquivo.cpp: true when the game was written.
     bool SalvaJogo();
     void AbreJogo();
@@ -172,7 +179,7 @@ private:
     std::array<std::array<TImagemClicavel*, 7>, 2> Bolas{};
     QLabel* Duplas = nullptr;
 
-    std::array<QGroupBox*, 9> NomesJog{}; // by player 1..8
+    std::array<TCaixaJogador*, 9> NomesJog{}; // by player 1..8
     std::array<QLabel*, 9> PontosJog{};
     std::array<QLabel*, 9> Icones{};
     QImage VisorVazio;
@@ -181,6 +188,7 @@ private:
     QFrame* StatusBar = nullptr;
 
     // The details panel.
+    bool DetalhesPedidos = false; // a redraw is waiting for the rules to finish
     QFrame* FundoLogo = nullptr;
     TFigura* Logo = nullptr;
     TEscritura* Carta = nullptr;

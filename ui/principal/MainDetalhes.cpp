@@ -68,6 +68,8 @@ void TPrincipal::CriaDetalhes(QWidget* area) {
     CPreco->hide();
     CDonoT = Rotulo(area, "CDonoT", QStringLiteral("Dono:"), {560, 274, 60, 13});
     CDono = Rotulo(area, "CDono", QString(), {560, 288, 105, 33});
+    // A name is shown as typed, never read as markup.
+    CDono->setTextFormat(Qt::PlainText);
     CDono->setEnabled(false);
     CDono->setWordWrap(true);
     CDono->setAlignment(Qt::AlignLeft | Qt::AlignTop);
@@ -97,10 +99,29 @@ void TPrincipal::CartaTitleMouseDown() {
 }
 
 void TPrincipal::TabuleiroMouseMove(int x, int y) {
+    if (!Estado().JogoAtivo) return;
+    if (!Motor->MouseSobre(VerificaPos(x, y))) return;
+    MostraDetalhes();
+}
+
+void TPrincipal::AtualizaDetalhes() {
+    if (DetalhesPedidos) return;
+    DetalhesPedidos = true;
+    QMetaObject::invokeMethod(
+        this,
+        [this] {
+            DetalhesPedidos = false;
+            MostraDetalhes();
+        },
+        Qt::QueuedConnection);
+}
+
+void TPrincipal::MostraDetalhes() {
     const TEstadoJogo& e = Estado();
-    if (!e.JogoAtivo) return;
-    const int sq = VerificaPos(x, y);
-    if (!Motor->MouseSobre(sq)) return;
+    // A game that is over is not shown: the logo, and the next game starts
+    // from no square, as a loaded one does.
+    if (!e.JogoAtivo) Motor->MouseSobre(PosNenhuma);
+    const int sq = e.TerrenoMouse;
 
     EscondeDetalhes();
     const bool ilustrada = PosIlustracao.Contem(sq);

@@ -108,11 +108,12 @@ void TPrincipal::PinoNaFrente(int cor) {
 }
 
 void TPrincipal::NomeJogador(int jogador, const std::string& nome) {
-    NomesJog.at(jogador)->setTitle(Literal(nome));
+    NomesJog.at(jogador)->DefineNome(Texto(nome));
+    AtualizaDetalhes();
 }
 
 void TPrincipal::NegritoJogador(int jogador, bool negrito) {
-    QGroupBox* caixa = NomesJog.at(jogador);
+    TCaixaJogador* caixa = NomesJog.at(jogador);
     QFont fonte = caixa->font();
     fonte.setBold(negrito);
     caixa->setFont(fonte);
@@ -136,12 +137,16 @@ void TPrincipal::Visor(int jogador, int valor) {
     QImage visor;
     DesenhaValor(visor, VisorVazio, valor);
     PontosJog.at(jogador)->setPixmap(QPixmap::fromImage(visor));
+    // Money paid into the Parada Livre pot moves with a player's money.
+    AtualizaDetalhes();
 }
 
 void TPrincipal::VisorFaliu(int jogador) {
     QImage visor;
     DesenhaFaliu(visor, VisorVazio);
     PontosJog.at(jogador)->setPixmap(QPixmap::fromImage(visor));
+    // A bankruptcy returns squares to the bank or ends the game.
+    AtualizaDetalhes();
 }
 
 void TPrincipal::MostraDados(int dado1, int dado2) {
@@ -160,36 +165,43 @@ void TPrincipal::MostraDuplas(bool visivel) {
 void TPrincipal::MarcaDono(int posicao, TColor cor) {
     ::DesenhaDono(Tab->Imagem(), Pecas, posicao, cor);
     Tab->update();
+    AtualizaDetalhes();
 }
 
 void TPrincipal::ApagaMarcaDono(int posicao) {
     ::ApagaDono(Tab->Imagem(), posicao);
     Tab->update();
+    AtualizaDetalhes();
 }
 
 void TPrincipal::MarcaHipoteca(int posicao) {
     ::DesenhaHipoteca(Tab->Imagem(), Pecas, posicao);
     Tab->update();
+    AtualizaDetalhes();
 }
 
 void TPrincipal::ApagaMarcaHipoteca(int posicao) {
     ::ApagaHipoteca(Tab->Imagem(), posicao);
     Tab->update();
+    AtualizaDetalhes();
 }
 
 void TPrincipal::ApagaMarcasCasas(int posicao) {
     ::ApagaCasas(Tab->Imagem(), posicao);
     Tab->update();
+    AtualizaDetalhes();
 }
 
 void TPrincipal::MarcaCasa(int posicao, int casas) {
     ::DesenhaCasa(Tab->Imagem(), Pecas, posicao, casas);
     Tab->update();
+    AtualizaDetalhes();
 }
 
 void TPrincipal::RetiraMarcaCasa(int posicao, int casas) {
     ::RetiraCasa(Tab->Imagem(), Pecas, posicao, casas);
     Tab->update();
+    AtualizaDetalhes();
 }
 
 bool TPrincipal::DialogoComprarTerreno(int posicao, bool podeComprar) {

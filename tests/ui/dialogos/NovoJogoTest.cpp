@@ -2,7 +2,10 @@
 // "Jogar!" only for complete, distinct entries, the money edits and the
 // rule options, as one table of scenarios on a fresh dialog each.
 #include <QCheckBox>
+#include <QClipboard>
 #include <QComboBox>
+#include <QGuiApplication>
+#include <QKeyEvent>
 #include <QLineEdit>
 #include <QToolButton>
 
@@ -38,6 +41,24 @@ public:
     }
     TFormNovo& Linha(int n, const QString& nome, int item) {
         return Clica(n).Digita(n, nome).Cor(n, item);
+    }
+    // One key a character, as a keyboard or an input method gives it, also
+    // beyond Latin-1 (where QTest types nothing).
+    TFormNovo& Tecla(int n, const QString& texto) {
+        for (const char32_t c : texto.toUcs4()) {
+            const QString letra = QString::fromUcs4(&c, 1);
+            for (QEvent::Type tipo : {QEvent::KeyPress, QEvent::KeyRelease}) {
+                QKeyEvent tecla(tipo, 0, Qt::NoModifier, letra);
+                QApplication::sendEvent(Edit(n), &tecla);
+            }
+        }
+        return *this;
+    }
+    // Through the clipboard and Ctrl+V, over whatever is selected.
+    TFormNovo& Cola(int n, const QString& texto) {
+        QGuiApplication::clipboard()->setText(texto);
+        QTest::keyClick(Edit(n), Qt::Key_V, Qt::ControlModifier);
+        return *this;
     }
     TFormNovo& Exclui(int n) {
         QTest::mouseClick(Filho<QWidget>(&Form, Nome("Clean", n)), Qt::LeftButton);
@@ -150,6 +171,35 @@ const TCenario Cenarios[] = {
          f.Exclui(8);
      },
      true, 7},
+    // Names go into the saved game in Windows-1252: what it cannot hold never
+    // enters a name, typed or pasted, and is refused with a beep.
+    {"accents the saved game holds are taken whole",
+     [](TFormNovo& f) {
+         f.Tecla(1, "Ângela Müller").Cor(1, 0).Clica(2).Tecla(2, "Œ€ Zoë ß").Cor(2, 1);
+     },
+     true, 2, false,
+     [](TFormNovo& f) {
+         EXPECT_EQ(f.Estado.Jogadores[1].Nome, "Ângela Müller");
+         EXPECT_EQ(f.Estado.Jogadores[2].Nome, "Œ€ Zoë ß");
+     }},
+    {"a typed letter the saved game cannot hold does not enter",
+     [](TFormNovo& f) { f.Cor(1, 0).Clica(1).Tecla(1, "Łukasz李"); }, true, 1, true,
+     [](TFormNovo& f) {
+         EXPECT_EQ(f.Edit(1)->text(), QStringLiteral("ukasz"));
+         EXPECT_EQ(f.Estado.Jogadores[1].Nome, "ukasz");
+     }},
+    {"a typed emoji does not enter",
+     [](TFormNovo& f) { f.Linha(1, "Ana", 0).Tecla(1, "\U0001F600!"); }, true, 1, true,
+     [](TFormNovo& f) { EXPECT_EQ(f.Edit(1)->text(), QStringLiteral("Ana!")); }},
+    {"a pasted name keeps only what the saved game holds, the cursor after it",
+     [](TFormNovo& f) { f.Linha(1, "Ana", 0).Cola(1, "Zoë李\U0001F600Œ").Digita(1, "s"); }, true, 1,
+     true, [](TFormNovo& f) { EXPECT_EQ(f.Edit(1)->text(), QStringLiteral("AnaZoëŒs")); }},
+    {"a pasted name of nothing the saved game holds leaves the row empty",
+     [](TFormNovo& f) { f.Cor(1, 0).Cola(1, "李小龙"); }, false, 1, true,
+     [](TFormNovo& f) { EXPECT_TRUE(f.Edit(1)->text().isEmpty()); }},
+    {"decomposed accents are pasted composed, not cut",
+     [](TFormNovo& f) { f.Cor(1, 0).Cola(1, "A\u0302ngela Mu\u0308ller"); }, true, 1, false,
+     [](TFormNovo& f) { EXPECT_EQ(f.Estado.Jogadores[1].Nome, "Ângela Müller"); }},
     {"a letter in the money is removed with a beep",
      [](TFormNovo& f) { f.Linha(1, "Ana", 0).Escreve(f.Dinheiro(), "25a0"); }, false, 1, true,
      [](TFormNovo& f) {

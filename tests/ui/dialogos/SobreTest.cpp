@@ -3,6 +3,7 @@
 #include <QEnterEvent>
 #include <QLabel>
 #include <QMouseEvent>
+#include <QSysInfo>
 #include <QTest>
 
 #include <gtest/gtest.h>
@@ -123,9 +124,19 @@ protected:
 TEST_F(Sobre, CliqueEmQualquerLugarFechaMenosNoLink) {
     EXPECT_EQ(f.windowTitle(), QStringLiteral("Sobre o Zelmora"));
     EXPECT_FALSE(f.findChild<QLabel*>(QStringLiteral("Logo"))->pixmap().isNull());
-    EXPECT_TRUE(f.findChild<QLabel*>(QStringLiteral("Memo1"))
-                    ->text()
-                    .startsWith(QStringLiteral("Zelmora\nv1.02 for Windows\n\n")));
+    // The version line names the system the game runs on.
+    const QString texto = f.findChild<QLabel*>(QStringLiteral("Memo1"))->text();
+    const QStringList linhas = texto.split(u'\n');
+    ASSERT_GE(linhas.size(), 3);
+    EXPECT_EQ(linhas[0], QStringLiteral("Zelmora"));
+    EXPECT_TRUE(linhas[1].startsWith(QStringLiteral("v1.02 para "))) << linhas[1].toStdString();
+    EXPECT_TRUE(linhas[2].isEmpty());
+    if (QSysInfo::kernelType() != QLatin1String("winnt")) {
+        EXPECT_FALSE(texto.contains(u"Windows"));
+    }
+    if (QSysInfo::kernelType() == QLatin1String("linux")) {
+        EXPECT_EQ(linhas[1], QStringLiteral("v1.02 para Linux"));
+    }
 
     QTest::mouseClick(C("URLLabel1"), Qt::LeftButton);
     EXPECT_TRUE(f.isVisible());
