@@ -100,7 +100,8 @@ private:
     void AtualizaComandosConstrucao(int posicao);
 
     // JogoTurno.cpp
-    TResposta Avisa(TTipoMensagem tipo, const std::string& texto, TBotoes botoes = TBotoes::OK);
+    TResposta Avisa(TTipoMensagem tipo, const std::string& texto, TBotoes botoes = TBotoes::OK,
+                    TResposta padrao = TResposta::Sim);
     // A player's box empty: no icon, name or money.
     void LimpaCaixaJogador(int i);
     void FimDeJogo();

@@ -19,8 +19,9 @@ TJogo::TJogo(IJanela& janela, IAleatorio& aleatorio) : Janela(janela), Aleatorio
     Habil[Indice(MenuPrisao)] = true;
 }
 
-TResposta TJogo::Avisa(TTipoMensagem tipo, const std::string& texto, TBotoes botoes) {
-    return Janela.Mensagem(tipo, texto, botoes);
+TResposta TJogo::Avisa(TTipoMensagem tipo, const std::string& texto, TBotoes botoes,
+                       TResposta padrao) {
+    return Janela.Mensagem(tipo, texto, botoes, botoes == TBotoes::OK ? TResposta::OK : padrao);
 }
 
 void TJogo::LimpaCaixaJogador(int i) {
