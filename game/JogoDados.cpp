@@ -44,6 +44,7 @@ void TJogo::TimerDadosTimer() {
             // Out of jail; the sum stays but the roll no longer counts as a double.
             p.ContDuplas = 0;
             p.Preso = false;
+            Janela.Painel(TPainel::Preso, "");
             --E.ValorDado1;
             ++E.ValorDado2;
         } else if (p.ContDuplas < 2) {
@@ -52,6 +53,7 @@ void TJogo::TimerDadosTimer() {
         } else {
             p.ContDuplas = 0;
             p.Preso = false;
+            Janela.Painel(TPainel::Preso, "");
             Avisa(TTipoMensagem::Informacao,
                   "Você tentou jogar nos dados 3 vezes e não tirou nenhuma dupla.\r\n"
                   "Pague R$ 50,00 para sair da prisao");
