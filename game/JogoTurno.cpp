@@ -5,7 +5,29 @@
 
 namespace {
 using enum TControle;
+
+// The state the reset leaves: no game and an empty board. The colours, the
+// options and the other fields the reset does not touch stay as they were.
+TEstadoJogo Zerado(TEstadoJogo e) {
+    for (TTerreno& t : e.Terrenos)
+        t = TTerreno{};
+    e.TerrenoSel = PosNenhuma;
+    for (int i = 1; i <= MaxJogadores; ++i) {
+        TJogador& j = e.Jogadores[i];
+        const auto cor = j.Cor;
+        j = TJogador{};
+        j.Cor = cor;
+    }
+    e.ValorDado1 = e.ValorDado2 = 0;
+    e.Devedor = 0;
+    e.Atual = 0;
+    e.NumJogadores = 0;
+    e.DinInicial = 2500;
+    e.JogadaDados = e.JogoAtivo = e.AvancoCarta = false;
+    e.DinAcumulado = 200;
+    return e;
 }
+} // namespace
 
 TJogo::TJogo(IJanela& janela, IAleatorio& aleatorio) : Janela(janela), Aleatorio(aleatorio) {
     // As the window opens: only "Novo", "Abrir...", "Sair" and "Sobre..." usable.
@@ -34,20 +56,7 @@ void TJogo::LimpaCaixaJogador(int i) {
 void TJogo::Iniciar() {
     for (int q = 0; q < NumPosicoes; ++q)
         DevolveAoBanco(q);
-    E.TerrenoSel = PosNenhuma;
-    for (int i = 1; i <= MaxJogadores; ++i) {
-        TJogador& j = E.Jogadores[i];
-        const auto cor = j.Cor;
-        j = TJogador{};
-        j.Cor = cor;
-    }
-    E.ValorDado1 = E.ValorDado2 = 0;
-    E.Devedor = 0;
-    E.Atual = 0;
-    E.NumJogadores = 0;
-    E.DinInicial = 2500;
-    E.JogadaDados = E.JogoAtivo = E.AvancoCarta = false;
-    E.DinAcumulado = 200;
+    E = Zerado(E);
     Aleatorio.Semeia();
     for (int i = 1; i <= MaxJogadores; ++i) {
         Janela.PosicionaPino(i, 0);
@@ -58,9 +67,17 @@ void TJogo::Iniciar() {
 
 void TJogo::MenuNovoClick() {
     if (!Habilitado(MenuNovo) && !Habilitado(BotNovo)) return;
+    // Enter also rolls the dice: abandoning must be a deliberate "Sim".
     if (E.JogoAtivo && Avisa(TTipoMensagem::Confirmacao, "Deseja abandonar o jogo atual?",
-                             TBotoes::SimNao) != TResposta::Sim)
+                             TBotoes::SimNao, TResposta::Nao) != TResposta::Sim)
         return;
+    // The dialog fills in a copy of the table as the reset will leave it,
+    // every option on. Nothing on the table changes until it is accepted:
+    // cancelled, the game in progress goes on.
+    TEstadoJogo novo = Zerado(E);
+    novo.OpcaoMonopolio = novo.OpcaoParadaLivre = novo.OpcaoDuplas = novo.Opcao3Duplas =
+        novo.OpcaoInicio400 = true;
+    if (!Janela.DialogoNovoJogo(novo)) return;
     for (int c = 1; c <= MaxJogadores; ++c)
         Janela.MostraPino(c, false);
     LigaComandosDeJogo(false);
@@ -68,11 +85,8 @@ void TJogo::MenuNovoClick() {
         Habilita(c, false);
     Mostra(MenuPrisao, false);
     LigaMenuTerreno(false);
+    Janela.MostraDuplas(false);
     Iniciar();
-    E.OpcaoMonopolio = E.OpcaoParadaLivre = E.OpcaoDuplas = E.Opcao3Duplas = E.OpcaoInicio400 =
-        true;
-    TEstadoJogo novo = E;
-    if (!Janela.DialogoNovoJogo(novo)) return;
     // Only what the dialog is for.
     E.NumJogadores = novo.NumJogadores;
     E.DinInicial = novo.DinInicial;
