@@ -57,6 +57,8 @@ void TJogo::Iniciar() {
     for (int q = 0; q < NumPosicoes; ++q)
         DevolveAoBanco(q);
     E = Zerado(E);
+    VezDe = 0;
+    ChegadaPendente = false;
     Aleatorio.Semeia();
     for (int i = 1; i <= MaxJogadores; ++i) {
         Janela.PosicionaPino(i, 0);
@@ -119,6 +121,9 @@ void TJogo::NovoJogo() {
 }
 
 void TJogo::MudaAtual() {
+    // The turn passing ends any loan of it.
+    VezDe = 0;
+    ChegadaPendente = false;
     if (E.NumJogadores < 1) return;
     // Everybody out of play would spin for ever: leave the turn where it is.
     int proximo = E.Atual;
@@ -129,13 +134,19 @@ void TJogo::MudaAtual() {
     }
     if (!achou) return;
     E.Atual = proximo;
+    MostraVez();
+}
+
+void TJogo::MostraVez() {
     const TJogador& p = E.JogadorAtual();
     Janela.Painel(TPainel::Jogador, p.Nome);
     Janela.Painel(TPainel::Dinheiro, Moeda(p.Dinheiro));
     Janela.Painel(TPainel::Posicao, std::string(Posicoes[p.Posicao].Nome));
     AtualizaPagarPrisao();
-    Habilita(MenuCartao, p.Preso && p.Cartao);
-    Habilita(BotCartao, p.Preso && p.Cartao);
+    // The jail's ways out come before a roll: none on a lent turn.
+    const bool usaCartao = VezDe == 0 && p.Preso && p.Cartao;
+    Habilita(MenuCartao, usaCartao);
+    Habilita(BotCartao, usaCartao);
     Habilita(MenuVenderCartao, p.Cartao && !Movendo);
     Janela.Painel(TPainel::Preso, p.Preso ? "Preso" : "");
     Janela.Painel(TPainel::Cartao, p.Cartao ? "Cartão" : "");
@@ -148,5 +159,13 @@ void TJogo::MudaAtual() {
 
 void TJogo::FimDeJogo() {
     E.JogoAtivo = false;
+    VezDe = 0;
+    ChegadaPendente = false;
     LigaComandosDeJogo(false);
+    // Nothing is left to trade or to pay: the square menu hidden as at
+    // start, and the card and jail commands off.
+    LigaMenuTerreno(false);
+    for (TControle c : {MenuVenderCartao, MenuCartao, BotCartao, BotPris})
+        Habilita(c, false);
+    Mostra(MenuPrisao, false);
 }

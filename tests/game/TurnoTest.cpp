@@ -105,6 +105,37 @@ TEST_F(Turno, CancelarONovoJogoVoltaAoJogoEmAndamento) {
     EXPECT_EQ(e.NumJogadores, 2);
 }
 
+// When a game ends, nothing is left to trade: the square menu is hidden as
+// at start, and "Vender Cartão" and the jail commands are off.
+TEST_F(Turno, FimDeJogoDesligaOsComandosDeTerrenoEOCartao) {
+    struct Caso {
+        const char* nome;
+        std::vector<std::string> nomes;
+        int cartao; // who holds the jail card
+    } casos[] = {
+        {"a lone player gives up", {"Ana"}, 1},
+        {"the winner holds the card", {"Ana", "Beto"}, 2},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.nome);
+        Comeca(c.nomes);
+        J(c.cartao).Cartao = true;
+        e.Terrenos[1] = {0, 1, false};
+        e.Atual = static_cast<int>(c.nomes.size());
+        jogo.MudaAtual(); // Ana's turn, with the card if she holds it
+        jogo.SelecionaTerreno(1);
+        ASSERT_TRUE(jogo.Habilitado(MenuHipotecar));
+        jogo.MudaPontos(1, -3000);
+        jogo.MenuJogarDadosClick(); // Ana gives up
+        ASSERT_FALSE(e.JogoAtivo);
+        EXPECT_TRUE(SemComandosDeTerreno(jogo));
+        EXPECT_FALSE(jogo.Visivel(MenuComprar));
+        for (TControle k : {MenuVenderCartao, MenuCartao, BotCartao, BotPris})
+            EXPECT_FALSE(jogo.Habilitado(k)) << static_cast<int>(k);
+        EXPECT_FALSE(jogo.Visivel(MenuPrisao));
+    }
+}
+
 TEST_F(Turno, MudaAtualPulaFalidosENuncaGiraParaSempre) {
     Comeca({"A", "B", "C", "D"});
     J(3).Falido = true;
