@@ -81,8 +81,10 @@ class IJanela {
 public:
     virtual ~IJanela() = default;
 
-    // Modal message box; returns the button pressed.
-    virtual TResposta Mensagem(TTipoMensagem tipo, const std::string& texto, TBotoes botoes) = 0;
+    // Modal message box; returns the button pressed. padrao is the button
+    // Enter presses (ignored when the box has no such button).
+    virtual TResposta Mensagem(TTipoMensagem tipo, const std::string& texto, TBotoes botoes,
+                               TResposta padrao) = 0;
 
     // Command states. The window shows them and runs a handler only for an
     // enabled (and, for a menu item, visible) control.

@@ -7,7 +7,9 @@
 //   TimerPinoTimer per square (or a jump)  -> on arrival: TestaPos, then the
 //                                             turn decision (MudaAtual or roll again)
 // Between rolls the current player may select a square (SelecionaTerreno)
-// and use the property commands on it, and the jail commands.
+// and use the property commands on it, and the jail commands. A debt stops
+// the turn until the debtor has settled it, on a turn lent to them when
+// they are not on turn (JogoDinheiro.cpp).
 #pragma once
 
 #include <array>
@@ -100,13 +102,28 @@ private:
     void AtualizaComandosConstrucao(int posicao);
 
     // JogoTurno.cpp
-    TResposta Avisa(TTipoMensagem tipo, const std::string& texto, TBotoes botoes = TBotoes::OK);
+    TResposta Avisa(TTipoMensagem tipo, const std::string& texto, TBotoes botoes = TBotoes::OK,
+                    TResposta padrao = TResposta::Sim);
     // A player's box empty: no icon, name or money.
     void LimpaCaixaJogador(int i);
+    // The status bar, the bold box and the jail commands for Atual.
+    void MostraVez();
     void FimDeJogo();
 
+    // JogoDados.cpp: once the pawn has arrived, whether the turn passes.
+    void DecideVez();
+
     // JogoDinheiro.cpp
+    // Player j cannot pay: j owes, and is told to sell or mortgage.
+    void MarcaDivida(int jogador);
     void CaminhoDivida();
+    // A debtor who is not on turn gets the turn lent to them; false when
+    // there is no such debtor.
+    bool EmprestaVez();
+    // The lent turn back to the player whose turn it was, as it was.
+    void DevolveVez();
+    // A debt covered or given up: the next debtor owes, or the turn goes on.
+    void FimDaDivida(bool desistiu);
 
     // JogoPrisao.cpp: the current player goes to jail, the pawn walking
     // forward to it.
@@ -132,4 +149,8 @@ private:
     bool TimerPinoOn = false;
     bool Movendo = false;
     bool VenderCartaoAntes = false; // "Vender Cartão" as it was when the move began
+    // The turn lent to a debtor (see JogoDinheiro.cpp).
+    int VezDe = 0;                 // whose turn it is; 0 when the turn is not lent
+    bool ChegadaPendente = false;  // their landing waits to decide whether the turn passes
+    bool VenderCartaoDono = false; // their "Vender Cartão" when the turn was lent
 };

@@ -65,8 +65,9 @@ void TJogo::LigaMenu(bool valor) {
 }
 
 void TJogo::AtualizaPagarPrisao() {
-    const bool pode = E.Atual >= 1 && E.Atual <= MaxJogadores && E.JogadorAtual().Preso &&
-                      E.JogadorAtual().Dinheiro > 100;
+    // Not on a lent turn: the fine is paid before one's own roll.
+    const bool pode = VezDe == 0 && E.Atual >= 1 && E.Atual <= MaxJogadores &&
+                      E.JogadorAtual().Preso && E.JogadorAtual().Dinheiro > 100;
     Mostra(MenuPrisao, pode);
     Habilita(BotPris, pode);
 }

@@ -9,7 +9,9 @@ constexpr int QuadrosRolagem = 23;
 void TJogo::MenuJogarDadosClick() {
     if (!Habilitado(MenuJogarDados) && !Habilitado(BotJogar)) return;
     if (E.Devedor > 0) {
-        CaminhoDivida();
+        // A debtor who is not on turn (as a game saved before the turn was
+        // lent may hold) gets the turn lent first; this click rolls nothing.
+        if (!EmprestaVez()) CaminhoDivida();
         return;
     }
     E.QuadroDados = 1;
@@ -44,6 +46,7 @@ void TJogo::TimerDadosTimer() {
             // Out of jail; the sum stays but the roll no longer counts as a double.
             p.ContDuplas = 0;
             p.Preso = false;
+            Janela.Painel(TPainel::Preso, "");
             --E.ValorDado1;
             ++E.ValorDado2;
         } else if (p.ContDuplas < 2) {
@@ -52,6 +55,7 @@ void TJogo::TimerDadosTimer() {
         } else {
             p.ContDuplas = 0;
             p.Preso = false;
+            Janela.Painel(TPainel::Preso, "");
             Avisa(TTipoMensagem::Informacao,
                   "Você tentou jogar nos dados 3 vezes e não tirou nenhuma dupla.\r\n"
                   "Pague R$ 50,00 para sair da prisao");
@@ -110,8 +114,17 @@ void TJogo::TimerPinoTimer() {
     LigaMenu(true);
     LigaTimerPino(false);
     if (E.PassosTotal != 0) TestaPos(p.Posicao);
+    // The landing left another player in debt (card 29): they settle it now,
+    // on a lent turn, and whether this turn passes waits until they have.
+    if (EmprestaVez()) {
+        ChegadaPendente = true;
+        return;
+    }
+    DecideVez();
+}
 
-    // Whether the turn passes.
+void TJogo::DecideVez() {
+    const TJogador& p = E.JogadorAtual();
     if (p.Falido) return;                              // in debt: settle first
     if (p.Preso && PosSorte.Contem(p.Posicao)) return; // a card's jump to jail
     if (p.Posicao == PosVaPrisao) return;              // the jump to jail

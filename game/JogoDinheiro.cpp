@@ -1,4 +1,19 @@
 // Money changes, debt and bankruptcy.
+//
+// A debt is settled by the debtor, at once, before play goes on. Most debts
+// fall on the player on turn (rent, tax, a card), who sells or mortgages and
+// then clicks the dice. A payment can also leave a player who is not on turn
+// in debt: card 29 makes every other player pay the one who drew it. That
+// player could never act, since the rotation skips whoever owes, so the turn
+// is lent to them: the status bar, the bold box and the property commands
+// are theirs, and their click on the dice settles the debt or asks them, by
+// name, whether they give up. Then the turn goes back to the player whose
+// turn it was, exactly as it was: only now does the landing that drew the
+// card decide whether the turn passes or the double gives another roll.
+// While the turn is lent the jail commands are off (they come before a
+// roll) and so is "Salvar" (a saved game cannot tell a lent turn from the
+// debtor's own). When one card leaves several players in debt, they settle
+// one after the other, in order.
 #include "Jogo.h"
 
 #include "Texto.h"
@@ -10,14 +25,11 @@ using enum TControle;
 void TJogo::MudaPontos(int jogador, int valor) {
     TJogador& j = E.Jogadores[jogador];
     j.Dinheiro += valor;
-    if (j.Dinheiro <= 0 && E.Devedor == 0) {
-        if (j.Falido) return; // already out of the game
-        j.Falido = true;
-        Avisa(TTipoMensagem::Aviso, j.Nome + " não tem dinheiro para pagar!\r\n"
-                                             "Venda ou hipoteque seu patrimônio.\r\n"
-                                             "Clique nos dados quando acabar.");
-        E.Devedor = jogador;
-        MudaPontos(jogador, 0);
+    // A player who gave up can still be charged (card 29 charges everyone),
+    // but is out of the game: their display keeps showing "FALIU".
+    const bool saiu = j.Falido && jogador != E.Devedor;
+    if (!saiu && j.Dinheiro <= 0 && E.Devedor == 0) {
+        MarcaDivida(jogador);
         return;
     }
     // The debtor's flag follows the money: covered above 0, owing again if a
@@ -27,48 +39,109 @@ void TJogo::MudaPontos(int jogador, int valor) {
         d.Falido = d.Dinheiro <= 0;
     }
     AtualizaPagarPrisao();
-    Janela.Visor(jogador, j.Dinheiro);
-    Janela.Painel(TPainel::Dinheiro, Moeda(j.Dinheiro));
+    if (!saiu) Janela.Visor(jogador, j.Dinheiro);
+    // The panel beside the current player's name shows their money, whoever
+    // else's money changed.
+    if (E.Atual >= 1 && E.Atual <= E.NumJogadores && E.Atual <= MaxJogadores)
+        Janela.Painel(TPainel::Dinheiro, Moeda(E.JogadorAtual().Dinheiro));
+}
+
+void TJogo::MarcaDivida(int jogador) {
+    TJogador& j = E.Jogadores[jogador];
+    j.Falido = true;
+    Avisa(TTipoMensagem::Aviso, j.Nome + " não tem dinheiro para pagar!\r\n"
+                                         "Venda ou hipoteque seu patrimônio.\r\n"
+                                         "Clique nos dados quando acabar.");
+    E.Devedor = jogador;
+    MudaPontos(jogador, 0);
+}
+
+bool TJogo::EmprestaVez() {
+    const int d = E.Devedor;
+    if (!E.JogoAtivo || d == 0 || d == E.Atual) return false;
+    if (VezDe == 0) {
+        VezDe = E.Atual;
+        VenderCartaoDono = Habilitado(MenuVenderCartao);
+    }
+    E.Atual = d;
+    MostraVez();
+    Habilita(MenuSalvar, false);
+    Habilita(BotSalvar, false);
+    return true;
+}
+
+void TJogo::DevolveVez() {
+    E.Atual = VezDe;
+    VezDe = 0;
+    MostraVez();
+    Habilita(MenuVenderCartao, VenderCartaoDono && E.JogadorAtual().Cartao);
+    Habilita(MenuSalvar, true);
+    Habilita(BotSalvar, true);
+    if (ChegadaPendente) {
+        ChegadaPendente = false;
+        DecideVez();
+    }
+}
+
+void TJogo::FimDaDivida(bool desistiu) {
+    // The debtor's own turn: it passes unless their roll was a double.
+    if (VezDe == 0 && (desistiu || !(E.ValorDado1 == E.ValorDado2 && E.OpcaoDuplas))) MudaAtual();
+    // Another player the same payment left at R$ 0,00 or below owes next.
+    for (int i = 1; i <= E.NumJogadores && i <= MaxJogadores; ++i) {
+        const TJogador& j = E.Jogadores[i];
+        if (!j.Falido && j.Dinheiro <= 0) {
+            MarcaDivida(i);
+            EmprestaVez();
+            return;
+        }
+    }
+    if (VezDe != 0) DevolveVez();
 }
 
 void TJogo::CaminhoDivida() {
     const int d = E.Devedor;
     TJogador& devedor = E.Jogadores[d];
+    // On a lent turn the messages name the debtor: the table must know who
+    // is told, and who answers.
+    const bool emprestada = VezDe != 0;
     if (!devedor.Falido) {
-        Avisa(TTipoMensagem::Informacao, "Sua dívida foi quitada!");
+        Avisa(TTipoMensagem::Informacao,
+              emprestada ? devedor.Nome + ", sua dívida foi quitada!" : "Sua dívida foi quitada!");
         E.Devedor = 0;
-        if (!(E.ValorDado1 == E.ValorDado2 && E.OpcaoDuplas)) MudaAtual();
+        FimDaDivida(false);
         return;
     }
+    const std::string pergunta = "ainda não tem dinheiro para pagar sua dívida!\r\n"
+                                 "Deseja abandonar o jogo?";
+    // Enter also rolls the dice: leaving the game must be a deliberate "Sim".
     if (Avisa(TTipoMensagem::Confirmacao,
-              "Você ainda não tem dinheiro para pagar sua dívida!\r\n"
-              "Deseja abandonar o jogo?",
-              TBotoes::SimNao) != TResposta::Sim)
+              emprestada ? devedor.Nome + ", você " + pergunta : "Você " + pergunta,
+              TBotoes::SimNao, TResposta::Nao) != TResposta::Sim)
         return;
 
-    if (E.NumJogadores == 1) {
+    int falidos = 0;
+    int vencedor = 0;
+    for (int i = 1; i <= E.NumJogadores; ++i) {
+        if (E.Jogadores[i].Falido)
+            ++falidos;
+        else
+            vencedor = i;
+    }
+    const bool sozinho = E.NumJogadores == 1;
+    const bool venceu = !sozinho && falidos == E.NumJogadores - 1;
+    if (sozinho) {
+        FimDeJogo();
+    } else if (venceu) {
+        Avisa(TTipoMensagem::Informacao, E.Jogadores[vencedor].Nome + " ganhou o jogo!");
+        MudaAtual(); // the winner's name in the status bar
         FimDeJogo();
     } else {
-        int falidos = 0;
-        int vencedor = 0;
-        for (int i = 1; i <= E.NumJogadores; ++i) {
-            if (E.Jogadores[i].Falido)
-                ++falidos;
-            else
-                vencedor = i;
-        }
-        if (falidos == E.NumJogadores - 1) {
-            Avisa(TTipoMensagem::Informacao, E.Jogadores[vencedor].Nome + " ganhou o jogo!");
-            FimDeJogo();
-            MudaAtual();
-        } else {
-            // The bankrupt player's squares go back to the bank.
-            for (int q = 1; q < NumPosicoes; ++q)
-                if (E.Terrenos[q].Dono == d) DevolveAoBanco(q);
-            MudaAtual();
-        }
+        // The bankrupt player's squares go back to the bank.
+        for (int q = 1; q < NumPosicoes; ++q)
+            if (E.Terrenos[q].Dono == d) DevolveAoBanco(q);
     }
     Janela.VisorFaliu(d);
     Janela.MostraPino(devedor.Cor, false);
     E.Devedor = 0;
+    if (E.JogoAtivo) FimDaDivida(true);
 }

@@ -137,7 +137,9 @@ void TJogo::MenuVenderClick() {
         Contem(Candidatos(s), negocio->Comprador)) {
         const int b = negocio->Comprador;
         const int preco = PrecoNegocio(negocio->Preco);
-        if (preco > E.Jogadores[b].Dinheiro) {
+        // The buyer must keep something: a sale never leaves a player who is
+        // not on turn in debt.
+        if (preco >= E.Jogadores[b].Dinheiro) {
             Avisa(TTipoMensagem::Aviso, E.Jogadores[b].Nome + " não possui " + Moeda(preco));
         } else {
             MudaPontos(s, preco);
@@ -287,8 +289,13 @@ void TJogo::MenuVenderCartaoClick() {
     if (!negocio || !E.JogoAtivo || Movendo || E.Atual != s || !E.Jogadores[s].Cartao) return;
     const int b = negocio->Comprador;
     if (!Contem(Candidatos(s), b)) return;
-    // No check of the buyer's money: a buyer left without money is in debt.
+    // The buyer must keep something: a sale never leaves a player who is not
+    // on turn in debt.
     const int preco = PrecoNegocio(negocio->Preco);
+    if (preco >= E.Jogadores[b].Dinheiro) {
+        Avisa(TTipoMensagem::Aviso, E.Jogadores[b].Nome + " não possui " + Moeda(preco));
+        return;
+    }
     MudaPontos(s, preco);
     MudaPontos(b, -preco);
     E.Jogadores[s].Cartao = false;

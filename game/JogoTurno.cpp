@@ -5,7 +5,29 @@
 
 namespace {
 using enum TControle;
+
+// The state the reset leaves: no game and an empty board. The colours, the
+// options and the other fields the reset does not touch stay as they were.
+TEstadoJogo Zerado(TEstadoJogo e) {
+    for (TTerreno& t : e.Terrenos)
+        t = TTerreno{};
+    e.TerrenoSel = PosNenhuma;
+    for (int i = 1; i <= MaxJogadores; ++i) {
+        TJogador& j = e.Jogadores[i];
+        const auto cor = j.Cor;
+        j = TJogador{};
+        j.Cor = cor;
+    }
+    e.ValorDado1 = e.ValorDado2 = 0;
+    e.Devedor = 0;
+    e.Atual = 0;
+    e.NumJogadores = 0;
+    e.DinInicial = 2500;
+    e.JogadaDados = e.JogoAtivo = e.AvancoCarta = false;
+    e.DinAcumulado = 200;
+    return e;
 }
+} // namespace
 
 TJogo::TJogo(IJanela& janela, IAleatorio& aleatorio) : Janela(janela), Aleatorio(aleatorio) {
     // As the window opens: only "Novo", "Abrir...", "Sair" and "Sobre..." usable.
@@ -19,8 +41,9 @@ TJogo::TJogo(IJanela& janela, IAleatorio& aleatorio) : Janela(janela), Aleatorio
     Habil[Indice(MenuPrisao)] = true;
 }
 
-TResposta TJogo::Avisa(TTipoMensagem tipo, const std::string& texto, TBotoes botoes) {
-    return Janela.Mensagem(tipo, texto, botoes);
+TResposta TJogo::Avisa(TTipoMensagem tipo, const std::string& texto, TBotoes botoes,
+                       TResposta padrao) {
+    return Janela.Mensagem(tipo, texto, botoes, botoes == TBotoes::OK ? TResposta::OK : padrao);
 }
 
 void TJogo::LimpaCaixaJogador(int i) {
@@ -33,20 +56,9 @@ void TJogo::LimpaCaixaJogador(int i) {
 void TJogo::Iniciar() {
     for (int q = 0; q < NumPosicoes; ++q)
         DevolveAoBanco(q);
-    E.TerrenoSel = PosNenhuma;
-    for (int i = 1; i <= MaxJogadores; ++i) {
-        TJogador& j = E.Jogadores[i];
-        const auto cor = j.Cor;
-        j = TJogador{};
-        j.Cor = cor;
-    }
-    E.ValorDado1 = E.ValorDado2 = 0;
-    E.Devedor = 0;
-    E.Atual = 0;
-    E.NumJogadores = 0;
-    E.DinInicial = 2500;
-    E.JogadaDados = E.JogoAtivo = E.AvancoCarta = false;
-    E.DinAcumulado = 200;
+    E = Zerado(E);
+    VezDe = 0;
+    ChegadaPendente = false;
     Aleatorio.Semeia();
     for (int i = 1; i <= MaxJogadores; ++i) {
         Janela.PosicionaPino(i, 0);
@@ -57,9 +69,17 @@ void TJogo::Iniciar() {
 
 void TJogo::MenuNovoClick() {
     if (!Habilitado(MenuNovo) && !Habilitado(BotNovo)) return;
+    // Enter also rolls the dice: abandoning must be a deliberate "Sim".
     if (E.JogoAtivo && Avisa(TTipoMensagem::Confirmacao, "Deseja abandonar o jogo atual?",
-                             TBotoes::SimNao) != TResposta::Sim)
+                             TBotoes::SimNao, TResposta::Nao) != TResposta::Sim)
         return;
+    // The dialog fills in a copy of the table as the reset will leave it,
+    // every option on. Nothing on the table changes until it is accepted:
+    // cancelled, the game in progress goes on.
+    TEstadoJogo novo = Zerado(E);
+    novo.OpcaoMonopolio = novo.OpcaoParadaLivre = novo.OpcaoDuplas = novo.Opcao3Duplas =
+        novo.OpcaoInicio400 = true;
+    if (!Janela.DialogoNovoJogo(novo)) return;
     for (int c = 1; c <= MaxJogadores; ++c)
         Janela.MostraPino(c, false);
     LigaComandosDeJogo(false);
@@ -67,11 +87,8 @@ void TJogo::MenuNovoClick() {
         Habilita(c, false);
     Mostra(MenuPrisao, false);
     LigaMenuTerreno(false);
+    Janela.MostraDuplas(false);
     Iniciar();
-    E.OpcaoMonopolio = E.OpcaoParadaLivre = E.OpcaoDuplas = E.Opcao3Duplas = E.OpcaoInicio400 =
-        true;
-    TEstadoJogo novo = E;
-    if (!Janela.DialogoNovoJogo(novo)) return;
     // Only what the dialog is for.
     E.NumJogadores = novo.NumJogadores;
     E.DinInicial = novo.DinInicial;
@@ -104,6 +121,9 @@ void TJogo::NovoJogo() {
 }
 
 void TJogo::MudaAtual() {
+    // The turn passing ends any loan of it.
+    VezDe = 0;
+    ChegadaPendente = false;
     if (E.NumJogadores < 1) return;
     // Everybody out of play would spin for ever: leave the turn where it is.
     int proximo = E.Atual;
@@ -114,13 +134,19 @@ void TJogo::MudaAtual() {
     }
     if (!achou) return;
     E.Atual = proximo;
+    MostraVez();
+}
+
+void TJogo::MostraVez() {
     const TJogador& p = E.JogadorAtual();
     Janela.Painel(TPainel::Jogador, p.Nome);
     Janela.Painel(TPainel::Dinheiro, Moeda(p.Dinheiro));
     Janela.Painel(TPainel::Posicao, std::string(Posicoes[p.Posicao].Nome));
     AtualizaPagarPrisao();
-    Habilita(MenuCartao, p.Preso && p.Cartao);
-    Habilita(BotCartao, p.Preso && p.Cartao);
+    // The jail's ways out come before a roll: none on a lent turn.
+    const bool usaCartao = VezDe == 0 && p.Preso && p.Cartao;
+    Habilita(MenuCartao, usaCartao);
+    Habilita(BotCartao, usaCartao);
     Habilita(MenuVenderCartao, p.Cartao && !Movendo);
     Janela.Painel(TPainel::Preso, p.Preso ? "Preso" : "");
     Janela.Painel(TPainel::Cartao, p.Cartao ? "Cartão" : "");
@@ -133,5 +159,13 @@ void TJogo::MudaAtual() {
 
 void TJogo::FimDeJogo() {
     E.JogoAtivo = false;
+    VezDe = 0;
+    ChegadaPendente = false;
     LigaComandosDeJogo(false);
+    // Nothing is left to trade or to pay: the square menu hidden as at
+    // start, and the card and jail commands off.
+    LigaMenuTerreno(false);
+    for (TControle c : {MenuVenderCartao, MenuCartao, BotCartao, BotPris})
+        Habilita(c, false);
+    Mostra(MenuPrisao, false);
 }

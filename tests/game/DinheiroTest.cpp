@@ -2,9 +2,25 @@
 // the game.
 #include "JogoTeste.h"
 
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "Texto.h"
+
 using enum TControle;
 
 class Dinheiro : public TJogoTeste {};
+
+namespace {
+const std::string Desistir =
+    "Você ainda não tem dinheiro para pagar sua dívida!\r\nDeseja abandonar o jogo?";
+
+std::string SemDinheiro(const std::string& nome) {
+    return nome + " não tem dinheiro para pagar!\r\nVenda ou hipoteque seu patrimônio.\r\n"
+                  "Clique nos dados quando acabar.";
+}
+} // namespace
 
 TEST_F(Dinheiro, DividaCobertaEQuitada) {
     Comeca({"Ana", "Beto"});
@@ -73,6 +89,9 @@ TEST_F(Dinheiro, DizerNaoMantemADivida) {
     jogo.MudaPontos(1, -3000);
     janela.Respostas = {TResposta::Nao};
     jogo.MenuJogarDadosClick();
+    EXPECT_EQ(janela.UltimaMensagem(), Desistir);
+    // Enter also rolls the dice: it must not answer yes to leaving the game.
+    EXPECT_EQ(janela.Mensagens.back().Padrao, TResposta::Nao);
     EXPECT_EQ(e.Devedor, 1);
     EXPECT_TRUE(e.JogoAtivo);
 }
@@ -121,4 +140,202 @@ TEST_F(Dinheiro, DividaCobertaEGastaDeNovoVoltaASerDivida) {
     EXPECT_EQ(janela.UltimaMensagem(),
               "Você ainda não tem dinheiro para pagar sua dívida!\r\nDeseja abandonar o jogo?");
     EXPECT_EQ(e.Devedor, 1);
+}
+
+// Card 29 makes every other player pay the one who drew it, and may leave a
+// player who is not on turn in debt. The debt is settled at once, by the
+// debtor, on a turn lent to them; then the turn goes back to the drawer as
+// it was, the double of her roll included.
+TEST_F(Dinheiro, DividaForaDaVezEAcertadaPeloDevedorEAVezVolta) {
+    struct Caso {
+        const char* nome;
+        bool dupla, desiste;
+        int proximo; // whose turn it is once the drawer's turn is over
+    } casos[] = {
+        {"covered, after a double", true, false, 2},
+        {"covered, no double", false, false, 2},
+        {"gives up, after a double", true, true, 3},
+        {"gives up, no double", false, true, 3},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.nome);
+        Comeca({"Ana", "Beto", "Caio"});
+        J(2).Dinheiro = 30;
+        e.Terrenos[1] = {0, 2, false}; // mortgage R$ 50,00
+        // To square 12, a chance square.
+        J(1).Posicao = c.dupla ? 10 : 9;
+        Rola(1, c.dupla ? 1 : 2);
+        ProximaCarta(29);
+        Anda();
+        EXPECT_EQ(janela.UltimaMensagem(), SemDinheiro("Beto"));
+        EXPECT_EQ(e.Devedor, 2);
+        EXPECT_EQ(e.Atual, 2);
+        EXPECT_EQ(janela.Paineis[0], "Beto");
+        EXPECT_EQ(janela.Paineis[1], "R$ -20,00");
+        EXPECT_TRUE(janela.Negrito[2]);
+        EXPECT_FALSE(janela.Negrito[1]);
+        EXPECT_TRUE(jogo.Habilitado(MenuJogarDados));
+        // A saved game cannot tell a lent turn from Beto's own.
+        EXPECT_FALSE(jogo.Habilitado(MenuSalvar) || jogo.Habilitado(BotSalvar));
+        if (c.desiste) {
+            jogo.MenuJogarDadosClick(); // yes to giving up
+            EXPECT_EQ(janela.Mensagens.back().Texto,
+                      "Beto, você ainda não tem dinheiro para pagar sua dívida!\r\n"
+                      "Deseja abandonar o jogo?");
+            EXPECT_EQ(janela.Mensagens.back().Padrao, TResposta::Nao);
+            EXPECT_TRUE(J(2).Falido);
+            EXPECT_TRUE(janela.Faliu[2]);
+            EXPECT_EQ(e.Terrenos[1].Dono, 0);
+        } else {
+            jogo.SelecionaTerreno(1); // his own square: his commands
+            jogo.MenuHipotecarClick();
+            EXPECT_TRUE(e.Terrenos[1].Hipotecado);
+            EXPECT_EQ(J(2).Dinheiro, 30);
+            jogo.MenuJogarDadosClick();
+            EXPECT_EQ(janela.UltimaMensagem(), "Beto, sua dívida foi quitada!");
+            EXPECT_FALSE(J(2).Falido);
+        }
+        EXPECT_EQ(e.Devedor, 0);
+        EXPECT_FALSE(jogo.TimerDadosLigado()); // Beto's click rolled nothing
+        EXPECT_EQ(J(1).Dinheiro, 2650);
+        if (c.dupla) {
+            // Ana's turn again, and the roll her double gives her.
+            EXPECT_EQ(e.Atual, 1);
+            EXPECT_EQ(janela.Paineis[0], "Ana");
+            EXPECT_EQ(janela.Paineis[1], "R$ 2.650,00");
+            EXPECT_TRUE(janela.Negrito[1]);
+            EXPECT_FALSE(janela.Negrito[2]);
+            EXPECT_TRUE(jogo.Habilitado(MenuSalvar) && jogo.Habilitado(BotSalvar));
+            Jogada(2, 3);
+        }
+        EXPECT_EQ(J(1).Posicao, c.dupla ? 17 : 12);
+        EXPECT_EQ(e.Atual, c.proximo);
+        EXPECT_EQ(janela.Paineis[0], J(c.proximo).Nome);
+    }
+}
+
+// Card 29 may leave two players in debt: they settle one after the other, in
+// order, and then the drawer's turn goes on.
+TEST_F(Dinheiro, DoisDevedoresDaCarta29AcertamUmDepoisDoOutro) {
+    Comeca({"Ana", "Beto", "Caio"});
+    J(2).Dinheiro = 30;
+    J(3).Dinheiro = 20;
+    e.Terrenos[6] = {0, 3, false}; // mortgage R$ 120,00
+    Rola(1, 1);
+    ProximaCarta(29);
+    Anda();
+    EXPECT_EQ(e.Devedor, 2);
+    EXPECT_EQ(e.Atual, 2);
+    jogo.MenuJogarDadosClick(); // Beto gives up
+    EXPECT_TRUE(J(2).Falido);
+    EXPECT_EQ(janela.UltimaMensagem(), SemDinheiro("Caio"));
+    EXPECT_EQ(e.Devedor, 3);
+    EXPECT_EQ(e.Atual, 3);
+    EXPECT_EQ(janela.Paineis[0], "Caio");
+    jogo.SelecionaTerreno(6);
+    jogo.MenuHipotecarClick();
+    EXPECT_EQ(J(3).Dinheiro, 90);
+    jogo.MenuJogarDadosClick();
+    EXPECT_EQ(janela.UltimaMensagem(), "Caio, sua dívida foi quitada!");
+    EXPECT_EQ(e.Devedor, 0);
+    EXPECT_EQ(e.Atual, 1); // Ana's double
+    Jogada(1, 2);
+    EXPECT_EQ(e.Atual, 3); // past Beto, who is out
+}
+
+// A player who gave up shows "FALIU" until the next new game, even when
+// card 29 charges them again (as it does) while another debt is pending.
+TEST_F(Dinheiro, QuemSaiuDoJogoContinuaComFaliu) {
+    struct Caso {
+        const char* nome;
+        int dinheiroBeto;
+    } casos[] = {
+        {"no debt pending", 2500},
+        {"Beto falls into debt first", 30},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.nome);
+        Comeca({"Ana", "Beto", "Caio"});
+        e.Atual = 3;
+        jogo.MudaPontos(3, -2600);
+        jogo.MenuJogarDadosClick(); // Caio gives up; Ana's turn
+        ASSERT_TRUE(janela.Faliu[3]);
+        ASSERT_EQ(e.Atual, 1);
+        J(2).Dinheiro = c.dinheiroBeto;
+        Rola(1, 1);
+        ProximaCarta(29);
+        Anda();
+        EXPECT_EQ(J(3).Dinheiro, -150);
+        EXPECT_EQ(J(1).Dinheiro, 2650);
+        EXPECT_TRUE(janela.Faliu[3]);
+    }
+}
+
+// The money panel beside the current player's name shows that player's
+// money, whoever else's money changed last.
+TEST(PainelDinheiro, MostraODinheiroDoJogadorDaVez) {
+    struct TCaso {
+        const char* nome;
+        std::function<void(TMesaEmJogo&)> negocio;
+        int ana;
+    };
+    const std::vector<TCaso> casos = {
+        {"Ana sells a street to Bia",
+         [](TMesaEmJogo& m) {
+             m.Da(1, 1);
+             m.janela.RespostasVender = {TNegocio{2, 100}};
+             m.jogo.SelecionaTerreno(1);
+             m.jogo.MenuVenderClick();
+         },
+         1100},
+        {"Ana buys Bia's company",
+         [](TMesaEmJogo& m) {
+             m.Da(5, 2);
+             m.janela.RespostasComprar = {100};
+             m.jogo.SelecionaTerreno(5);
+             m.jogo.MenuComprarClick();
+         },
+         900},
+        {"Ana sells the jail card to Bia",
+         [](TMesaEmJogo& m) {
+             m.e.Jogadores[1].Cartao = true;
+             m.e.Atual = 3;
+             m.jogo.MudaAtual();
+             m.janela.RespostasCartao = {TNegocio{2, 100}};
+             m.jogo.MenuVenderCartaoClick();
+         },
+         1100},
+    };
+    for (const TCaso& caso : casos) {
+        SCOPED_TRACE(caso.nome);
+        TMesaEmJogo m;
+        caso.negocio(m);
+        ASSERT_EQ(m.e.Atual, 1);
+        ASSERT_EQ(m.Dinheiro(1), caso.ana);
+        EXPECT_EQ(m.janela.Paineis[1], Moeda(caso.ana));
+    }
+}
+
+// A game saved before the turn was lent may hold a debtor who is not on
+// turn. The next click on the dice lends them the turn, rolling nothing;
+// once they have settled, the player on turn rolls as before.
+TEST_F(Dinheiro, DevedorForaDaVezRecebeAVezNoCliqueDosDados) {
+    Comeca({"Ana", "Beto", "Caio"});
+    J(2).Dinheiro = -20;
+    J(2).Falido = true;
+    e.Devedor = 2;
+    e.Terrenos[1] = {0, 2, false}; // mortgage R$ 50,00
+    jogo.MenuJogarDadosClick();
+    EXPECT_FALSE(jogo.TimerDadosLigado());
+    EXPECT_TRUE(janela.Mensagens.empty()); // Ana is asked nothing
+    EXPECT_EQ(e.Atual, 2);
+    EXPECT_EQ(janela.Paineis[0], "Beto");
+    jogo.SelecionaTerreno(1);
+    jogo.MenuHipotecarClick();
+    jogo.MenuJogarDadosClick();
+    EXPECT_EQ(janela.UltimaMensagem(), "Beto, sua dívida foi quitada!");
+    EXPECT_EQ(e.Atual, 1);
+    Jogada(1, 2);
+    EXPECT_EQ(J(1).Posicao, 3);
+    EXPECT_EQ(e.Atual, 2);
 }

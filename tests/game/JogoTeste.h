@@ -15,6 +15,17 @@
 // Jogada. The suites derive from it, one per subject.
 class TJogoTeste : public ::testing::Test, public TMesa {};
 
+// The square menu hidden and every property command off.
+inline bool SemComandosDeTerreno(const TJogo& jogo) {
+    using C = TControle;
+    if (jogo.Visivel(C::MenuTerreno) || jogo.Habilitado(C::MenuTerreno)) return false;
+    for (C c : {C::MenuVender, C::BotVender, C::MenuComprar, C::BotComprar, C::MenuHipotecar,
+                C::BotHipot, C::MenuDesipotecar, C::BotDesipot, C::MenuConstruir, C::BotConst,
+                C::MenuVenderCasa, C::BotVenderCasa})
+        if (jogo.Habilitado(c)) return false;
+    return true;
+}
+
 // A game in progress: Ana (1), Bia (2) and Caio (3), R$ 1.000,00 each, Ana
 // to play, with the monopoly rule and no other option. The state is then
 // set up directly: no turns need to be played.
@@ -47,15 +58,7 @@ struct TMesaEmJogo : TMesa {
         return s.str();
     }
 
-    bool SemComandosDeTerreno() const {
-        using C = TControle;
-        if (jogo.Visivel(C::MenuTerreno) || jogo.Habilitado(C::MenuTerreno)) return false;
-        for (C c : {C::MenuVender, C::BotVender, C::MenuComprar, C::BotComprar, C::MenuHipotecar,
-                    C::BotHipot, C::MenuDesipotecar, C::BotDesipot, C::MenuConstruir, C::BotConst,
-                    C::MenuVenderCasa, C::BotVenderCasa})
-            if (jogo.Habilitado(c)) return false;
-        return true;
-    }
+    bool SemComandosDeTerreno() const { return ::SemComandosDeTerreno(jogo); }
 };
 
 // The property commands a selection leaves on.

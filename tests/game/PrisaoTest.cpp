@@ -109,3 +109,31 @@ TEST_F(AnaPresa, TresFalhasCustamCinquenta) {
     EXPECT_EQ(J(1).Dinheiro, 2450);
     EXPECT_EQ(e.Atual, 2);
 }
+
+// Leaving jail by the dice clears "Preso" at once: the pawn walks, and the
+// landing asks its questions, with the player already free.
+TEST_F(Prisao, PainelPresoSomeAoSairPelosDados) {
+    struct Caso {
+        const char* nome;
+        int tentativasAntes;
+        int d1, d2;
+    } casos[] = {
+        {"a double", 0, 3, 3},
+        {"the third try", 2, 1, 2},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.nome);
+        Comeca({"Ana", "Beto"});
+        J(1).Posicao = 10;
+        J(1).Preso = true;
+        J(1).ContDuplas = static_cast<std::uint8_t>(c.tentativasAntes);
+        jogo.MudaAtual();
+        jogo.MudaAtual(); // back to Ana, jailed
+        ASSERT_EQ(janela.Paineis[3], "Preso");
+        Rola(c.d1, c.d2);
+        EXPECT_FALSE(J(1).Preso);
+        EXPECT_TRUE(jogo.TimerPinoLigado()); // her pawn walks, still her turn
+        EXPECT_EQ(janela.Paineis[3], "");
+        Anda();
+    }
+}

@@ -9,6 +9,8 @@
 #include <utility>
 #include <vector>
 
+#include "Texto.h"
+
 namespace {
 
 using C = TControle;
@@ -72,12 +74,14 @@ TEST(Vender, ResultadosDaVenda) {
         int dono, vendedor, comprador, devedor;
         std::string mensagem;
     };
-    // Ana sells square 1 (R$ 100,00); Caio is bankrupt.
+    // Ana sells square 1 (R$ 100,00); Caio is bankrupt. A buyer must keep
+    // something: a sale that would leave them at R$ 0,00 is refused, so it
+    // never puts a player who is not on turn into debt.
     // clang-format off
     const std::vector<TCaso> casos = {
-        {"price equal to the buyer's money", 300, TNegocio{2, 300}, 2, 1300, 0, 2,
-         "Bia não tem dinheiro para pagar!\r\nVenda ou hipoteque seu patrimônio.\r\n"
-         "Clique nos dados quando acabar."},
+        {"price one below the buyer's money", 300, TNegocio{2, 299}, 2, 1299, 1, 0, ""},
+        {"price equal to the buyer's money", 300, TNegocio{2, 300}, 1, 1000, 300, 0,
+         "Bia não possui R$ 300,00"},
         {"price above the buyer's money", 199, TNegocio{2, 200}, 1, 1000, 199, 0,
          "Bia não possui R$ 200,00"},
         {"given away", 500, TNegocio{2, 0}, 2, 1000, 500, 0, ""},
@@ -407,23 +411,44 @@ void CartaoComAna(TMesaEmJogo& m) {
     ASSERT_EQ(m.janela.Paineis[4], "Cartão");
 }
 
-TEST(VenderCartao, CompradorSemDinheiroFicaComOCartaoEEmDivida) {
-    TMesaEmJogo m(4);
-    m.e.Jogadores[3].Falido = true;
-    m.Dinheiro(4) = 50;
-    CartaoComAna(m);
-    m.janela.RespostasCartao = {TNegocio{4, 50}};
-    m.jogo.MenuVenderCartaoClick();
-    EXPECT_EQ(m.janela.CandidatosVistos, (std::vector<std::vector<int>>{{2, 4}}));
-    EXPECT_FALSE(m.e.Jogadores[1].Cartao);
-    EXPECT_TRUE(m.e.Jogadores[4].Cartao);
-    EXPECT_EQ(m.Dinheiro(1), 1050);
-    EXPECT_EQ(m.Dinheiro(4), 0);
-    EXPECT_EQ(m.e.Devedor, 4);
-    EXPECT_FALSE(m.jogo.Habilitado(C::MenuVenderCartao));
-    EXPECT_FALSE(m.jogo.Habilitado(C::MenuCartao));
-    EXPECT_FALSE(m.jogo.Habilitado(C::BotCartao));
-    EXPECT_EQ(m.janela.Paineis[4], "");
+// The buyer must keep something: a price that would leave them at R$ 0,00
+// or below is refused, so the sale never puts a player who is not on turn
+// into debt.
+TEST(VenderCartao, SoVendeAQuemFicaComDinheiro) {
+    struct TCaso {
+        const char* nome;
+        int preco;
+        bool vendeu;
+    };
+    // Duda has R$ 50,00; Caio is bankrupt.
+    // clang-format off
+    const std::vector<TCaso> casos = {
+        {"price one below the buyer's money", 49, true},
+        {"price equal to the buyer's money",  50, false},
+        {"price above the buyer's money",     51, false},
+    };
+    // clang-format on
+    for (const TCaso& caso : casos) {
+        SCOPED_TRACE(caso.nome);
+        TMesaEmJogo m(4);
+        m.e.Jogadores[3].Falido = true;
+        m.Dinheiro(4) = 50;
+        CartaoComAna(m);
+        m.janela.RespostasCartao = {TNegocio{4, caso.preco}};
+        m.jogo.MenuVenderCartaoClick();
+        EXPECT_EQ(m.janela.CandidatosVistos, (std::vector<std::vector<int>>{{2, 4}}));
+        EXPECT_EQ(m.e.Jogadores[1].Cartao, !caso.vendeu);
+        EXPECT_EQ(m.e.Jogadores[4].Cartao, caso.vendeu);
+        EXPECT_EQ(m.Dinheiro(1), caso.vendeu ? 1049 : 1000);
+        EXPECT_EQ(m.Dinheiro(4), caso.vendeu ? 1 : 50);
+        EXPECT_EQ(m.e.Devedor, 0);
+        EXPECT_EQ(m.janela.UltimaMensagem(),
+                  caso.vendeu ? "" : "Duda não possui " + Moeda(caso.preco));
+        EXPECT_EQ(m.jogo.Habilitado(C::MenuVenderCartao), !caso.vendeu);
+        EXPECT_FALSE(m.jogo.Habilitado(C::MenuCartao));
+        EXPECT_FALSE(m.jogo.Habilitado(C::BotCartao));
+        EXPECT_EQ(m.janela.Paineis[4], caso.vendeu ? "" : "Cartão");
+    }
 }
 
 TEST(VenderCartao, SemCompradorValidoNadaMuda) {

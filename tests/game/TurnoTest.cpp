@@ -1,6 +1,9 @@
 // A new game, the turn rotation and the end of the game.
 #include "JogoTeste.h"
 
+#include <string>
+#include <vector>
+
 using enum TControle;
 
 class Turno : public TJogoTeste {};
@@ -44,16 +47,93 @@ TEST_F(Turno, NovoJogoDepoisDeUmJogoTerminadoComecaLimpo) {
     EXPECT_EQ(e.TerrenoSel, 40);
 }
 
-TEST_F(Turno, AbandonarPerguntaECancelarODialogoDeixaAMesaVazia) {
+// Cancelling the new-game dialog returns to the game in progress, exactly
+// as it was: nothing on the table changes until the dialog is accepted.
+TEST_F(Turno, CancelarONovoJogoVoltaAoJogoEmAndamento) {
     Comeca({"Ana", "Beto"});
+    e.Terrenos[1] = {0, 1, false};
+    Rola(1, 1);
+    ProximaCarta(2);
+    Anda(); // a double: the banner is up and Ana plays again
+    jogo.SelecionaTerreno(1);
+    ASSERT_TRUE(janela.Duplas);
+    ASSERT_TRUE(jogo.Habilitado(MenuHipotecar));
+    const TEstadoJogo antes = e;
+    const auto paineis = janela.Paineis;
+    const auto visores = janela.Visores;
+    const auto pinos = janela.PinoVisivel;
+    const auto posicoes = janela.PosPino;
+    const auto negrito = janela.Negrito;
+    std::vector<bool> comandos;
+    for (int c = 0; c < NumControles; ++c) {
+        comandos.push_back(jogo.Habilitado(static_cast<TControle>(c)));
+        comandos.push_back(jogo.Visivel(static_cast<TControle>(c)));
+    }
+    janela.Chamadas.clear();
+
     janela.Respostas = {TResposta::Nao};
     jogo.MenuNovoClick();
-    EXPECT_TRUE(e.JogoAtivo);
     EXPECT_EQ(janela.UltimaMensagem(), "Deseja abandonar o jogo atual?");
+    // Enter also rolls the dice: it must not answer yes to leaving the game.
+    EXPECT_EQ(janela.Mensagens.back().Padrao, TResposta::Nao);
+    EXPECT_EQ(e, antes);
+
     jogo.MenuNovoClick(); // yes, and the dialog is cancelled
-    EXPECT_FALSE(e.JogoAtivo);
-    EXPECT_FALSE(jogo.Habilitado(MenuJogarDados));
-    EXPECT_EQ(e.NumJogadores, 0);
+    EXPECT_EQ(janela.UltimaMensagem(), "Deseja abandonar o jogo atual?");
+    EXPECT_EQ(e, antes);
+    EXPECT_TRUE(janela.Chamadas.empty());
+    EXPECT_EQ(janela.Paineis, paineis);
+    EXPECT_EQ(janela.Visores, visores);
+    EXPECT_EQ(janela.PinoVisivel, pinos);
+    EXPECT_EQ(janela.PosPino, posicoes);
+    EXPECT_EQ(janela.Negrito, negrito);
+    EXPECT_TRUE(janela.Duplas);
+    for (int c = 0; c < NumControles; ++c) {
+        EXPECT_EQ(jogo.Habilitado(static_cast<TControle>(c)), comandos[2 * c]) << c;
+        EXPECT_EQ(jogo.Visivel(static_cast<TControle>(c)), comandos[2 * c + 1]) << c;
+    }
+    Jogada(1, 2); // the game goes on
+    EXPECT_EQ(J(1).Posicao, 5);
+
+    // Accepted, the new game starts on a clean table, without the banner.
+    Rola(2, 2);
+    Anda();
+    ASSERT_TRUE(janela.Duplas);
+    Comeca({"Caio", "Duda"});
+    EXPECT_FALSE(janela.Duplas);
+    EXPECT_EQ(e.Terrenos[1].Dono, 0);
+    EXPECT_EQ(e.NumJogadores, 2);
+}
+
+// When a game ends, nothing is left to trade: the square menu is hidden as
+// at start, and "Vender Cartão" and the jail commands are off.
+TEST_F(Turno, FimDeJogoDesligaOsComandosDeTerrenoEOCartao) {
+    struct Caso {
+        const char* nome;
+        std::vector<std::string> nomes;
+        int cartao; // who holds the jail card
+    } casos[] = {
+        {"a lone player gives up", {"Ana"}, 1},
+        {"the winner holds the card", {"Ana", "Beto"}, 2},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.nome);
+        Comeca(c.nomes);
+        J(c.cartao).Cartao = true;
+        e.Terrenos[1] = {0, 1, false};
+        e.Atual = static_cast<int>(c.nomes.size());
+        jogo.MudaAtual(); // Ana's turn, with the card if she holds it
+        jogo.SelecionaTerreno(1);
+        ASSERT_TRUE(jogo.Habilitado(MenuHipotecar));
+        jogo.MudaPontos(1, -3000);
+        jogo.MenuJogarDadosClick(); // Ana gives up
+        ASSERT_FALSE(e.JogoAtivo);
+        EXPECT_TRUE(SemComandosDeTerreno(jogo));
+        EXPECT_FALSE(jogo.Visivel(MenuComprar));
+        for (TControle k : {MenuVenderCartao, MenuCartao, BotCartao, BotPris})
+            EXPECT_FALSE(jogo.Habilitado(k)) << static_cast<int>(k);
+        EXPECT_FALSE(jogo.Visivel(MenuPrisao));
+    }
 }
 
 TEST_F(Turno, MudaAtualPulaFalidosENuncaGiraParaSempre) {

@@ -17,6 +17,7 @@ struct TMensagemVista {
     TTipoMensagem Tipo;
     std::string Texto;
     TBotoes Botoes;
+    TResposta Padrao; // the button Enter would press
 };
 
 class TJanelaFalsa : public IJanela {
@@ -65,8 +66,9 @@ public:
         return Mensagens.empty() ? nada : Mensagens.back().Texto;
     }
 
-    TResposta Mensagem(TTipoMensagem tipo, const std::string& texto, TBotoes botoes) override {
-        Mensagens.push_back({tipo, texto, botoes});
+    TResposta Mensagem(TTipoMensagem tipo, const std::string& texto, TBotoes botoes,
+                       TResposta padrao) override {
+        Mensagens.push_back({tipo, texto, botoes, padrao});
         if (!Respostas.empty()) {
             auto r = Respostas.front();
             Respostas.pop_front();

@@ -2,7 +2,7 @@
 
 #include <vector>
 
-TResposta TJanelaRobo::Mensagem(TTipoMensagem, const std::string&, TBotoes botoes) {
+TResposta TJanelaRobo::Mensagem(TTipoMensagem, const std::string&, TBotoes botoes, TResposta) {
     switch (botoes) {
     case TBotoes::OK:
         return TResposta::OK;

@@ -17,7 +17,8 @@ public:
     TJogo* Jogo = nullptr;
     int JogadoresNovoJogo = 3;
 
-    TResposta Mensagem(TTipoMensagem, const std::string& texto, TBotoes botoes) override;
+    TResposta Mensagem(TTipoMensagem, const std::string& texto, TBotoes botoes,
+                       TResposta padrao) override;
     void EstadoComando(TControle, bool, bool) override {}
     void TituloMenuTerreno(const std::string&) override {}
     void Painel(TPainel, const std::string&) override {}

@@ -38,6 +38,20 @@ QMessageBox::Icon Icone(TTipoMensagem tipo) {
     return QMessageBox::Critical;
 }
 
+QMessageBox::StandardButton Botao(TResposta r) {
+    switch (r) {
+    case TResposta::Sim:
+        return QMessageBox::Yes;
+    case TResposta::Nao:
+        return QMessageBox::No;
+    case TResposta::Cancelar:
+        return QMessageBox::Cancel;
+    case TResposta::OK:
+        break;
+    }
+    return QMessageBox::Ok;
+}
+
 TResposta Resposta(int botao) {
     switch (botao) {
     case QMessageBox::Yes:
@@ -78,8 +92,8 @@ QString TMensagem::Titulo(TTipoMensagem tipo) {
     return QStringLiteral("Zelmora");
 }
 
-TResposta TMensagem::Mostra(QWidget* pai, TTipoMensagem tipo, const QString& texto,
-                            TBotoes botoes) {
+TResposta TMensagem::Mostra(QWidget* pai, TTipoMensagem tipo, const QString& texto, TBotoes botoes,
+                            TResposta padrao) {
     if (!Respostas.empty()) {
         Textos.push_back(texto);
         const TResposta r = Respostas.front();
@@ -106,6 +120,7 @@ TResposta TMensagem::Mostra(QWidget* pai, TTipoMensagem tipo, const QString& tex
     caixa.setEscapeButton(botoes == TBotoes::SimNao ? QMessageBox::No
                           : botoes == TBotoes::OK   ? QMessageBox::Ok
                                                     : QMessageBox::Cancel);
+    if (Botoes(botoes) & Botao(padrao)) caixa.setDefaultButton(Botao(padrao));
     return Resposta(caixa.exec());
 }
 

@@ -20,7 +20,9 @@ void CarregaTraducaoQt();
 class TMensagem {
 public:
     // Modal box with the kind's title and icon; returns the button pressed.
-    static TResposta Mostra(QWidget* pai, TTipoMensagem tipo, const QString& texto, TBotoes botoes);
+    // Enter presses padrao when the box has that button.
+    static TResposta Mostra(QWidget* pai, TTipoMensagem tipo, const QString& texto, TBotoes botoes,
+                            TResposta padrao = TResposta::Sim);
 
     // The window title of each kind: "Aviso", "Informação", "Confirmação",
     // and the program's name for errors.

@@ -78,7 +78,8 @@ public:
     void CartaTitleMouseDown();
 
     // IJanela.
-    TResposta Mensagem(TTipoMensagem tipo, const std::string& texto, TBotoes botoes) override;
+    TResposta Mensagem(TTipoMensagem tipo, const std::string& texto, TBotoes botoes,
+                       TResposta padrao) override;
     void EstadoComando(TControle c, bool habilitado, bool visivel) override;
     void TituloMenuTerreno(const std::string& nome) override;
     void Painel(TPainel painel, const std::string& texto) override;

@@ -36,10 +36,11 @@ bool TPrincipal::SalvaJogo() {
 }
 
 void TPrincipal::AbreJogo() {
-    // Opening replaces the game on the table, so it asks first, as "Novo" does.
+    // Opening replaces the game on the table, so it asks first, as "Novo"
+    // does, and Enter (the roll key too) answers "Não".
     if (Estado().JogoAtivo && TMensagem::Mostra(this, TTipoMensagem::Confirmacao,
                                                 QStringLiteral("Deseja abandonar o jogo atual?"),
-                                                TBotoes::SimNao) != TResposta::Sim)
+                                                TBotoes::SimNao, TResposta::Nao) != TResposta::Sim)
         return;
     const QString caminho = TDialogoArquivo::Escolhe(this, TDialogoArquivo::TModo::Abrir);
     if (!caminho.isEmpty()) AbreArquivo(caminho);

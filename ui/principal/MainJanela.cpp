@@ -55,8 +55,9 @@ bool EhBotao(TControle c) {
 }
 } // namespace
 
-TResposta TPrincipal::Mensagem(TTipoMensagem tipo, const std::string& texto, TBotoes botoes) {
-    return TMensagem::Mostra(this, tipo, Texto(texto), botoes);
+TResposta TPrincipal::Mensagem(TTipoMensagem tipo, const std::string& texto, TBotoes botoes,
+                               TResposta padrao) {
+    return TMensagem::Mostra(this, tipo, Texto(texto), botoes, padrao);
 }
 
 void TPrincipal::EstadoComando(TControle c, bool habilitado, bool visivel) {

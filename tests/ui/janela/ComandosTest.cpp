@@ -2,6 +2,7 @@
 // shortcuts, the toolbar, Enter and the close question.
 #include <QMenu>
 #include <QMenuBar>
+#include <QMessageBox>
 #include <QToolBar>
 #include <QToolButton>
 
@@ -147,6 +148,47 @@ TEST_F(ComandosDaJanela, EnterSoRolaComJogarDadosLigado) {
     EXPECT_EQ(J->Jogo().Estado().QuadroDados, 1);
     timerDados->setInterval(1);
     EsperaParar();
+}
+
+// Enter is the roll key too: pressed on a question that takes a player out
+// of the game (the debtor's give-up, abandoning the game for another), it
+// answers "Não" and nothing changes.
+TEST_F(ComandosDaJanela, EnterNasPerguntasDeSairDoJogoRespondeNao) {
+    struct TCaso {
+        const char* nome;
+        bool divida;
+        TControle comando;
+        const char* pergunta;
+    };
+    const TCaso casos[] = {
+        {"the debtor's give-up", true, BotJogar, "abandonar o jogo?"},
+        {"abandoning for a new game", false, BotNovo, "abandonar o jogo atual?"},
+        {"abandoning to open a file", false, BotAbrir, "abandonar o jogo atual?"},
+    };
+    const auto respondeSim = [](TTipoMensagem, const QString&, TBotoes botoes) {
+        return botoes == TBotoes::OK ? TResposta::OK : TResposta::Sim;
+    };
+    for (const TCaso& caso : casos) {
+        SCOPED_TRACE(caso.nome);
+        ComecaPartida({"Ana", "Beto"});
+        if (caso.divida) J->Jogo().MudaPontos(1, -3000);
+        const TEstadoJogo antes = J->Jogo().Estado();
+        // The real box, and Enter on it.
+        TMensagem::DefineGancho(nullptr);
+        QString vista;
+        R.Quando("QMessageBox", [&vista](QWidget* caixa) {
+            vista = static_cast<QMessageBox*>(caixa)->text();
+            QWidget* foco = caixa->focusWidget();
+            QTest::keyClick(foco ? foco : caixa, Qt::Key_Return);
+        });
+        Acao(caso.comando)->trigger();
+        EXPECT_TRUE(R.Terminou());
+        EXPECT_TRUE(vista.contains(QLatin1String(caso.pergunta))) << vista.toStdString();
+        EXPECT_TRUE(J->Jogo().Estado() == antes);
+        EXPECT_TRUE(J->Jogo().Estado().JogoAtivo);
+        TMensagem::DefineGancho(respondeSim);
+        Ativa();
+    }
 }
 
 TEST_F(ComandosDaJanela, FecharSemJogoNaoPerguntaNada) {
