@@ -1,6 +1,9 @@
 // Money changes, debt and bankruptcy.
 #include "Jogo.h"
 
+#include <algorithm>
+#include <cstdint>
+
 #include "Texto.h"
 
 namespace {
@@ -9,7 +12,9 @@ using enum TControle;
 
 void TJogo::MudaPontos(int jogador, int valor) {
     TJogador& j = E.Jogadores[jogador];
-    j.Dinheiro += valor;
+    // Held within the limit either way, so no sum of amounts overflows.
+    j.Dinheiro = static_cast<std::int32_t>(std::clamp<std::int64_t>(
+        std::int64_t{j.Dinheiro} + valor, -LimiteDinheiro, LimiteDinheiro));
     if (j.Dinheiro <= 0 && E.Devedor == 0) {
         if (j.Falido) return; // already out of the game
         j.Falido = true;
