@@ -11,6 +11,10 @@
 
 constexpr int MaxJogadores = 8;
 constexpr int MaxNome = 15; // characters of a player's name
+// The most money a player, the Parada Livre pot or a money setting may hold,
+// either way: far beyond any game, and far enough below the integer's limit
+// that the sum of two amounts never overflows.
+constexpr std::int32_t LimiteDinheiro = 1'000'000'000;
 
 struct TJogador {
     std::uint8_t Cor = 0;        // 1..8, index into CoresPino

@@ -17,7 +17,7 @@ void TJogo::CarregaJogo(const TEstadoJogo& salvo) {
     // What the file stores. The three other options and the records of
     // players beyond the stored ones stay as they were.
     E.NumJogadores = salvo.NumJogadores;
-    E.Atual = salvo.Atual - 1; // MudaAtual below gives the turn back
+    E.Atual = salvo.Atual; // handed over again below, after the money checks
     E.ValorDado1 = salvo.ValorDado1;
     E.ValorDado2 = salvo.ValorDado2;
     E.TerrenoSel = salvo.TerrenoSel;
@@ -86,5 +86,20 @@ void TJogo::CarregaJogo(const TEstadoJogo& salvo) {
     Janela.MostraDados(E.ValorDado1, E.ValorDado2);
     Janela.MostraDuplas(false);
 
+    // The turn stays where it was saved; it moves on only past a player who
+    // has left the game. The debtor is still in it, and after the money
+    // checks above, which may have made someone the debtor, someone is.
+    const int n = E.NumJogadores;
+    auto saiu = [this](int i) { return E.Jogadores[i].Falido && E.Devedor != i; };
+    int vez = E.Atual >= 1 && E.Atual <= n ? E.Atual : 1;
+    for (int k = 0; k < n && saiu(vez); ++k)
+        vez = vez % n + 1;
+    // MudaAtual hands the turn to the next player not Falido, and a debtor
+    // is Falido while owing: the flag is lifted for the hand-over only.
+    TJogador& j = E.Jogadores[vez];
+    const bool falido = j.Falido;
+    if (!saiu(vez)) j.Falido = false;
+    E.Atual = vez - 1;
     MudaAtual();
+    j.Falido = falido;
 }

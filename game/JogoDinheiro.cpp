@@ -16,6 +16,9 @@
 // one after the other, in order.
 #include "Jogo.h"
 
+#include <algorithm>
+#include <cstdint>
+
 #include "Texto.h"
 
 namespace {
@@ -24,7 +27,9 @@ using enum TControle;
 
 void TJogo::MudaPontos(int jogador, int valor) {
     TJogador& j = E.Jogadores[jogador];
-    j.Dinheiro += valor;
+    // Held within the limit either way, so no sum of amounts overflows.
+    j.Dinheiro = static_cast<std::int32_t>(std::clamp<std::int64_t>(
+        std::int64_t{j.Dinheiro} + valor, -LimiteDinheiro, LimiteDinheiro));
     // A player who gave up can still be charged (card 29 charges everyone),
     // but is out of the game: their display keeps showing "FALIU".
     const bool saiu = j.Falido && jogador != E.Devedor;

@@ -132,7 +132,11 @@ void TJogo::MudaAtual() {
         proximo = proximo >= E.NumJogadores ? 1 : proximo + 1;
         achou = !E.Jogadores[proximo].Falido;
     }
-    if (!achou) return;
+    if (!achou) {
+        // Nobody in play: the turn stays, and it is always on a seated player.
+        if (E.Atual >= 1 && E.Atual <= E.NumJogadores) return;
+        proximo = 1;
+    }
     E.Atual = proximo;
     MostraVez();
 }

@@ -1,5 +1,5 @@
 // The saved-game file on disk. Failures come back as values carrying the
-// system's short description, which the window shows with a full stop added.
+// sentence the window shows the player, in Portuguese.
 #pragma once
 
 #include <optional>
@@ -8,18 +8,39 @@
 
 #include "JogoSalvo.h"
 
-struct TErroArquivo {
-    int Codigo = 0;        // errno, or 0 for a file that is too short
-    std::string Descricao; // e.g. "No such file or directory"
+// What kind of failure.
+enum class TFalhaArquivo {
+    Sistema,  // the system refused: Codigo holds errno
+    Curto,    // the file ends before the record does
+    NaoComum, // not a plain file: a FIFO, a device or a socket
 };
 
-// The first 448 bytes of the file; anything after them is ignored. A shorter
-// file is an error ("Read beyond end of file"), never a half-filled record.
+struct TErroArquivo {
+    TFalhaArquivo Falha = TFalhaArquivo::Sistema;
+    int Codigo = 0;        // errno of a TFalhaArquivo::Sistema, else 0
+    std::string Descricao; // e.g. "Arquivo ou pasta não encontrado."
+};
+
+// The sentence for an errno, reading or writing: "Permissão negada.", or for a
+// code without one of its own "Erro ao ler o arquivo (código 75)."
+std::string DescricaoErroArquivo(int codigo, bool gravando);
+
+// The first 448 bytes of the file; anything after them is never read. A
+// shorter file is an error, never a half-filled record. Only a plain file is
+// opened: anything else (a folder, a FIFO that would wait for a writer, a
+// device) is refused without waiting.
 std::variant<TJogoSalvo, TErroArquivo> LeArquivoJogo(const std::string& caminho);
 
 // Replaces the file with the record, or leaves it as it was: the bytes go to
-// a new file beside it, are flushed to the disk and only then renamed over
-// the target, so a full disk or a crash never costs the previous save.
+// a temporary file beside it, are flushed to the disk and only then renamed
+// over the target, so a full disk or a crash never costs the previous save.
+// The temporary file has a short hidden name made from the target's name
+// (".<16 hex digits>.zel~"), so any name the file system takes can be saved,
+// and the leftover of a save that was killed part-way is removed by the next
+// save of the same target. The target keeps its permission bits (a new file
+// gets 0666 less the umask); a symbolic link is followed and kept, and the
+// file it leads to is the one replaced. Anything but a plain file at the end
+// of the path is left alone and refused.
 std::optional<TErroArquivo> GravaArquivoJogo(const std::string& caminho,
                                              const TJogoSalvo& registro);
 

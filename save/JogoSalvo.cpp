@@ -134,6 +134,11 @@ std::optional<TRecusa> ValidaJogo(const TEstadoJogo& e) {
     if (n < 1 || n > MaxJogadores) return TRecusa::NumJogadores;
     if (e.Atual < 1 || e.Atual > n) return TRecusa::Atual;
 
+    if (e.Devedor < 0 || e.Devedor > n) return TRecusa::Devedor;
+
+    const auto dinheiroValido = [](std::int32_t v) {
+        return v >= -LimiteDinheiro && v <= LimiteDinheiro;
+    };
     std::array<bool, MaxJogadores + 1> corUsada{};
     bool alguemEmJogo = false;
     for (int i = 1; i <= n; ++i) {
@@ -143,13 +148,15 @@ std::optional<TRecusa> ValidaJogo(const TEstadoJogo& e) {
         corUsada[j.Cor] = true;
         if (j.Posicao >= NumPosicoes) return TRecusa::Posicao;
         if (j.ContDuplas > 2) return TRecusa::ContDuplas;
-        alguemEmJogo = alguemEmJogo || !j.Falido;
+        if (!dinheiroValido(j.Dinheiro)) return TRecusa::Dinheiro;
+        alguemEmJogo = alguemEmJogo || !j.Falido || i == e.Devedor;
     }
     if (!alguemEmJogo) return TRecusa::NinguemEmJogo;
-    if (e.Devedor < 0 || e.Devedor > n) return TRecusa::Devedor;
+    for (std::int32_t v : {e.DinReposicao, e.DinAcumulado, e.DinInicial})
+        if (!dinheiroValido(v)) return TRecusa::Dinheiro;
 
-    for (int d : {e.ValorDado1, e.ValorDado2})
-        if (d < 0 || d > 6) return TRecusa::Dados;
+    if (e.ValorDado1 < 0 || e.ValorDado1 > 6 || e.ValorDado2 < 0 || e.ValorDado2 > 7)
+        return TRecusa::Dados;
     for (int t : {e.TerrenoSel, e.TerrenoMouse})
         if (t < 0 || t > PosNenhuma) return TRecusa::Terreno;
 

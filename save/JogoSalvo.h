@@ -50,12 +50,15 @@ enum class TRecusa {
     ContDuplas,    // not 0..2
     Nome,          // a length byte above 15
     Devedor,       // not 0..NumJogadores
-    Dados,         // a die not 0..6
+    Dados,         // the first die not 0..6, the second not 0..7 (out of jail with a
+                   // double the dice keep their sum but stop being a double: 6 and 6
+                   // become 5 and 7)
     Terreno,       // TerrenoSel or TerrenoMouse not 0..40
     Dono,          // an owner not in the game, or on a square nobody can own
     Casas,         // above 5, or on a square that is not an owned street
     Hipoteca,      // on a square without an owner, or with buildings
-    NinguemEmJogo, // nobody left in play
+    NinguemEmJogo, // nobody left in play: every player Falido, and none the debtor
+    Dinheiro,      // a player's money, the pot or a money setting beyond +-LimiteDinheiro
 };
 
 // The record for a game. Players beyond NumJogadores and reserved bytes are
@@ -69,6 +72,9 @@ TJogoSalvo CodificaJogo(const TEstadoJogo& estado);
 using TJogoLido = std::variant<TEstadoJogo, TRecusa>;
 TJogoLido DecodificaJogo(std::span<const std::uint8_t, TamanhoJogoSalvo> bytes);
 
-// The limits every rule indexes its tables with; the first broken one, or
-// nothing. DecodificaJogo applies it; the engine's own states always pass.
+// The limits every rule indexes its tables with, and the money the rules can
+// add to without overflowing; the first broken one, or nothing. A player
+// is in play unless Falido, and the debtor is in play while the debt is
+// pending, Falido or not. DecodificaJogo applies it; the engine's own states
+// always pass.
 std::optional<TRecusa> ValidaJogo(const TEstadoJogo& estado);

@@ -92,7 +92,7 @@ TEST_F(CarregaJogo, OsJogadoresGuardadosOcupamOsPaineisEOsOutrosFicamEmBranco) {
         s.OpcaoDuplas = s.Opcao3Duplas = s.OpcaoInicio400 = true;
         for (int i = 4; i <= 8; ++i)
             s.Jogadores[i] = e.Jogadores[i];
-        s.Atual = 1;                 // Bia owes and Caio gave up: both skipped
+        // Bia owes and holds the turn, as saved.
         s.TerrenoMouse = PosNenhuma; // the details panel starts afresh
         return s;
     }()));
@@ -106,28 +106,78 @@ TEST_F(CarregaJogo, QuemFaliuMostraFaliuEODevedorContinuaEmJogo) {
     EXPECT_FALSE(janela.Faliu[1]);
 }
 
-// MudaAtual runs from the stored player minus one: the stored player gets the
-// turn back unless out of play, then the next one who is not.
+// The stored player gets the turn back, the debtor too; only a player who
+// has left the game (Falido, not the debtor) passes it on to the next one
+// still in it, the debtor included.
 TEST_F(CarregaJogo, AVezVoltaParaQuemTinhaOuParaOProximoEmJogo) {
     struct TCaso {
+        const char* Nome;
         int Atual;
-        bool FalidoDois;
+        int Devedor; // owes, Falido and R$ -35
+        int Saiu;    // gave up earlier, Falido; 0 for nobody
         int Esperado;
     };
     for (const TCaso& c :
-         {TCaso{1, false, 1}, TCaso{2, false, 2}, TCaso{2, true, 3}, TCaso{3, false, 1}}) {
+         {TCaso{"em jogo", 1, 0, 0, 1}, TCaso{"o ultimo em jogo", 3, 0, 0, 3},
+          TCaso{"o devedor", 2, 2, 0, 2}, TCaso{"outro deve", 1, 2, 0, 1},
+          TCaso{"saiu: o proximo", 2, 0, 2, 3}, TCaso{"saiu: o proximo e o devedor", 1, 2, 1, 2},
+          TCaso{"saiu: da volta", 3, 0, 3, 1}}) {
         TEstadoJogo s = Salvo();
-        s.Devedor = c.FalidoDois ? 2 : 0;
-        s.Jogadores[2].Falido = c.FalidoDois;
-        s.Jogadores[2].Dinheiro = c.FalidoDois ? -35 : 800;
-        s.Jogadores[3].Falido = false;
+        for (int i = 1; i <= 3; ++i) {
+            s.Jogadores[i].Falido = i == c.Devedor || i == c.Saiu;
+            s.Jogadores[i].Dinheiro = i == c.Devedor ? -35 : 800;
+        }
+        s.Devedor = c.Devedor;
         s.Atual = c.Atual;
-        if (c.Atual == 3) s.Jogadores[3].Falido = true; // wraps round to 1
         jogo.CarregaJogo(s);
-        EXPECT_EQ(e.Atual, c.Esperado) << "stored " << c.Atual;
-        EXPECT_EQ(janela.Paineis[0], s.Jogadores[c.Esperado].Nome);
-        EXPECT_TRUE(janela.Negrito[c.Esperado]);
+        EXPECT_EQ(e.Atual, c.Esperado) << c.Nome;
+        EXPECT_EQ(e.Devedor, c.Devedor) << c.Nome;
+        EXPECT_EQ(janela.Paineis[0], s.Jogadores[c.Esperado].Nome) << c.Nome;
+        for (int i = 1; i <= 3; ++i)
+            EXPECT_EQ(janela.Negrito[i], i == c.Esperado) << c.Nome << ", player " << i;
     }
+}
+
+// Two players, the first on turn with R$ 0,00 and not marked, the second
+// gone: the load's own money check makes the first the debtor, who keeps
+// the turn and is asked about the debt at the next click on the dice.
+TEST_F(CarregaJogo, QuemFicaSemDinheiroAoCarregarDeveEFicaComAVez) {
+    const TEstadoJogo s = TCenario()
+                              .EmJogo()
+                              .Jogador({1, 5, 0, 0, false, false, false, "Ana"})
+                              .Jogador({2, 9, 0, 700, false, false, true, "Bia"})
+                              .Vez(1);
+    ASSERT_FALSE(ValidaJogo(s));
+    jogo.CarregaJogo(s);
+    EXPECT_EQ(e.Atual, 1);
+    EXPECT_EQ(e.Devedor, 1);
+    EXPECT_TRUE(e.Jogadores[1].Falido);
+    EXPECT_EQ(janela.Paineis[0], "Ana");
+    EXPECT_TRUE(janela.Negrito[1]);
+    EXPECT_EQ(janela.UltimaMensagem(), "Ana não tem dinheiro para pagar!\r\n"
+                                       "Venda ou hipoteque seu patrimônio.\r\n"
+                                       "Clique nos dados quando acabar.");
+
+    janela.Respostas = {TResposta::Nao};
+    jogo.MenuJogarDadosClick();
+    EXPECT_EQ(janela.UltimaMensagem(), "Você ainda não tem dinheiro para pagar sua dívida!\r\n"
+                                       "Deseja abandonar o jogo?");
+    EXPECT_EQ(e.Atual, 1);
+    EXPECT_FALSE(jogo.TimerDadosLigado());
+}
+
+// A state nobody checked, with everybody out: the turn still lands on a
+// seated player, never on the empty slot 0.
+TEST_F(CarregaJogo, SemNinguemEmJogoAVezFicaNumJogadorSentado) {
+    const TEstadoJogo s = TCenario()
+                              .EmJogo()
+                              .Jogador({1, 5, 0, 300, false, false, true, "Ana"})
+                              .Jogador({2, 9, 0, 700, false, false, true, "Bia"})
+                              .Vez(1);
+    ASSERT_TRUE(ValidaJogo(s));
+    jogo.CarregaJogo(s);
+    EXPECT_GE(e.Atual, 1);
+    EXPECT_LE(e.Atual, 2);
 }
 
 TEST_F(CarregaJogo, OTabuleiroEApagadoERedesenhadoComOQueFoiCarregado) {
@@ -255,6 +305,143 @@ TEST_F(CarregaJogo, SalvarEAbrirDevolveOMesmoJogo) {
     EXPECT_EQ(outraJanela.Visores, janela.Visores);
     EXPECT_EQ(outraJanela.Faliu, janela.Faliu);
     EXPECT_EQ(outraJanela.Paineis, janela.Paineis);
+}
+
+// Money at the limit a file may hold: the Parada Livre pot, as big, is paid
+// out without overflowing, and the game still saves and opens again.
+TEST_F(CarregaJogo, DinheiroNoLimiteNaoPassaDeleEOJogoSalvaDeNovo) {
+    TEstadoJogo s = TCenario()
+                        .EmJogo()
+                        .Jogador({1, 10, 0, LimiteDinheiro - 50, false, false, false, "Rica"})
+                        .Jogador({2, 0, 0, -LimiteDinheiro, false, false, true, "Pobre"})
+                        .Vez(1)
+                        .Dinheiros(2500, LimiteDinheiro, LimiteDinheiro);
+    s.OpcaoParadaLivre = true;
+    ASSERT_FALSE(ValidaJogo(s));
+    jogo.CarregaJogo(s);
+    Jogada(4, 6); // Parada Livre
+    EXPECT_EQ(J(1).Posicao, 20);
+    EXPECT_EQ(J(1).Dinheiro, LimiteDinheiro);
+    EXPECT_EQ(e.DinAcumulado, LimiteDinheiro);
+    EXPECT_FALSE(ValidaJogo(e));
+
+    // A debt does not go beyond the limit either.
+    jogo.MudaPontos(2, -500);
+    EXPECT_EQ(J(2).Dinheiro, -LimiteDinheiro);
+    EXPECT_FALSE(ValidaJogo(e));
+}
+
+// Games saved at the moments that used to be refused or changed on
+// opening: each is played to that moment, saved to a file, opened on a
+// fresh table and must be the same game, with the same player on turn.
+TEST(SalvarNoMeioDoJogo, CadaMomentoSalvoAbreDeNovoComoEstava) {
+    struct TCaso {
+        const char* Nome;
+        std::vector<std::string> Jogadores;
+        void (*Joga)(TMesa&);
+        bool Deve; // the player on turn owes: the next click on the dice asks about it
+    };
+    const TCaso casos[] = {
+        {"fora da prisao com dupla de seis",
+         {"Ana", "Beto"},
+         [](TMesa& m) {
+             m.J(1).Preso = true;
+             m.J(1).Posicao = 10;
+             m.Rola(6, 6); // out, and on to the chance square 22
+             m.ProximaCarta(1);
+             m.Anda();
+             ASSERT_EQ(m.e.ValorDado1, 5);
+             ASSERT_EQ(m.e.ValorDado2, 7);
+         },
+         false},
+        {"um jogador so, devendo",
+         {"Ana"},
+         [](TMesa& m) {
+             m.J(1).Dinheiro = 100;
+             m.J(1).Posicao = 20;
+             m.Jogada(1, 3); // the tax of R$ 200 on 24
+             ASSERT_EQ(m.e.Devedor, 1);
+         },
+         true},
+        {"o devedor com a vez",
+         {"Ana", "Beto", "Caio"},
+         [](TMesa& m) {
+             m.J(1).Dinheiro = 100;
+             m.J(1).Posicao = 20;
+             m.Jogada(1, 3);
+             ASSERT_EQ(m.e.Devedor, 1);
+             ASSERT_EQ(m.e.Atual, 1);
+         },
+         true},
+    };
+    const std::string caminho =
+        (std::filesystem::path(testing::TempDir()) / "zelmora-momento.zel").string();
+    for (const TCaso& c : casos) {
+        SCOPED_TRACE(c.Nome);
+        TMesa antes;
+        antes.Comeca(c.Jogadores, SemOpcoes);
+        c.Joga(antes);
+        if (testing::Test::HasFatalFailure()) return;
+        ASSERT_FALSE(antes.jogo.TimerPinoLigado());
+        ASSERT_FALSE(SalvaJogo(caminho, antes.e));
+
+        const TAbertura aberto = AbreJogoSalvo(caminho);
+        std::filesystem::remove(caminho);
+        if (const auto* recusa = std::get_if<TRecusa>(&aberto)) {
+            ADD_FAILURE() << "refused, reason " << static_cast<int>(*recusa);
+            continue;
+        }
+        TMesa depois;
+        depois.jogo.Iniciar();
+        depois.jogo.CarregaJogo(std::get<TEstadoJogo>(aberto));
+        TEstadoJogo esperado = antes.e;
+        esperado.TerrenoMouse = PosNenhuma;
+        for (int i = esperado.NumJogadores + 1; i <= MaxJogadores; ++i)
+            esperado.Jogadores[i] = depois.e.Jogadores[i];
+        EXPECT_TRUE(MesmoEstado(depois.e, esperado));
+        EXPECT_EQ(depois.janela.Paineis, antes.janela.Paineis);
+
+        depois.janela.Respostas = {TResposta::Nao};
+        depois.sorte.Dados(1, 2);
+        depois.jogo.MenuJogarDadosClick();
+        EXPECT_EQ(depois.jogo.TimerDadosLigado(), !c.Deve);
+        if (c.Deve) {
+            EXPECT_EQ(depois.janela.UltimaMensagem(),
+                      "Você ainda não tem dinheiro para pagar sua dívida!\r\n"
+                      "Deseja abandonar o jogo?");
+        }
+    }
+}
+
+// Every file the loader accepts leaves a game that can go on: the fuzzer's
+// seeds and each single-byte change of them, put on a table, give the turn
+// to a seated player who is still in the game.
+TEST(SalvarNoMeioDoJogo, TodoArquivoAceitoDeixaAVezComQuemEstaEmJogo) {
+    TMesa mesa;
+    int aceitos = 0;
+    for (const auto& a : std::filesystem::directory_iterator(ZELMORA_SEMENTES)) {
+        const auto lido = LeArquivoJogo(a.path().string());
+        ASSERT_TRUE(std::holds_alternative<TJogoSalvo>(lido)) << a.path();
+        const TJogoSalvo semente = std::get<TJogoSalvo>(lido);
+        TJogoSalvo mutante = semente;
+        for (std::size_t i = 0; i < mutante.size(); ++i) {
+            for (std::uint8_t v : {0x00, 0x01, 0x07, 0x28, 0x80, 0xFF}) {
+                mutante[i] = v;
+                const TJogoLido jogo = DecodificaJogo(mutante);
+                if (!std::holds_alternative<TEstadoJogo>(jogo)) continue;
+                ++aceitos;
+                mesa.jogo.CarregaJogo(std::get<TEstadoJogo>(jogo));
+                const TEstadoJogo& e = mesa.e;
+                ASSERT_GE(e.Atual, 1) << a.path() << ", byte " << i << " = " << int{v};
+                ASSERT_LE(e.Atual, e.NumJogadores) << a.path() << ", byte " << i;
+                ASSERT_TRUE(!e.JogadorAtual().Falido || e.Devedor == e.Atual)
+                    << a.path() << ", byte " << i << " = " << int{v};
+                ASSERT_EQ(mesa.janela.Paineis[0], e.JogadorAtual().Nome) << a.path();
+            }
+            mutante[i] = semente[i];
+        }
+    }
+    EXPECT_GT(aceitos, 1000);
 }
 
 } // namespace

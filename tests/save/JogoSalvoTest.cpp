@@ -286,6 +286,14 @@ INSTANTIATE_TEST_SUITE_P(
         TLimite{"DadoSete", [](TJogoSalvo& g) { Poe32(g, 68, 7); }, TRecusa::Dados},
         TLimite{"DadoNegativo", [](TJogoSalvo& g) { Poe32(g, 72, -1); }, TRecusa::Dados},
         TLimite{"DadosZeroESeis", [](TJogoSalvo& g) { Poe32(g, 68, 0), Poe32(g, 72, 6); }, Carrega},
+        // Out of jail with a double: the dice are kept as the same sum, no longer a double.
+        TLimite{"SaidaDaPrisaoComDuplaDeSeis",
+                [](TJogoSalvo& g) { Poe32(g, 68, 5), Poe32(g, 72, 7); }, Carrega},
+        TLimite{"SaidaDaPrisaoComDuplaDeUm",
+                [](TJogoSalvo& g) { Poe32(g, 68, 0), Poe32(g, 72, 2); }, Carrega},
+        TLimite{"SegundoDadoOito", [](TJogoSalvo& g) { Poe32(g, 72, 8); }, TRecusa::Dados},
+        TLimite{"PrimeiroDadoSeteComSegundoCinco",
+                [](TJogoSalvo& g) { Poe32(g, 68, 7), Poe32(g, 72, 5); }, TRecusa::Dados},
         TLimite{"SelecaoQuarentaEUm", [](TJogoSalvo& g) { Poe32(g, 76, 41); }, TRecusa::Terreno},
         TLimite{"MouseNegativo", [](TJogoSalvo& g) { Poe32(g, 80, -1); }, TRecusa::Terreno},
         TLimite{"MouseEmNenhuma", [](TJogoSalvo& g) { Poe32(g, 80, 40); }, Carrega},
@@ -304,6 +312,32 @@ INSTANTIATE_TEST_SUITE_P(
                 TRecusa::NinguemEmJogo},
         TLimite{"SoUmEmJogo", [](TJogoSalvo& g) { g[Slot(1) + 10] = g[Slot(2) + 10] = 1; },
                 Carrega},
+        // The debtor's flag is set while the debt is pending: still in the game.
+        TLimite{"TodosFalidosMasUmDeveAinda",
+                [](TJogoSalvo& g) {
+                    g[Slot(1) + 10] = g[Slot(2) + 10] = g[Slot(3) + 10] = 1;
+                    Poe32(g, 96, 3);
+                },
+                Carrega},
+        // Money the rules can add to without overflowing: a wide margin either way.
+        TLimite{"DinheiroPertoDoMaximoDoInteiro",
+                [](TJogoSalvo& g) { Poe32(g, Slot(2) + 4, INT32_MAX - 10); }, TRecusa::Dinheiro},
+        TLimite{"DinheiroNoMinimoDoInteiro",
+                [](TJogoSalvo& g) { Poe32(g, Slot(1) + 4, INT32_MIN); }, TRecusa::Dinheiro},
+        TLimite{"DinheiroUmAlemDoLimite",
+                [](TJogoSalvo& g) { Poe32(g, Slot(3) + 4, LimiteDinheiro + 1); },
+                TRecusa::Dinheiro},
+        TLimite{"DinheiroNoLimite", [](TJogoSalvo& g) { Poe32(g, Slot(3) + 4, LimiteDinheiro); },
+                Carrega},
+        TLimite{"DividaNoLimite", [](TJogoSalvo& g) { Poe32(g, Slot(3) + 4, -LimiteDinheiro); },
+                Carrega},
+        TLimite{"ReposicaoPertoDoMaximoDoInteiro",
+                [](TJogoSalvo& g) { Poe32(g, 84, INT32_MAX - 10); }, TRecusa::Dinheiro},
+        TLimite{"AcumuladoPertoDoMaximoDoInteiro",
+                [](TJogoSalvo& g) { Poe32(g, 88, INT32_MAX - 10); }, TRecusa::Dinheiro},
+        TLimite{"InicialAbaixoDoLimite", [](TJogoSalvo& g) { Poe32(g, 92, -LimiteDinheiro - 1); },
+                TRecusa::Dinheiro},
+        TLimite{"AcumuladoNoLimite", [](TJogoSalvo& g) { Poe32(g, 88, LimiteDinheiro); }, Carrega},
         TLimite{"LixoNaCasaZero", [](TJogoSalvo& g) { g[Quadra(0)] = 9, g[Quadra(0) + 1] = 9; },
                 Carrega}),
     [](const auto& info) { return std::string(info.param.Nome); });
@@ -318,8 +352,8 @@ TEST(JogoSalvo, IdaEVoltaDeUmJogoDeOitoComTudo) {
     e.TerrenoSel = 0;
     e.TerrenoMouse = 40;
     e.DinReposicao = -7;
-    e.DinAcumulado = 2147483647;
-    e.DinInicial = -2147483647 - 1;
+    e.DinAcumulado = LimiteDinheiro;
+    e.DinInicial = -LimiteDinheiro;
     e.Devedor = 8;
     e.PassoAtual = 255;
     e.PassosTotal = 128;

@@ -17,9 +17,9 @@ std::string NomeNoDisco(const QString& caminho) {
     return QFile::encodeName(caminho).toStdString();
 }
 
-// The system's short description of the failure, with a full stop.
+// What went wrong, as save/ words it for the player.
 void MostraErro(QWidget* pai, const TErroArquivo& erro) {
-    TMensagem::Mostra(pai, TTipoMensagem::Erro, QString::fromStdString(erro.Descricao) + '.',
+    TMensagem::Mostra(pai, TTipoMensagem::Erro, QString::fromStdString(erro.Descricao),
                       TBotoes::OK);
 }
 } // namespace

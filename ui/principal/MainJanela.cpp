@@ -27,6 +27,11 @@ QString Texto(const std::string& s) {
     return QString::fromStdString(s);
 }
 
+// The pawn of a colour 1..8; none for any other colour.
+QLabel* PinoDaCor(const std::array<QLabel*, 9>& pinos, int cor) {
+    return cor >= 1 && cor <= 8 ? pinos[static_cast<std::size_t>(cor)] : nullptr;
+}
+
 // Names go into captions where "&" would mark an accelerator.
 QString Literal(const std::string& s) {
     return Texto(s).replace(QLatin1Char('&'), QLatin1String("&&"));
@@ -97,15 +102,15 @@ void TPrincipal::Som(TSom som) {
 
 void TPrincipal::PosicionaPino(int cor, int posicao) {
     const TPonto p = PosTab(posicao);
-    Pinos.at(cor)->move(p.X, p.Y);
+    if (QLabel* pino = PinoDaCor(Pinos, cor)) pino->move(p.X, p.Y);
 }
 
 void TPrincipal::MostraPino(int cor, bool visivel) {
-    Pinos.at(cor)->setVisible(visivel);
+    if (QLabel* pino = PinoDaCor(Pinos, cor)) pino->setVisible(visivel);
 }
 
 void TPrincipal::PinoNaFrente(int cor) {
-    Pinos.at(cor)->raise();
+    if (QLabel* pino = PinoDaCor(Pinos, cor)) pino->raise();
 }
 
 void TPrincipal::NomeJogador(int jogador, const std::string& nome) {

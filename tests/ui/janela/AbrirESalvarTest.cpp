@@ -8,6 +8,9 @@
 #include <QFileInfo>
 #include <QTemporaryDir>
 
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include "Arquivo.h"
 #include "Cenario.h"
 #include "DialogoArquivo.h"
@@ -234,12 +237,27 @@ TEST_F(AbrirESalvar, UmArquivoRuimDeixaOJogoEmCursoComoEstava) {
         {"assinatura.zel", com(7, '3'), TTipoMensagem::Aviso, Invalido},
         {"nove.zel", com(JogoSalvo::OfsInteiros, 9), TTipoMensagem::Aviso, Invalido},
         {"dono.zel", com(JogoSalvo::OfsTerrenos + 3 * 3 + 1, 5), TTipoMensagem::Aviso, Invalido},
+        {"dinheiro.zel",
+         [&] {
+             TJogoSalvo r = bom;
+             const std::uint32_t quase = INT32_MAX - 10; // money of the first player
+             for (int i = 0; i < 4; ++i)
+                 r[JogoSalvo::OfsJogadores + 4 + i] = std::uint8_t(quase >> (8 * i));
+             return QByteArray(reinterpret_cast<const char*>(r.data()), qsizetype(r.size()));
+         }(),
+         TTipoMensagem::Aviso, Invalido},
         {"curto.zel", QByteArray(reinterpret_cast<const char*>(bom.data()), 447),
-         TTipoMensagem::Erro, QStringLiteral("Read beyond end of file.")},
+         TTipoMensagem::Erro, QStringLiteral("O arquivo terminou antes do fim do jogo salvo.")},
         {"ausente.zel", std::nullopt, TTipoMensagem::Erro,
-         QStringLiteral("No such file or directory.")},
-        {"pasta.zel", std::nullopt, TTipoMensagem::Erro, QStringLiteral("Is a directory.")},
+         QStringLiteral("Arquivo ou pasta não encontrado.")},
+        {"pasta.zel", std::nullopt, TTipoMensagem::Erro,
+         QStringLiteral("É uma pasta, não um arquivo.")},
+        // A FIFO would wait for a writer for ever.
+        {"canal.zel", std::nullopt, TTipoMensagem::Erro,
+         QStringLiteral("O item escolhido não é um arquivo comum.")},
     };
+    ASSERT_EQ(::mkfifo(QFile::encodeName(Caminho(QStringLiteral("canal.zel"))).constData(), 0644),
+              0);
 
     JogaAteOMeio();
     const TRetrato antes(*J);
@@ -302,7 +320,7 @@ TEST_F(AbrirESalvar, SalvarAoFecharAJanela) {
     const Caso casos[] = {
         {"dialog cancelled", QString(), false, QString()},
         {"save failed", Caminho(QStringLiteral("nao-existe/jogo.zel")), false,
-         QStringLiteral("No such file or directory.")},
+         QStringLiteral("Arquivo ou pasta não encontrado.")},
         {"saved", Caminho(QStringLiteral("fim.zel")), true, QString()},
     };
     JogaAteOMeio();
@@ -390,8 +408,13 @@ TEST_F(AbrirESalvar, OProgramaAbreOArquivoQueRecebe) {
         {"meio.zel", true, std::nullopt},
         {"lixo.zel", false, TCaixaVista{TTipoMensagem::Aviso, Invalido}},
         {"sumiu.zel", false,
-         TCaixaVista{TTipoMensagem::Erro, QStringLiteral("No such file or directory.")}},
+         TCaixaVista{TTipoMensagem::Erro, QStringLiteral("Arquivo ou pasta não encontrado.")}},
+        {"canal.zel", false,
+         TCaixaVista{TTipoMensagem::Erro,
+                     QStringLiteral("O item escolhido não é um arquivo comum.")}},
     };
+    ASSERT_EQ(::mkfifo(QFile::encodeName(Caminho(QStringLiteral("canal.zel"))).constData(), 0644),
+              0);
     for (const Caso& c : casos) {
         SCOPED_TRACE(c.arquivo);
         // A new program: the window comes up, resets, and then opens the file.
@@ -421,6 +444,60 @@ TEST_F(AbrirESalvar, OProgramaAbreOArquivoQueRecebe) {
             EXPECT_EQ(Filho<QGroupBox>(J.get(), "NomeJog1")->title(), QString());
             EXPECT_FALSE(Filho<QWidget>(J.get(), "PinoBlack")->isVisible());
         }
+    }
+}
+
+// Saving where the player may not write: the game goes on, the reason in
+// Portuguese. Root writes anywhere, so the case cannot be made then.
+TEST_F(AbrirESalvar, SalvarNumaPastaSemPermissaoAvisaEmPortugues) {
+    if (::geteuid() == 0) GTEST_SKIP() << "root is never refused";
+    JogaAteOMeio();
+    const TEstadoJogo estado = J->Jogo().Estado();
+    QDir(Pasta.path()).mkdir(QStringLiteral("trancada"));
+    QFile::setPermissions(Caminho(QStringLiteral("trancada")), QFile::ReadOwner | QFile::ExeOwner);
+    Mensagens.clear();
+    TDialogoArquivo::DefineProximasEscolhas({Caminho(QStringLiteral("trancada/jogo.zel"))});
+    Acao(BotSalvar)->trigger();
+    ASSERT_EQ(Mensagens.size(), 1u);
+    EXPECT_EQ(Mensagens[0],
+              (TCaixaVista{TTipoMensagem::Erro, QStringLiteral("Permissão negada.")}));
+    EXPECT_EQ(J->Jogo().Estado(), estado);
+    EXPECT_TRUE(QDir(Caminho(QStringLiteral("trancada")))
+                    .isEmpty(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot));
+}
+
+// A file within every limit whose first player, on turn, has R$ 0,00 and is
+// not marked, the second gone: opening makes the first the debtor, still on
+// turn, and the dice ask about the debt.
+TEST_F(AbrirESalvar, QuemAbreSemDinheiroDeveEJogaNaSuaVez) {
+    const TEstadoJogo estado = TCenario()
+                                   .EmJogo()
+                                   .Jogador({1, 5, 0, 0, false, false, false, "Ana"})
+                                   .Jogador({2, 9, 0, 700, false, false, true, "Bia"})
+                                   .Vez(1);
+    const QString caminho = Caminho(QStringLiteral("zero.zel"));
+    ASSERT_FALSE(SalvaJogo(QFile::encodeName(caminho).toStdString(), estado));
+    Abre(caminho);
+    ASSERT_TRUE(J->Jogo().Estado().JogoAtivo);
+    EXPECT_EQ(J->Jogo().Estado().Atual, 1);
+    EXPECT_EQ(J->Jogo().Estado().Devedor, 1);
+    EXPECT_EQ(J->TextoPainel(0), QStringLiteral("Ana"));
+    EXPECT_TRUE(Filho<QWidget>(J.get(), "PinoBlack")->isVisible());
+
+    TMensagem::DefineProximasRespostas({TResposta::Nao});
+    Acao(BotJogar)->trigger();
+    EsperaParar();
+    ASSERT_FALSE(TMensagem::Vistas().empty());
+    EXPECT_EQ(TMensagem::Vistas().back(),
+              QStringLiteral("Você ainda não tem dinheiro para pagar sua dívida!\r\n"
+                             "Deseja abandonar o jogo?"));
+    EXPECT_EQ(J->Jogo().Estado().Atual, 1);
+
+    // And the window never reaches for a pawn of a colour that does not exist.
+    for (int cor : {0, 9, -1}) {
+        J->PosicionaPino(cor, 5);
+        J->MostraPino(cor, true);
+        J->PinoNaFrente(cor);
     }
 }
 
