@@ -150,9 +150,14 @@ std::string CampoDiferente(const TEstadoJogo& a, const TEstadoJogo& b) {
     return {};
 }
 
+// A broken invariant's kind: its words before the details in brackets.
+std::string Tipo(const std::string& falha) {
+    return falha.substr(0, falha.find(" ("));
+}
+
 // The second table, where each saved state is opened, and what it found.
 // A fault found here leaves the game on the first table as it was, so the
-// game plays on; the first one is kept.
+// game plays on; the first fault of each kind is kept.
 class TConfereSalvos {
 public:
     explicit TConfereSalvos(std::uint32_t semente) : Rng(semente), Janela(Rng), Aleatorio(Rng) {
@@ -160,35 +165,38 @@ public:
         Copia.Iniciar();
     }
 
-    long Conferidos = 0;   // saved states checked (one per change of a saveable state)
-    long Jogadas = 0;      // opened copies played on
-    std::string Falha;     // the first fault
-    long PassoDaFalha = 0; // the step of the game it came after
+    long Conferidos = 0; // saved states checked (one per change of a saveable state)
+    long Jogadas = 0;    // opened copies played on
+    // The first fault of each kind, and the step of the game it came after.
+    std::map<std::string, std::pair<std::string, long>> Falhas;
 
     // After each step of the game on the first table.
     void operator()(const TJogo& jogo) {
         ++Passo;
         if (!jogo.Habilitado(TControle::MenuSalvar)) return;
         const TEstadoJogo& e = jogo.Estado();
-        // The same fields as the last state checked give the same record and
-        // the same opened game: nothing new to check.
-        if (Conferidos > 0 && CampoDiferente(Ultimo, e).empty()) return;
+        // The same state as the last one checked gives the same record and
+        // the same opened game: nothing new to check. Nor when only the
+        // selected square changed (the random player selects one before most
+        // commands): it is a plain number in the record, and every state
+        // checked carries one. This halves the checks.
+        Ultimo.TerrenoSel = e.TerrenoSel;
+        if (Conferidos > 0 && e == Ultimo) return;
         Ultimo = e;
         ++Conferidos;
-        if (std::string f = Confere(e); !f.empty() && Falha.empty()) {
-            Falha = f;
-            PassoDaFalha = Passo;
-        }
+        if (std::string f = Confere(e); !f.empty()) Falhas.try_emplace(Tipo(f), f, Passo);
     }
 
 private:
     std::string Confere(const TEstadoJogo& e) {
-        if (const auto recusa = ValidaJogo(e))
-            return "estado salvável recusado pela validação: " + NomeRecusa(*recusa);
         const TJogoSalvo bytes = CodificaJogo(e);
         const TJogoLido lido = DecodificaJogo(bytes);
-        if (const auto* recusa = std::get_if<TRecusa>(&lido))
+        if (const auto* recusa = std::get_if<TRecusa>(&lido)) {
+            // The engine's own state, or what the record made of it?
+            if (const auto propria = ValidaJogo(e))
+                return "estado salvável recusado pela validação: " + NomeRecusa(*propria);
             return "jogo salvo recusado ao abrir: " + NomeRecusa(*recusa);
+        }
         Copia.CarregaJogo(std::get<TEstadoJogo>(lido));
         if (const std::string campo = CampoDiferente(e, Copia.Estado()); !campo.empty())
             return "jogo aberto difere do salvo: " + campo;
@@ -213,11 +221,6 @@ private:
     long Passo = 0;
 };
 
-// A broken invariant's kind: its words before the details in brackets.
-std::string Tipo(const std::string& falha) {
-    return falha.substr(0, falha.find(" ("));
-}
-
 } // namespace
 
 int main(int argc, char** argv) {
@@ -230,7 +233,8 @@ int main(int argc, char** argv) {
     std::atomic<long> vencedores{0}, limites{0}, desistencias{0}, copias{0};
     std::atomic<int> maisLonga{0};
     std::mutex trava;
-    // Broken invariants by kind: the games (seed, where) that broke them.
+    // Broken invariants by kind: the games (seed, where) that broke them,
+    // each game counted once for each kind it broke.
     std::map<std::string, std::vector<std::pair<std::uint32_t, std::string>>> falhas;
     long quebradas = 0;
     const auto inicio = std::chrono::steady_clock::now();
@@ -251,20 +255,22 @@ int main(int argc, char** argv) {
             const TResultadoPartida r = JogaPartida(semente, jogadores, 1000, true, observa);
             turnos += r.Turnos;
             passos += r.Passos;
-            std::string falha = r.Falha;
+            // The game's own broken invariant, and the faults of its saves.
+            std::vector<std::pair<std::string, std::string>> achadas;
+            if (!r.Falha.empty()) achadas.emplace_back(Tipo(r.Falha), r.Falha);
             if (confere) {
                 conferidos += confere->Conferidos;
                 copias += confere->Jogadas;
-                if (falha.empty() && !confere->Falha.empty())
-                    falha = confere->Falha + " (semente " + std::to_string(semente) + ", passo " +
-                            std::to_string(confere->PassoDaFalha) + ")";
+                for (const auto& [tipo, f] : confere->Falhas)
+                    achadas.emplace_back(tipo, f.first + " (semente " + std::to_string(semente) +
+                                                   ", passo " + std::to_string(f.second) + ")");
             }
-            if (!falha.empty()) {
-                const std::string tipo = Tipo(falha);
+            if (!achadas.empty()) {
                 std::lock_guard<std::mutex> g(trava);
                 ++quebradas;
-                falhas[tipo].emplace_back(semente, falha.substr(tipo.size() + 1) + ", " +
-                                                       std::to_string(jogadores) + " jog.");
+                for (const auto& [tipo, f] : achadas)
+                    falhas[tipo].emplace_back(semente, f.substr(tipo.size() + 1) + ", " +
+                                                           std::to_string(jogadores) + " jog.");
             }
             if (r.Falha.empty()) {
                 if (r.Limite)
@@ -300,7 +306,7 @@ int main(int argc, char** argv) {
     std::printf("desistência (1 jog): %ld\n", desistencias.load());
     std::printf("limite de turnos:    %ld\n", limites.load());
     std::printf("partida mais longa:  %d turnos\n", maisLonga.load());
-    std::printf("invariantes:         %ld quebradas\n", quebradas);
+    std::printf("invariantes:         quebradas em %ld partidas\n", quebradas);
     std::vector<std::pair<std::string, std::vector<std::pair<std::uint32_t, std::string>>>> tipos(
         falhas.begin(), falhas.end());
     std::stable_sort(tipos.begin(), tipos.end(), [](const auto& a, const auto& b) {
@@ -308,7 +314,7 @@ int main(int argc, char** argv) {
     });
     for (auto& [tipo, casos] : tipos) {
         std::sort(casos.begin(), casos.end());
-        std::printf("  %zu x %s\n", casos.size(), tipo.c_str());
+        std::printf("  %zu partidas: %s\n", casos.size(), tipo.c_str());
         for (std::size_t k = 0; k < std::min<std::size_t>(casos.size(), 3); ++k)
             std::printf("      %s\n", casos[k].second.c_str());
     }
