@@ -2,7 +2,10 @@
 // program writes "pintou <ns>" on its standard output once its window has
 // been painted for the first time (the monotonic clock, in nanoseconds) and
 // quits, so a script can time "start to first shown window" and read the
-// peak memory of that span.
+// peak memory of that span. With ZELMORA_SAIR_APOS_MS=<n> instead, it writes
+// the same line but quits n milliseconds after that first paint, so that
+// the peak memory covers what a normal run loads later (the sound module and
+// Qt's translations, 300 ms after the first paint).
 #pragma once
 
 #include <QCoreApplication>
@@ -17,8 +20,10 @@
 class TSaidaAposPintar : public QObject {
 public:
     static void InstalaSePedido(QWidget& janela) {
-        if (qEnvironmentVariableIsSet("ZELMORA_SAIR_APOS_PINTAR"))
-            janela.installEventFilter(new TSaidaAposPintar(&janela));
+        bool depois = false;
+        const int ms = qEnvironmentVariableIntValue("ZELMORA_SAIR_APOS_MS", &depois);
+        if (depois || qEnvironmentVariableIsSet("ZELMORA_SAIR_APOS_PINTAR"))
+            janela.installEventFilter(new TSaidaAposPintar(&janela, depois ? ms : 0));
     }
 
 protected:
@@ -27,18 +32,22 @@ protected:
             Pintou = true;
             // The window paints itself first and its children after it, all
             // before the event loop runs again: that is when it is shown.
-            QTimer::singleShot(0, qApp, [] {
+            QTimer::singleShot(0, qApp, [ms = Ms] {
                 timespec agora{};
                 clock_gettime(CLOCK_MONOTONIC, &agora);
                 std::printf("pintou %lld\n", agora.tv_sec * 1000000000LL + agora.tv_nsec);
                 std::fflush(stdout);
-                QCoreApplication::quit();
+                if (ms == 0)
+                    QCoreApplication::quit();
+                else
+                    QTimer::singleShot(ms, qApp, &QCoreApplication::quit);
             });
         }
         return QObject::eventFilter(obj, ev);
     }
 
 private:
-    using QObject::QObject;
+    TSaidaAposPintar(QObject* pai, int ms) : QObject(pai), Ms(ms) {}
+    int Ms = 0; // from the first paint to the exit
     bool Pintou = false;
 };

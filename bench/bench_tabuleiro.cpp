@@ -1,5 +1,6 @@
-// The two redraws that run against the 50 ms animation tick: a whole money
-// display (reload plus up to 35 fills) and one dice frame.
+// The money display's redraw, which runs against the 50 ms animation tick
+// (reload plus up to 35 fills), and the pip flags of a dice frame. The dice
+// frame itself, with its repaint, is timed in bench_janela.
 #include <benchmark/benchmark.h>
 
 #include <array>
@@ -25,12 +26,13 @@ void BM_RedesenhaVisor(benchmark::State& state) {
 // 88888 lights all 35 segments; -88888 the same in red.
 BENCHMARK(BM_RedesenhaVisor)->Arg(88888)->Arg(-88888)->Arg(2500);
 
-// What the window keeps per frame: the visibility of the fourteen pips.
+// What a dice frame computes before it touches a widget: the visibility of
+// the fourteen pips.
 struct TFaceDados {
     std::array<std::array<bool, NumPips>, 2> Visivel;
 };
 
-void BM_QuadroDados(benchmark::State& state) {
+void BM_PipsDados(benchmark::State& state) {
     TFaceDados face{};
     int quadro = 0;
     for (auto _ : state) {
@@ -46,6 +48,6 @@ void BM_QuadroDados(benchmark::State& state) {
         ++quadro;
     }
 }
-BENCHMARK(BM_QuadroDados);
+BENCHMARK(BM_PipsDados);
 
 } // namespace

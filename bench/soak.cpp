@@ -1,44 +1,284 @@
 // Plays many random games and prints a summary: a long run that looks for a
 // broken invariant the test suite's few hundred games did not reach.
-//   soak [games] [threads]
+//
+// Every state a player could save ("Salvar..." enabled) is also saved and
+// opened again: encoded, decoded, checked, put on a second table as
+// "Abrir..." does, and compared with the original field by field (the
+// fields the record holds). Now and then the opened copy plays on for a
+// while, its invariants checked after every step.
+//   soak [games] [threads] [saves: 1 checks them (default), 0 skips them]
 #include <algorithm>
 #include <atomic>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
+#include <map>
 #include <mutex>
+#include <optional>
+#include <random>
 #include <string>
 #include <thread>
+#include <type_traits>
+#include <utility>
+#include <variant>
 #include <vector>
 
+#include "JogoSalvo.h"
 #include "Robo.h"
+
+namespace {
+
+// The steps an opened copy plays on: a few turns.
+constexpr int PassosDaCopia = 300;
+// One saved state in this many (on average) is played on.
+constexpr std::uint32_t UmaCopiaEm = 1000;
+
+std::string NomeRecusa(TRecusa r) {
+    switch (r) {
+    case TRecusa::Assinatura:
+        return "Assinatura";
+    case TRecusa::NumJogadores:
+        return "NumJogadores";
+    case TRecusa::Atual:
+        return "Atual";
+    case TRecusa::Cor:
+        return "Cor";
+    case TRecusa::CorRepetida:
+        return "CorRepetida";
+    case TRecusa::Posicao:
+        return "Posicao";
+    case TRecusa::ContDuplas:
+        return "ContDuplas";
+    case TRecusa::Nome:
+        return "Nome";
+    case TRecusa::Devedor:
+        return "Devedor";
+    case TRecusa::Dados:
+        return "Dados";
+    case TRecusa::Terreno:
+        return "Terreno";
+    case TRecusa::Dono:
+        return "Dono";
+    case TRecusa::Casas:
+        return "Casas";
+    case TRecusa::Hipoteca:
+        return "Hipoteca";
+    case TRecusa::NinguemEmJogo:
+        return "NinguemEmJogo";
+    default:
+        return "recusa " + std::to_string(static_cast<int>(r));
+    }
+}
+
+template <class T> std::string Valor(const T& v) {
+    if constexpr (std::is_same_v<T, std::string>)
+        return '"' + v + '"';
+    else
+        return std::to_string(+v);
+}
+
+// Fills d with "Campo (salvo 3, aberto 1)" when the two values differ.
+template <class T>
+bool Difere(std::string& d, const char* prefixo, const char* campo, const T& salvo,
+            const T& aberto) {
+    if (salvo == aberto) return false;
+    d = std::string(prefixo) + campo + " (salvo " + Valor(salvo) + ", aberto " + Valor(aberto) +
+        ")";
+    return true;
+}
+
+template <class T> struct TCampo {
+    const char* Nome;
+    T TEstadoJogo::*Membro;
+};
+constexpr TCampo<bool> Flags[] = {
+    {"JogoAtivo", &TEstadoJogo::JogoAtivo},
+    {"AvancoCarta", &TEstadoJogo::AvancoCarta},
+    {"JogadaDados", &TEstadoJogo::JogadaDados},
+    {"OpcaoMonopolio", &TEstadoJogo::OpcaoMonopolio},
+    {"OpcaoParadaLivre", &TEstadoJogo::OpcaoParadaLivre},
+};
+// TerrenoMouse is stored but a load empties it on purpose.
+constexpr TCampo<std::int32_t> Inteiros[] = {
+    {"NumJogadores", &TEstadoJogo::NumJogadores}, {"Atual", &TEstadoJogo::Atual},
+    {"ValorDado1", &TEstadoJogo::ValorDado1},     {"ValorDado2", &TEstadoJogo::ValorDado2},
+    {"TerrenoSel", &TEstadoJogo::TerrenoSel},     {"DinReposicao", &TEstadoJogo::DinReposicao},
+    {"DinAcumulado", &TEstadoJogo::DinAcumulado}, {"DinInicial", &TEstadoJogo::DinInicial},
+    {"Devedor", &TEstadoJogo::Devedor},
+};
+constexpr TCampo<std::uint8_t> Passos[] = {
+    {"PassoAtual", &TEstadoJogo::PassoAtual},
+    {"PassosTotal", &TEstadoJogo::PassosTotal},
+    {"QuadroDados", &TEstadoJogo::QuadroDados},
+};
+
+// The first field the record holds that differs between the two states, as
+// "Campo (salvo x, aberto y)", or "". The three options it does not hold,
+// the players beyond NumJogadores, square 0 and the square under the mouse
+// are not compared.
+std::string CampoDiferente(const TEstadoJogo& a, const TEstadoJogo& b) {
+    std::string d;
+    for (const auto& c : Flags)
+        if (Difere(d, "", c.Nome, a.*c.Membro, b.*c.Membro)) return d;
+    for (const auto& c : Inteiros)
+        if (Difere(d, "", c.Nome, a.*c.Membro, b.*c.Membro)) return d;
+    for (const auto& c : Passos)
+        if (Difere(d, "", c.Nome, a.*c.Membro, b.*c.Membro)) return d;
+    for (int i = 1; i <= std::clamp(a.NumJogadores, 0, MaxJogadores); ++i) {
+        const TJogador& x = a.Jogadores[i];
+        const TJogador& y = b.Jogadores[i];
+        if (x == y) continue;
+        const std::string j = "Jogadores[" + std::to_string(i) + "].";
+        const char* p = j.c_str();
+        if (Difere(d, p, "Cor", x.Cor, y.Cor) || Difere(d, p, "Posicao", x.Posicao, y.Posicao) ||
+            Difere(d, p, "ContDuplas", x.ContDuplas, y.ContDuplas) ||
+            Difere(d, p, "Dinheiro", x.Dinheiro, y.Dinheiro) ||
+            Difere(d, p, "Preso", x.Preso, y.Preso) || Difere(d, p, "Cartao", x.Cartao, y.Cartao) ||
+            Difere(d, p, "Falido", x.Falido, y.Falido) || Difere(d, p, "Nome", x.Nome, y.Nome))
+            return d;
+    }
+    for (int q = 1; q < NumPosicoes; ++q) {
+        const TTerreno& x = a.Terrenos[q];
+        const TTerreno& y = b.Terrenos[q];
+        if (x == y) continue;
+        const std::string t = "Terrenos[" + std::to_string(q) + "].";
+        const char* p = t.c_str();
+        if (Difere(d, p, "Casas", x.Casas, y.Casas) || Difere(d, p, "Dono", x.Dono, y.Dono) ||
+            Difere(d, p, "Hipotecado", x.Hipotecado, y.Hipotecado))
+            return d;
+    }
+    return {};
+}
+
+// A broken invariant's kind: its words before the details in brackets.
+std::string Tipo(const std::string& falha) {
+    return falha.substr(0, falha.find(" ("));
+}
+
+// The second table, where each saved state is opened, and what it found.
+// A fault found here leaves the game on the first table as it was, so the
+// game plays on; the first fault of each kind is kept.
+class TConfereSalvos {
+public:
+    explicit TConfereSalvos(std::uint32_t semente) : Rng(semente), Janela(Rng), Aleatorio(Rng) {
+        Janela.Jogo = &Copia;
+        Copia.Iniciar();
+    }
+
+    long Conferidos = 0; // saved states checked (one per change of a saveable state)
+    long Jogadas = 0;    // opened copies played on
+    // The first fault of each kind, and the step of the game it came after.
+    std::map<std::string, std::pair<std::string, long>> Falhas;
+
+    // After each step of the game on the first table.
+    void operator()(const TJogo& jogo) {
+        ++Passo;
+        if (!jogo.Habilitado(TControle::MenuSalvar)) return;
+        const TEstadoJogo& e = jogo.Estado();
+        // The same state as the last one checked gives the same record and
+        // the same opened game: nothing new to check. Nor when only the
+        // selected square changed (the random player selects one before most
+        // commands): it is a plain number in the record, and every state
+        // checked carries one. This halves the checks.
+        Ultimo.TerrenoSel = e.TerrenoSel;
+        if (Conferidos > 0 && e == Ultimo) return;
+        Ultimo = e;
+        ++Conferidos;
+        if (std::string f = Confere(e); !f.empty()) Falhas.try_emplace(Tipo(f), f, Passo);
+    }
+
+private:
+    std::string Confere(const TEstadoJogo& e) {
+        const TJogoSalvo bytes = CodificaJogo(e);
+        const TJogoLido lido = DecodificaJogo(bytes);
+        if (const auto* recusa = std::get_if<TRecusa>(&lido)) {
+            // The engine's own state, or what the record made of it?
+            if (const auto propria = ValidaJogo(e))
+                return "estado salvável recusado pela validação: " + NomeRecusa(*propria);
+            return "jogo salvo recusado ao abrir: " + NomeRecusa(*recusa);
+        }
+        Copia.CarregaJogo(std::get<TEstadoJogo>(lido));
+        if (const std::string campo = CampoDiferente(e, Copia.Estado()); !campo.empty())
+            return "jogo aberto difere do salvo: " + campo;
+
+        if (Rng() % UmaCopiaEm != 0) return {};
+        ++Jogadas;
+        for (int p = 1; p <= PassosDaCopia && Copia.Estado().JogoAtivo; ++p) {
+            std::string falha = PassoAleatorio(Copia, Rng);
+            if (falha.empty()) falha = VerificaInvariantes(Copia.Estado());
+            if (!falha.empty())
+                return "jogo aberto e jogado adiante: " + falha + " (passo " + std::to_string(p) +
+                       " da cópia)";
+        }
+        return {};
+    }
+
+    std::mt19937 Rng;
+    TJanelaRobo Janela;
+    TAleatorioRobo Aleatorio;
+    TJogo Copia{Janela, Aleatorio};
+    TEstadoJogo Ultimo;
+    long Passo = 0;
+};
+
+} // namespace
 
 int main(int argc, char** argv) {
     const long jogos = argc > 1 ? std::atol(argv[1]) : 1'000'000;
     const int fios = argc > 2 ? std::atoi(argv[2])
                               : static_cast<int>(std::max(1u, std::thread::hardware_concurrency()));
+    const bool salvos = argc > 3 ? std::atoi(argv[3]) != 0 : true;
     std::atomic<long> proximo{0};
-    std::atomic<long long> turnos{0};
-    std::atomic<long> vencedores{0}, limites{0}, desistencias{0};
+    std::atomic<long long> turnos{0}, passos{0}, conferidos{0};
+    std::atomic<long> vencedores{0}, limites{0}, desistencias{0}, copias{0};
     std::atomic<int> maisLonga{0};
     std::mutex trava;
-    std::vector<std::string> falhas;
+    // Broken invariants by kind: the games (seed, where) that broke them,
+    // each game counted once for each kind it broke.
+    std::map<std::string, std::vector<std::pair<std::uint32_t, std::string>>> falhas;
+    long quebradas = 0;
     const auto inicio = std::chrono::steady_clock::now();
 
     auto trabalha = [&] {
         for (long i = proximo++; i < jogos; i = proximo++) {
             const auto semente = static_cast<std::uint32_t>(i + 1);
-            const TResultadoPartida r = JogaPartida(semente, 1 + static_cast<int>(i % 8));
+            const int jogadores = 1 + static_cast<int>(i % 8);
+            std::optional<TConfereSalvos> confere;
+            TObservaPasso observa;
+            if (salvos) {
+                confere.emplace(semente ^ 0x5a17e5u);
+                observa = [&confere](TJogo& jogo) {
+                    (*confere)(jogo);
+                    return std::string();
+                };
+            }
+            const TResultadoPartida r = JogaPartida(semente, jogadores, 1000, true, observa);
             turnos += r.Turnos;
-            if (!r.Falha.empty()) {
+            passos += r.Passos;
+            // The game's own broken invariant, and the faults of its saves.
+            std::vector<std::pair<std::string, std::string>> achadas;
+            if (!r.Falha.empty()) achadas.emplace_back(Tipo(r.Falha), r.Falha);
+            if (confere) {
+                conferidos += confere->Conferidos;
+                copias += confere->Jogadas;
+                for (const auto& [tipo, f] : confere->Falhas)
+                    achadas.emplace_back(tipo, f.first + " (semente " + std::to_string(semente) +
+                                                   ", passo " + std::to_string(f.second) + ")");
+            }
+            if (!achadas.empty()) {
                 std::lock_guard<std::mutex> g(trava);
-                falhas.push_back(r.Falha);
-            } else if (r.Limite) {
-                ++limites;
-            } else if (r.Vencedor) {
-                ++vencedores;
-            } else {
-                ++desistencias;
+                ++quebradas;
+                for (const auto& [tipo, f] : achadas)
+                    falhas[tipo].emplace_back(semente, f.substr(tipo.size() + 1) + ", " +
+                                                           std::to_string(jogadores) + " jog.");
+            }
+            if (r.Falha.empty()) {
+                if (r.Limite)
+                    ++limites;
+                else if (r.Vencedor)
+                    ++vencedores;
+                else
+                    ++desistencias;
             }
             int m = maisLonga;
             while (r.Turnos > m && !maisLonga.compare_exchange_weak(m, r.Turnos)) {
@@ -55,13 +295,29 @@ int main(int argc, char** argv) {
 
     std::printf("partidas:            %ld\n", jogos);
     std::printf("turnos:              %lld\n", turnos.load());
+    std::printf("passos:              %lld\n", passos.load());
+    if (salvos) {
+        std::printf("salvos conferidos:   %lld\n", conferidos.load());
+        std::printf("cópias jogadas:      %ld\n", copias.load());
+    } else {
+        std::printf("salvos conferidos:   não (terceiro argumento 0)\n");
+    }
     std::printf("com vencedor:        %ld\n", vencedores.load());
     std::printf("desistência (1 jog): %ld\n", desistencias.load());
     std::printf("limite de turnos:    %ld\n", limites.load());
     std::printf("partida mais longa:  %d turnos\n", maisLonga.load());
-    std::printf("invariantes:         %zu quebradas\n", falhas.size());
-    for (std::size_t i = 0; i < std::min<std::size_t>(falhas.size(), 10); ++i)
-        std::printf("  %s\n", falhas[i].c_str());
+    std::printf("invariantes:         quebradas em %ld partidas\n", quebradas);
+    std::vector<std::pair<std::string, std::vector<std::pair<std::uint32_t, std::string>>>> tipos(
+        falhas.begin(), falhas.end());
+    std::stable_sort(tipos.begin(), tipos.end(), [](const auto& a, const auto& b) {
+        return a.second.size() > b.second.size();
+    });
+    for (auto& [tipo, casos] : tipos) {
+        std::sort(casos.begin(), casos.end());
+        std::printf("  %zu partidas: %s\n", casos.size(), tipo.c_str());
+        for (std::size_t k = 0; k < std::min<std::size_t>(casos.size(), 3); ++k)
+            std::printf("      %s\n", casos[k].second.c_str());
+    }
     std::printf("tempo:               %.1f s (%.0f turnos/s)\n", s, turnos.load() / s);
-    return falhas.empty() ? 0 : 1;
+    return quebradas == 0 ? 0 : 1;
 }

@@ -1,7 +1,7 @@
 // Runs a program once and prints, in seconds, the time from fork to its
 // first shown window (the "pintou <ns>" line it writes when
-// ZELMORA_SAIR_APOS_PINTAR is set) and to its exit, then its peak resident
-// memory in KiB: "0.0351 0.0462 23228".
+// ZELMORA_SAIR_APOS_PINTAR or ZELMORA_SAIR_APOS_MS is set) and to its exit,
+// then its peak resident memory in KiB: "0.0351 0.0462 23228".
 #include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>

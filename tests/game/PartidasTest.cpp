@@ -48,3 +48,21 @@ TEST(PartidasAleatorias, MantemAsInvariantes) {
     }
     EXPECT_GT(vencedores, 100); // most games end with a winner, not the cap
 }
+
+// The turn cap stops a game after as many turns as the players took, a
+// player alone included (their turns are their rolls, less the rolls again
+// after a double).
+TEST(PartidasAleatorias, ContamOsTurnosJogados) {
+    const struct {
+        const char* caso;
+        int jogadores;
+    } casos[] = {{"um jogador sozinho", 1}, {"dois jogadores", 2}, {"oito jogadores", 8}};
+    constexpr int limite = 20;
+    for (const auto& c : casos)
+        for (std::uint32_t semente = 1; semente <= 5; ++semente) {
+            const TResultadoPartida r = JogaPartida(semente, c.jogadores, limite);
+            ASSERT_EQ(r.Falha, "") << c.caso;
+            EXPECT_TRUE(r.Limite) << c.caso << ", semente " << semente;
+            EXPECT_EQ(r.Turnos, limite) << c.caso << ", semente " << semente;
+        }
+}

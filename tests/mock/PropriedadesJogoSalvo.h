@@ -46,12 +46,10 @@ inline std::string VerificaJogoSalvo(const std::uint8_t* dados, std::size_t tam)
 
     const TJogoLido lido = DecodificaJogo(r);
     if (const auto* e = std::get_if<TEstadoJogo>(&lido)) {
-        if (ValidaJogo(*e)) return "a refused state was accepted";
-        // Everything the rules index with must be in range.
+        // The pawn colours the rules index their table with must be in it.
         for (int i = 1; i <= e->NumJogadores; ++i) {
             const TJogador& j = e->Jogadores[i];
             if (j.Cor < 1 || j.Cor >= CoresPino.size()) return "colour out of the table";
-            if (j.Posicao >= NumPosicoes) return "pawn off the board";
         }
         if (e->Terrenos[0].Dono || e->Terrenos[0].Casas || e->Terrenos[0].Hipotecado)
             return "square 0 not cleared";

@@ -170,8 +170,21 @@ std::string UmComando(TJogo& jogo, std::mt19937& rng) {
 
 } // namespace
 
-TResultadoPartida JogaPartida(std::uint32_t semente, int jogadores, int limiteTurnos,
-                              bool verifica) {
+std::string PassoAleatorio(TJogo& jogo, std::mt19937& rng) {
+    // Now and then a command arrives between two ticks: it must be refused
+    // or be harmless.
+    const bool entreTiques = rng() % 8 == 0;
+    if (jogo.TimerDadosLigado() && !entreTiques)
+        jogo.TimerDadosTimer();
+    else if (jogo.TimerPinoLigado() && !entreTiques)
+        jogo.TimerPinoTimer();
+    else
+        return UmComando(jogo, rng);
+    return {};
+}
+
+TResultadoPartida JogaPartida(std::uint32_t semente, int jogadores, int limiteTurnos, bool verifica,
+                              const TObservaPasso& observa) {
     std::mt19937 rng(semente);
     TJanelaRobo janela(rng);
     TAleatorioRobo aleatorio(rng);
@@ -183,29 +196,22 @@ TResultadoPartida JogaPartida(std::uint32_t semente, int jogadores, int limiteTu
 
     TResultadoPartida r;
     const TEstadoJogo& e = jogo.Estado();
-    int atual = e.Atual;
     const int limitePassos = limiteTurnos * 60;
     while (e.JogoAtivo && r.Turnos < limiteTurnos && r.Passos < limitePassos) {
         ++r.Passos;
-        std::string falha;
-        // Now and then a command arrives between two ticks: it must be refused
-        // or be harmless.
-        const bool entreTiques = rng() % 8 == 0;
-        if (jogo.TimerDadosLigado() && !entreTiques)
-            jogo.TimerDadosTimer();
-        else if (jogo.TimerPinoLigado() && !entreTiques)
-            jogo.TimerPinoTimer();
-        else
-            falha = UmComando(jogo, rng);
+        const bool rolava = jogo.TimerDadosLigado();
+        std::string falha = PassoAleatorio(jogo, rng);
         if (verifica && falha.empty()) falha = VerificaInvariantes(e);
+        if (observa && falha.empty()) falha = observa(jogo);
         if (!falha.empty()) {
             r.Falha = falha + " (semente " + std::to_string(semente) + ", passo " +
                       std::to_string(r.Passos) + ")";
             return r;
         }
-        if (e.Atual != atual) {
+        // A roll began: a turn, unless it is the same player's roll again.
+        if (!rolava && jogo.TimerDadosLigado() && janela.TurnoNovo) {
             ++r.Turnos;
-            atual = e.Atual;
+            janela.TurnoNovo = false;
         }
     }
     r.Limite = e.JogoAtivo;

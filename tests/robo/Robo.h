@@ -4,6 +4,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <random>
 #include <string>
 
@@ -16,6 +17,9 @@ public:
     explicit TJanelaRobo(std::mt19937& rng) : Rng(rng) {}
     TJogo* Jogo = nullptr;
     int JogadoresNovoJogo = 3;
+    // Set when the rules hand the turn on (they bring the pawn on turn to
+    // the front), cleared by whoever counts the turns.
+    bool TurnoNovo = false;
 
     TResposta Mensagem(TTipoMensagem, const std::string& texto, TBotoes botoes,
                        TResposta padrao) override;
@@ -27,7 +31,7 @@ public:
     void Som(TSom) override {}
     void PosicionaPino(int, int) override {}
     void MostraPino(int, bool) override {}
-    void PinoNaFrente(int) override {}
+    void PinoNaFrente(int) override { TurnoNovo = true; }
     void NomeJogador(int, const std::string&) override {}
     void NegritoJogador(int, bool) override {}
     void IconeJogador(int, int) override {}
@@ -69,16 +73,28 @@ private:
 
 struct TResultadoPartida {
     int Vencedor = 0; // 0: nobody (a lone player gave up, or the turn cap)
-    int Turnos = 0;   // turn changes
+    // Turns taken: the rolls started on a fresh turn. A double's roll again
+    // belongs to the turn it came from; each attempt to roll out of jail is
+    // a turn. A lone player's turns are its rolls, less the rolls again.
+    int Turnos = 0;
     int Passos = 0;
     bool Limite = false; // stopped by the turn cap
     std::string Falha;   // the first invariant broken, empty when none
 };
 
+// One step of the random player: a timer tick, or (always when no timer
+// runs, now and then between two ticks) a command a player could use. The
+// broken invariant of a trade (money made or lost), or "".
+std::string PassoAleatorio(TJogo& jogo, std::mt19937& rng);
+
+// Called after every step whose invariants hold; what it returns, when not
+// empty, is reported as a broken invariant.
+using TObservaPasso = std::function<std::string(TJogo&)>;
+
 // Plays one game from "Novo" to its end (or the turn cap). Without the
 // checks it measures the engine alone.
 TResultadoPartida JogaPartida(std::uint32_t semente, int jogadores, int limiteTurnos = 1000,
-                              bool verifica = true);
+                              bool verifica = true, const TObservaPasso& observa = {});
 
 // The invariants of a game state; returns the first one broken, or "".
 std::string VerificaInvariantes(const TEstadoJogo& e);

@@ -1,0 +1,131 @@
+// The main window's dice frame, as the game draws it: one tick of the dice
+// timer (the engine rolls and shows the new faces, which hides and shows
+// the pips) and the repaint of the dice and the board behind them, flushed
+// to the window's surface. Offscreen by default; with QT_QPA_PLATFORM=xcb it
+// draws on an X server. Besides Google Benchmark's mean, it reports the
+// median, 99th percentile and worst single frame of the last run.
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QWidget>
+
+#include <benchmark/benchmark.h>
+
+#include <algorithm>
+#include <memory>
+#include <vector>
+
+#include "Aleatorio.h"
+#include "Main.h"
+
+namespace {
+
+// Dice faces in a fixed order, both dice changing on every frame: 1 and 2,
+// 3 and 4, 5 and 6, again.
+class TAleatorioSequencia : public IAleatorio {
+public:
+    void Semeia() override {}
+    int Sorteia(int n) override { return Proximo++ % n; }
+
+private:
+    int Proximo = 0;
+};
+
+// Two players on the table, the first one rolling.
+TEstadoJogo DoisJogadores() {
+    TEstadoJogo e;
+    e.JogoAtivo = true;
+    e.NumJogadores = 2;
+    e.Atual = 1;
+    e.DinInicial = 2500;
+    e.DinAcumulado = 200;
+    const char* nomes[] = {"", "Ana", "Bruno"};
+    for (int i = 1; i <= 2; ++i) {
+        e.Jogadores[i].Cor = static_cast<std::uint8_t>(i);
+        e.Jogadores[i].Nome = nomes[i];
+        e.Jogadores[i].Dinheiro = 2500;
+    }
+    return e;
+}
+
+// Lets the window show and paint, as the event loop does at start-up.
+void EsperaPintar() {
+    QElapsedTimer relogio;
+    relogio.start();
+    while (relogio.elapsed() < 500)
+        QApplication::processEvents(QEventLoop::AllEvents, 50);
+}
+
+// Counts the paints the widgets receive.
+class TContaPinturas : public QObject {
+public:
+    long Pinturas = 0;
+
+protected:
+    bool eventFilter(QObject*, QEvent* e) override {
+        if (e->type() == QEvent::Paint) ++Pinturas;
+        return false;
+    }
+};
+
+// One tick of the dice timer as the event loop runs it: TJogo::TimerDadosTimer
+// (new faces, pips hidden and shown), then the posted update request, which
+// repaints the region the dice cover (the dice, their pips and the board
+// beneath) and flushes it to the window's surface.
+void BM_QuadroDados(benchmark::State& state) {
+    TPrincipal janela(std::make_unique<TAleatorioSequencia>());
+    janela.show();
+    EsperaPintar();
+    TJogo& jogo = janela.Jogo();
+    jogo.CarregaJogo(DoisJogadores());
+    jogo.MenuJogarDadosClick();
+    if (!jogo.TimerDadosLigado()) {
+        state.SkipWithError("the dice did not start rolling");
+        return;
+    }
+    auto* dado = janela.findChild<QWidget*>(QStringLiteral("Dado1"));
+    if (!dado) {
+        state.SkipWithError("the dice widgets were not found");
+        return;
+    }
+    // Settle whatever the load and the roll's start left to paint.
+    QCoreApplication::sendPostedEvents();
+    TContaPinturas conta;
+    qApp->installEventFilter(&conta);
+
+    std::vector<double> quadros;
+    quadros.reserve(1 << 16);
+    QElapsedTimer relogio;
+    for (auto _ : state) {
+        relogio.start();
+        // The 23rd tick ends the roll: stay on the rolling frames.
+        if (jogo.Estado().QuadroDados >= 21) jogo.Estado().QuadroDados = 1;
+        jogo.TimerDadosTimer();
+        QCoreApplication::sendPostedEvents();
+        quadros.push_back(static_cast<double>(relogio.nsecsElapsed()) / 1000.0);
+    }
+    qApp->removeEventFilter(&conta);
+    if (quadros.empty()) return;
+    // Each frame must paint the pips that changed: else it timed nothing.
+    state.counters["pinturas/quadro"] =
+        static_cast<double>(conta.Pinturas) / static_cast<double>(quadros.size());
+    std::sort(quadros.begin(), quadros.end());
+    state.counters["mediana_us"] = quadros[quadros.size() / 2];
+    state.counters["p99_us"] = quadros[quadros.size() * 99 / 100];
+    state.counters["pior_us"] = quadros.back();
+}
+BENCHMARK(BM_QuadroDados)->Unit(benchmark::kMicrosecond)->UseRealTime();
+
+} // namespace
+
+int main(int argc, char** argv) {
+    if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+    qputenv("ZELMORA_SILENCIO", "1");
+    QApplication app(argc, argv);
+    QApplication::setQuitOnLastWindowClosed(false);
+    TPrincipal::PreparaAplicacao();
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}
