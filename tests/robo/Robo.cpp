@@ -109,11 +109,21 @@ long long TotalDinheiro(const TEstadoJogo& e) {
     return t;
 }
 
-// One trade: money only changes hands.
+// Whether someone's money stands at the limit, where MudaPontos holds it.
+bool NoLimite(const TEstadoJogo& e) {
+    for (int i = 1; i <= e.NumJogadores; ++i)
+        if (e.Jogadores[i].Dinheiro <= -LimiteDinheiro || e.Jogadores[i].Dinheiro >= LimiteDinheiro)
+            return true;
+    return false;
+}
+
+// One trade: money only changes hands (unless it met the limit, which a
+// hand-made saved game can start at).
 std::string Negocia(TJogo& jogo, void (TJogo::*comando)()) {
     const long long antes = TotalDinheiro(jogo.Estado());
     (jogo.*comando)();
-    return TotalDinheiro(jogo.Estado()) == antes ? "" : "dinheiro criado numa troca";
+    const bool igual = TotalDinheiro(jogo.Estado()) == antes;
+    return igual || NoLimite(jogo.Estado()) ? "" : "dinheiro criado numa troca";
 }
 
 std::string UmComando(TJogo& jogo, std::mt19937& rng) {
