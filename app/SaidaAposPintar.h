@@ -40,7 +40,7 @@ protected:
                 if (ms == 0)
                     QCoreApplication::quit();
                 else
-                    QTimer::singleShot(ms, qApp, &QCoreApplication::quit);
+                    QTimer::singleShot(ms, Qt::PreciseTimer, qApp, &QCoreApplication::quit);
             });
         }
         return QObject::eventFilter(obj, ev);

@@ -1,7 +1,8 @@
 #!/bin/sh
 # Builds the saved-game fuzzer with clang, AddressSanitizer and
 # UndefinedBehaviorSanitizer, and runs it for the given number of seconds
-# (default 60) from the seed corpus. New inputs it finds go to
+# (default 60) from the seed corpus. Every input the decoder accepts is also
+# opened on a table and played on for 200 random steps. New inputs it finds go to
 # build-fuzz/corpus, never into the committed seeds; a crash leaves its
 # input in build-fuzz/.
 #   fuzz/run.sh 600
