@@ -100,7 +100,15 @@ void TJogo::FimDaDivida(bool desistiu) {
             return;
         }
     }
-    if (VezDe != 0) DevolveVez();
+    if (VezDe == 0) return;
+    if (E.Jogadores[VezDe].Falido) {
+        // The player whose turn it was owed next, on that very turn, and
+        // gave up: there is no turn to give back, it passes on.
+        VezDe = 0;
+        MudaAtual();
+        return;
+    }
+    DevolveVez();
 }
 
 void TJogo::CaminhoDivida() {

@@ -319,6 +319,30 @@ TEST(PainelDinheiro, MostraODinheiroDoJogadorDaVez) {
 // A game saved before the turn was lent may hold a debtor who is not on
 // turn. The next click on the dice lends them the turn, rolling nothing;
 // once they have settled, the player on turn rolls as before.
+// Beto's debt, still pending but covered, is settled on the turn lent to
+// him by Caio; the same payment had left Caio at R$ -1,00, so Caio owes next,
+// on what was his own turn, and gives up: the turn passes on to Ana.
+TEST_F(Dinheiro, QuemEmprestouAVezEDepoisDesisteNaoFicaComEla) {
+    Comeca({"Ana", "Beto", "Caio"});
+    jogo.MudaAtual();
+    jogo.MudaAtual(); // Caio's turn
+    J(2).Dinheiro = 190;
+    e.Devedor = 2;
+    J(3).Dinheiro = -1;
+    jogo.MenuJogarDadosClick(); // the turn lent to Beto
+    ASSERT_EQ(e.Atual, 2);
+    jogo.MenuJogarDadosClick(); // Beto settles; Caio owes
+    ASSERT_EQ(e.Devedor, 3);
+    ASSERT_EQ(e.Atual, 3);
+    janela.Respostas = {TResposta::Sim};
+    jogo.MenuJogarDadosClick(); // Caio gives up
+    EXPECT_TRUE(J(3).Falido);
+    EXPECT_EQ(e.Devedor, 0);
+    EXPECT_TRUE(e.JogoAtivo);
+    EXPECT_EQ(e.Atual, 1);
+    EXPECT_EQ(janela.Paineis[0], "Ana");
+}
+
 TEST_F(Dinheiro, DevedorForaDaVezRecebeAVezNoCliqueDosDados) {
     Comeca({"Ana", "Beto", "Caio"});
     J(2).Dinheiro = -20;
