@@ -151,6 +151,7 @@ private:
     // finished (they may change the state after the window effect that
     // reported it), so a square under a resting mouse shows the truth.
     void AtualizaDetalhes();
+    void MarcaMudou();
     // MainArquivo.cpp: true when the game was written.
     bool SalvaJogo();
     void AbreJogo();

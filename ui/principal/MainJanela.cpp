@@ -168,46 +168,46 @@ void TPrincipal::MostraDuplas(bool visivel) {
     Duplas->setVisible(visivel);
 }
 
-void TPrincipal::MarcaDono(int posicao, TColor cor) {
-    ::DesenhaDono(Tab->Imagem(), Pecas, posicao, cor);
+// A mark changed in the board picture: show it, and the hovered square's
+// details as they now stand.
+void TPrincipal::MarcaMudou() {
     Tab->update();
     AtualizaDetalhes();
+}
+
+void TPrincipal::MarcaDono(int posicao, TColor cor) {
+    ::DesenhaDono(Tab->Imagem(), Pecas, posicao, cor);
+    MarcaMudou();
 }
 
 void TPrincipal::ApagaMarcaDono(int posicao) {
     ::ApagaDono(Tab->Imagem(), posicao);
-    Tab->update();
-    AtualizaDetalhes();
+    MarcaMudou();
 }
 
 void TPrincipal::MarcaHipoteca(int posicao) {
     ::DesenhaHipoteca(Tab->Imagem(), Pecas, posicao);
-    Tab->update();
-    AtualizaDetalhes();
+    MarcaMudou();
 }
 
 void TPrincipal::ApagaMarcaHipoteca(int posicao) {
     ::ApagaHipoteca(Tab->Imagem(), posicao);
-    Tab->update();
-    AtualizaDetalhes();
+    MarcaMudou();
 }
 
 void TPrincipal::ApagaMarcasCasas(int posicao) {
     ::ApagaCasas(Tab->Imagem(), posicao);
-    Tab->update();
-    AtualizaDetalhes();
+    MarcaMudou();
 }
 
 void TPrincipal::MarcaCasa(int posicao, int casas) {
     ::DesenhaCasa(Tab->Imagem(), Pecas, posicao, casas);
-    Tab->update();
-    AtualizaDetalhes();
+    MarcaMudou();
 }
 
 void TPrincipal::RetiraMarcaCasa(int posicao, int casas) {
     ::RetiraCasa(Tab->Imagem(), Pecas, posicao, casas);
-    Tab->update();
-    AtualizaDetalhes();
+    MarcaMudou();
 }
 
 bool TPrincipal::DialogoComprarTerreno(int posicao, bool podeComprar) {
