@@ -23,6 +23,7 @@
 #include <vector>
 
 #include "Estado.h"
+#include "Historico.h"
 #include "Tabelas.h"
 
 // Every command of the window. Menu items and their toolbar twins are
@@ -57,7 +58,8 @@ enum class TControle {
     BotPris,
     MenuCartao,
     BotCartao,
-    Quantos // not a control: the number of them
+    MenuDesfazer, // takes back the last property action since the roll
+    Quantos       // not a control: the number of them
 };
 constexpr int NumControles = static_cast<int>(TControle::Quantos);
 
@@ -140,4 +142,13 @@ public:
     virtual std::optional<int> DialogoComprar(int precoInicial) = 0;
     // Selling the jail card; the dialog keeps the last amount.
     virtual std::optional<TNegocio> DialogoVenderCartao(const std::vector<int>& candidatos) = 0;
+
+    // The history. Evento: one more event, already in TJogo::Historico().
+    // HistoricoRefeito: the history changed otherwise (a new game, a game
+    // opened, an action undone): read it again.
+    virtual void Evento(const TEvento& /*evento*/) {}
+    virtual void HistoricoRefeito() {}
+    // An informative line for the status bar, sent instead of a message box
+    // when the player chose fewer interruptions (TJogo::AvisosNoHistorico).
+    virtual void Nota(const std::string& /*texto*/) {}
 };

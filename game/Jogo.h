@@ -18,6 +18,7 @@
 
 #include "Aleatorio.h"
 #include "Estado.h"
+#include "Historico.h"
 #include "Janela.h"
 
 class TJogo {
@@ -86,7 +87,26 @@ public:
     bool MouseSobre(int posicao);
 
     // Puts a loaded game on the table: the state has been checked already.
-    void CarregaJogo(const TEstadoJogo& salvo);
+    // The history comes with it when the file kept one.
+    void CarregaJogo(const TEstadoJogo& salvo, const THistorico& historico = {});
+
+    // What happened so far (game/Historico.h).
+    const THistorico& Historico() const { return H; }
+    // The window's clock: seconds of play to add to the game's time.
+    void ContaTempo(std::uint32_t segundos);
+    // The game was written to a file: noted in the history.
+    void JogoSalvo();
+    // Fewer interruptions: the landing's purely informative messages go to
+    // the history and the status bar (IJanela::Nota) instead of a box.
+    void AvisosNoHistorico(bool ligado) { SoNotas = ligado; }
+    bool AvisosNoHistorico() const { return SoNotas; }
+    // A new game at once with the players, pawns, money and options of the
+    // one on the table (the end-of-game window's "play again").
+    void Recomeca();
+
+    // Undo: the last property action since the last roll, one at a time.
+    bool PodeDesfazer() const;
+    void MenuDesfazerClick();
 
 private:
     // JogoComandos.cpp
@@ -140,6 +160,9 @@ private:
     // The players who may buy from the seller, in order.
     std::vector<int> Candidatos(int vendedor) const;
 
+    // Historico.cpp: the event stream.
+    void Registra(TEvento ev);
+
     IJanela& Janela;
     IAleatorio& Aleatorio;
     TEstadoJogo E;
@@ -153,4 +176,6 @@ private:
     int VezDe = 0;                 // whose turn it is; 0 when the turn is not lent
     bool ChegadaPendente = false;  // their landing waits to decide whether the turn passes
     bool VenderCartaoDono = false; // their "Vender Cartão" when the turn was lent
+    THistorico H;
+    bool SoNotas = false;
 };

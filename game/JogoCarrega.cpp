@@ -5,7 +5,7 @@ namespace {
 using enum TControle;
 }
 
-void TJogo::CarregaJogo(const TEstadoJogo& salvo) {
+void TJogo::CarregaJogo(const TEstadoJogo& salvo, const THistorico& historico) {
     // A load never continues a move: no timer runs after it, and the
     // commands a move switched off come back.
     if (TimerDadosOn || TimerPinoOn || Movendo) {
@@ -13,6 +13,10 @@ void TJogo::CarregaJogo(const TEstadoJogo& salvo) {
         LigaTimerPino(false);
         LigaMenu(true);
     }
+
+    // The history as the file kept it (empty for a file without one).
+    H = historico;
+    Janela.HistoricoRefeito();
 
     // What the file stores. The three other options and the records of
     // players beyond the stored ones stay as they were.
@@ -102,4 +106,5 @@ void TJogo::CarregaJogo(const TEstadoJogo& salvo) {
     E.Atual = vez - 1;
     MudaAtual();
     j.Falido = falido;
+    Registra({.Tipo = TTipoEvento::Aberto});
 }

@@ -232,6 +232,7 @@ void TPrincipal::CriaComandos() {
     jogo->addAction(NovaAcao(MenuJogarDados, "MenuJogarDados", QStringLiteral("&Jogar Dados")));
     jogo->addAction(
         NovaAcao(MenuVenderCartao, "MenuVenderCartao", QStringLiteral("&Vender Cartão")));
+    jogo->addAction(NovaAcao(MenuDesfazer, "MenuDesfazer", QStringLiteral("&Desfazer")));
     jogo->addSeparator()->setObjectName(QStringLiteral("N4"));
     MenuSair = jogo->addAction(QStringLiteral("&Sair"));
     MenuSair->setObjectName(QStringLiteral("MenuSair"));
@@ -270,6 +271,7 @@ void TPrincipal::CriaComandos() {
     Acao(MenuAbrir)->setShortcut(Qt::Key_F3);
     Acao(MenuSalvar)->setShortcut(Qt::Key_F5);
     Acao(MenuInfo)->setShortcut(Qt::Key_F6);
+    Acao(MenuDesfazer)->setShortcut(QKeySequence::Undo);
     // Enter on the keypad first, so the menu reads "Enter"; Return too.
     Acao(MenuJogarDados)->setShortcuts({QKeySequence(Qt::Key_Enter), QKeySequence(Qt::Key_Return)});
     Acao(MenuHipotecar)->setShortcut(Qt::Key_F8);
@@ -316,6 +318,7 @@ void TPrincipal::CriaComandos() {
     Liga(MenuVenderCasa, BotVenderCasa, &TJogo::MenuVenderCasaClick);
     Liga(MenuCartao, BotCartao, &TJogo::MenuCartaoClick);
     Liga(MenuPagar, BotPris, &TJogo::MenuPagarClick);
+    Liga(MenuDesfazer, MenuDesfazer, &TJogo::MenuDesfazerClick);
     for (TControle c : {MenuAbrir, BotAbrir})
         connect(Acao(c), &QAction::triggered, this, &TPrincipal::MenuAbrirClick);
     for (TControle c : {MenuSalvar, BotSalvar})
