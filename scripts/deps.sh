@@ -3,9 +3,12 @@
 # and nothing that is already there. Safe to run again and again.
 set -euo pipefail
 
+# Qt Charts' CMake files need Qt OpenGL's, which qt6-charts-dev does not pull in
+# on Debian 12: libqt6opengl6-dev is listed for it.
 PACKAGES=(
   cmake ninja-build g++ pkg-config
-  qt6-base-dev qt6-multimedia-dev qt6-svg-dev qt6-translations-l10n
+  qt6-base-dev qt6-multimedia-dev qt6-svg-dev qt6-charts-dev libqt6opengl6-dev
+  qt6-translations-l10n
   libqt6svg6 qt6-image-formats-plugins
   fonts-dejavu-core fonts-liberation2
   libgtest-dev libgmock-dev libbenchmark-dev

@@ -38,8 +38,8 @@ TEST(Resumo, ClassificacaoDoVencedorAoPrimeiroQueSaiu) {
         const char* Nome;
         TEstadoJogo Estado;
         std::vector<TEvento> Eventos;
-        std::vector<int> Ordem;      // players, first place first
-        std::vector<int> Saidas; // the turn each left in (0: unknown), -1 for still in
+        std::vector<int> Ordem;       // players, first place first
+        std::vector<int> Saidas;      // the turn each left in (0: unknown), -1 for still in
         std::vector<int> Patrimonios; // in the same order
         int Vencedor;
     };
@@ -56,7 +56,10 @@ TEST(Resumo, ClassificacaoDoVencedorAoPrimeiroQueSaiu) {
          {4200, 0, 0, 0},
          3},
         {"sem vencedor: quem esta na mesa pelo patrimonio, nao pelo dinheiro",
-         TCenario().Jogador("Ana", 1, 1000).Jogador("Beto", 2, 1150).Jogador("Caio", 3, 1150)
+         TCenario()
+             .Jogador("Ana", 1, 1000)
+             .Jogador("Beto", 2, 1150)
+             .Jogador("Caio", 3, 1150)
              .Terreno(5, 1),
          {},
          {1, 2, 3},
@@ -138,7 +141,8 @@ TEST(Resumo, MaiorAluguelECasaMaisLucrativa) {
     for (const TCaso& c : casos) {
         THistorico h;
         h.Eventos = c.Eventos;
-        const TResumo r = Resume(h, TCenario().Jogador("Ana", 1).Jogador("Beto", 2).Jogador("Caio", 3));
+        const TResumo r =
+            Resume(h, TCenario().Jogador("Ana", 1).Jogador("Beto", 2).Jogador("Caio", 3));
         EXPECT_EQ(r.MaiorAluguel, c.Maior) << c.Nome;
         EXPECT_EQ(r.CasaMaisLucrativa, c.Casa) << c.Nome;
         EXPECT_EQ(r.LucroCasa, c.Lucro) << c.Nome;
@@ -154,8 +158,12 @@ TEST(Resumo, TurnosETempoJogado) {
     EXPECT_EQ(r.Segundos, 3900u);
 
     const std::pair<std::uint32_t, const char*> tempos[] = {
-        {0, "menos de 1 min"}, {59, "menos de 1 min"}, {60, "1 min"},
-        {3599, "59 min"},      {3600, "1 h 00 min"},   {3900, "1 h 05 min"},
+        {0, "menos de 1 min"},
+        {59, "menos de 1 min"},
+        {60, "1 min"},
+        {3599, "59 min"},
+        {3600, "1 h 00 min"},
+        {3900, "1 h 05 min"},
         {36000 + 59 * 60, "10 h 59 min"},
     };
     for (auto [s, texto] : tempos)

@@ -1,6 +1,8 @@
 // GoogleTest main for the window tests: one QApplication for the whole run,
-// offscreen and silent even when started by hand.
+// offscreen and silent even when started by hand, with settings of its own.
 #include <QApplication>
+#include <QSettings>
+#include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 
@@ -10,6 +12,10 @@ int main(int argc, char* argv[]) {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     qputenv("ZELMORA_SILENCIO", "1");
     QApplication app(argc, argv);
+    // The player's preferences are never touched: the window keeps its
+    // settings in a folder of this run.
+    QTemporaryDir preferencias;
+    QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, preferencias.path());
     // Tests close the window now and then; the run goes on.
     QApplication::setQuitOnLastWindowClosed(false);
     TPrincipal::PreparaAplicacao();

@@ -7,9 +7,11 @@
 //
 // zelmora-captura --dialogos <folder>: the same game, and then every dialog
 // reached as a player would reach it, each saved as <folder>/<nn>-<name>.png
-// while it is open, with the main window before and after the game. The
+// while it is open, with the main window before and after the game, the
+// history window and the end-of-game window of the game as it stands. The
 // pictures are the same from run to run, to compare before and after a
-// change pixel by pixel.
+// change pixel by pixel. The player's settings are left aside: the program
+// starts from the default ones.
 #include <QApplication>
 #include <QComboBox>
 #include <QDialog>
@@ -19,6 +21,8 @@
 #include <QListWidget>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QSettings>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
 
@@ -28,7 +32,9 @@
 #include <deque>
 #include <memory>
 
+#include "FimDeJogo.h"
 #include "Geometria.h"
+#include "HistoricoJanela.h"
 #include "Main.h"
 #include "Mensagem.h"
 
@@ -256,6 +262,20 @@ void Confere(bool ok, const char* o) {
 // it unchanged; the board is as the game left it.
 void MostraDialogos(TPartida& p) {
     Album->Foto(p.Janela(), "principal-partida");
+    // Jogo → Histórico: the game so far and its chart.
+    p.Janela().AcaoHistorico()->trigger();
+    THistoricoJanela* historico = p.Janela().JanelaHistorico();
+    if (!historico || !QTest::qWaitForWindowExposed(historico)) Falha("o histórico não abriu");
+    Album->Foto(*historico, "historico");
+    historico->close();
+    // The end-of-game window, as the game would end now.
+    {
+        TFimDeJogoJanela fim(p.Janela().Jogo().Historico(), p.Estado(), &p.Janela());
+        fim.show();
+        Album->Foto(fim, "fimdejogo");
+    }
+    p.Janela().activateWindow();
+    if (!QTest::qWaitForWindowActive(&p.Janela())) Falha("a janela não voltou");
     p.Seleciona(11); // her Av. dos Coqueiros
     Espera("TVenderForm", "vender");
     p.Comando(TControle::BotVender);
@@ -298,6 +318,8 @@ int main(int argc, char* argv[]) {
     }
     qputenv("ZELMORA_SILENCIO", "1");
     QApplication app(argc, argv);
+    QTemporaryDir preferencias;
+    QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, preferencias.path());
     TPrincipal::PreparaAplicacao();
     TMensagem::DefineGancho([](TTipoMensagem, const QString&, TBotoes botoes) {
         return botoes == TBotoes::OK ? TResposta::OK : TResposta::Sim;

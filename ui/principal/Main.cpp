@@ -146,6 +146,7 @@ TPrincipal::TPrincipal(std::unique_ptr<IAleatorio> aleatorio, QWidget* pai)
     connect(TimerDadosT, &QTimer::timeout, this, [this] { Motor->TimerDadosTimer(); });
     connect(TimerPinoT, &QTimer::timeout, this, [this] { Motor->TimerPinoTimer(); });
     Motor->SincronizaComandos();
+    Motor->AvisosNoHistorico(MenuAvisos->isChecked());
 
     layout()->setSizeConstraint(QLayout::SetFixedSize);
     if (const QScreen* tela = QApplication::primaryScreen()) {
@@ -233,6 +234,15 @@ void TPrincipal::CriaComandos() {
     jogo->addAction(
         NovaAcao(MenuVenderCartao, "MenuVenderCartao", QStringLiteral("&Vender Cartão")));
     jogo->addAction(NovaAcao(MenuDesfazer, "MenuDesfazer", QStringLiteral("&Desfazer")));
+    MenuHistorico = jogo->addAction(QStringLiteral("&Histórico"));
+    MenuHistorico->setObjectName(QStringLiteral("MenuHistorico"));
+    MenuHistorico->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_H));
+    connect(MenuHistorico, &QAction::triggered, this, &TPrincipal::MenuHistoricoClick);
+    MenuAvisos = jogo->addAction(QStringLiteral("Avisos no &histórico"));
+    MenuAvisos->setObjectName(QStringLiteral("MenuAvisos"));
+    MenuAvisos->setCheckable(true);
+    MenuAvisos->setChecked(AvisosGuardados());
+    connect(MenuAvisos, &QAction::toggled, this, &TPrincipal::AvisosNoHistoricoClick);
     jogo->addSeparator()->setObjectName(QStringLiteral("N4"));
     MenuSair = jogo->addAction(QStringLiteral("&Sair"));
     MenuSair->setObjectName(QStringLiteral("MenuSair"));

@@ -4,7 +4,8 @@
 //
 // Files: Main.cpp builds the window and wires the commands, MainJanela.cpp
 // carries out the rules' window effects, MainDetalhes.cpp the details
-// panel, MainArquivo.cpp saving and opening a game.
+// panel, MainArquivo.cpp saving and opening a game, MainHistorico.cpp the
+// history: its window, the end-of-game window and the status bar's line.
 #pragma once
 
 #include <QImage>
@@ -31,6 +32,8 @@ class TAboutForm;
 class TBuyForm;
 class TCaixaJogador;
 class TEscritura;
+class TFimDeJogoJanela;
+class THistoricoJanela;
 class TCartaoForm;
 class TComprarForm;
 class TFigura;
@@ -76,6 +79,18 @@ public:
     void TabuleiroMouseMove(int x, int y);
     void TabuleiroMouseUp(int x, int y);
     void CartaTitleMouseDown();
+    // MainHistorico.cpp: Jogo → Histórico, and the option "Avisos no
+    // histórico" (remembered from one run to the next).
+    void MenuHistoricoClick();
+    void AvisosNoHistoricoClick(bool ligado);
+    QAction* AcaoHistorico() const { return MenuHistorico; }
+    QAction* AcaoAvisos() const { return MenuAvisos; }
+    // The history window once opened, the end-of-game window once shown.
+    THistoricoJanela* JanelaHistorico() const { return HistoricoForm; }
+    TFimDeJogoJanela* JanelaFimDeJogo() const { return FimDeJogoForm; }
+    // The status bar's line in full: the last event or note (the panel may
+    // show it shortened).
+    QString LinhaStatus() const;
 
     // IJanela.
     TResposta Mensagem(TTipoMensagem tipo, const std::string& texto, TBotoes botoes,
@@ -112,6 +127,9 @@ public:
                                           int precoInicial) override;
     std::optional<int> DialogoComprar(int precoInicial) override;
     std::optional<TNegocio> DialogoVenderCartao(const std::vector<int>& candidatos) override;
+    void Evento(const TEvento& evento) override;
+    void HistoricoRefeito() override;
+    void Nota(const std::string& texto) override;
 
 protected:
     void showEvent(QShowEvent* e) override;
@@ -156,6 +174,12 @@ private:
     bool SalvaJogo();
     void AbreJogo();
     void AbreArquivo(const QString& caminho);
+    // MainHistorico.cpp.
+    THistoricoJanela& HistoricoF();
+    // Once no message box is open: the box announcing the winner comes first.
+    void MostraFimDeJogo();
+    void MostraLinha(const QString& texto);
+    static bool AvisosGuardados();
 
     std::unique_ptr<IAleatorio> Aleatorio;
     std::unique_ptr<TJogo> Motor;
@@ -171,6 +195,8 @@ private:
     QMenu* MenuPrisao = nullptr;
     QAction* MenuSair = nullptr;
     QAction* MenuAbout = nullptr;
+    QAction* MenuHistorico = nullptr;
+    QAction* MenuAvisos = nullptr;
     QToolBar* Barra = nullptr;
 
     TImagemTabuleiro* Tab = nullptr;
@@ -215,4 +241,6 @@ private:
     TSRForm* SRForm = nullptr;
     TBuyForm* BuyForm = nullptr;
     TCartaoForm* CartaoForm = nullptr;
+    THistoricoJanela* HistoricoForm = nullptr;
+    TFimDeJogoJanela* FimDeJogoForm = nullptr;
 };

@@ -1,0 +1,263 @@
+// The history window (the event list and the wealth chart) and the
+// end-of-game window, each on a history built by hand.
+#include <QLabel>
+#include <QLegendMarker>
+#include <QLineSeries>
+#include <QListView>
+#include <QPushButton>
+#include <QScrollBar>
+#include <QSignalSpy>
+#include <QTest>
+
+#include <array>
+#include <cstring>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "AjudaWidgets.h"
+#include "Cenario.h"
+#include "CorQt.h"
+#include "FimDeJogo.h"
+#include "Grafico.h"
+#include "HistoricoJanela.h"
+
+namespace {
+
+TEvento Ev(TTipoEvento tipo, int jogador, int turno, int a = 0, int b = 0, int posicao = PosNenhuma,
+           int valor = 0, int outro = 0) {
+    return {.Tipo = tipo,
+            .Jogador = static_cast<std::uint8_t>(jogador),
+            .Outro = static_cast<std::uint8_t>(outro),
+            .Posicao = static_cast<std::uint8_t>(posicao),
+            .A = static_cast<std::int16_t>(a),
+            .B = static_cast<std::int16_t>(b),
+            .Valor = valor,
+            .Turno = turno};
+}
+
+TBalanco Bal(int turno, std::initializer_list<int> valores) {
+    TBalanco b;
+    b.Turno = turno;
+    int j = 1;
+    for (int v : valores)
+        b.Valor[static_cast<std::size_t>(j++)] = v;
+    return b;
+}
+
+// Ana plays the black pawn, Beto the white one, Caio the yellow one: the
+// three the chart must still show on a light background.
+TEstadoJogo Mesa() {
+    return TCenario().EmJogo().Vez(1).Jogador("Ana", 1, 1500).Jogador("Beto", 8, 1500).Jogador(
+        "Caio", 5, 1500);
+}
+
+struct TLinha {
+    int Turno;
+    int Cor;
+    QString Texto;
+};
+
+std::vector<TLinha> Linhas(QListView* lista) {
+    std::vector<TLinha> r;
+    QAbstractItemModel* m = lista->model();
+    for (int i = 0; i < m->rowCount(); ++i) {
+        const QModelIndex k = m->index(i, 0);
+        r.push_back({k.data(TModeloHistorico::PapelTurno).toInt(),
+                     k.data(TModeloHistorico::PapelCor).toInt(), k.data().toString()});
+    }
+    return r;
+}
+
+QList<QPointF> Pontos(const TGrafico* g, int j) {
+    const QLineSeries* s = g->Linha(j);
+    return s ? s->points() : QList<QPointF>{};
+}
+
+} // namespace
+
+TEST(JanelaHistorico, LinhasSeguemOJogoEmOrdem) {
+    TEstadoJogo e = Mesa();
+    THistorico h;
+    THistoricoJanela w(h, e);
+    w.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&w));
+    EXPECT_EQ(w.windowTitle(), QStringLiteral("Histórico"));
+    EXPECT_FALSE(w.isModal());
+    EXPECT_EQ(w.Lista()->model()->rowCount(), 0);
+
+    h.Eventos.push_back(Ev(TTipoEvento::NovoJogo, 0, 0));
+    w.Evento();
+    h.Eventos.push_back(Ev(TTipoEvento::Dados, 1, 1, 3, 4));
+    h.Eventos.push_back(Ev(TTipoEvento::Movimento, 1, 1, 0, 7, 7));
+    w.Evento(); // two at once
+    h.Eventos.push_back(Ev(TTipoEvento::Aluguel, 2, 2, 0, 0, 7, 16, 1));
+    w.Evento();
+    const std::vector<TLinha> esperadas = {
+        {0, 0, QStringLiteral("Começa o jogo: Ana, Beto e Caio.")},
+        {1, 1, QStringLiteral("Ana tirou 3 e 4.")},
+        {1, 1, QStringLiteral("Ana andou 7 casas até Viação Sabiá.")},
+        {2, 8, QStringLiteral("Beto pagou R$ 16,00 de aluguel a Ana por Viação Sabiá.")},
+    };
+    const std::vector<TLinha> linhas = Linhas(w.Lista());
+    ASSERT_EQ(linhas.size(), esperadas.size());
+    for (std::size_t i = 0; i < linhas.size(); ++i) {
+        EXPECT_EQ(linhas[i].Turno, esperadas[i].Turno) << i;
+        EXPECT_EQ(linhas[i].Cor, esperadas[i].Cor) << i;
+        EXPECT_EQ(linhas[i].Texto, esperadas[i].Texto) << i;
+    }
+
+    // A long game: the list keeps to its last line.
+    QScrollBar* barra = w.Lista()->verticalScrollBar();
+    for (int t = 3; t < 80; ++t) {
+        h.Eventos.push_back(Ev(TTipoEvento::Dados, 1 + t % 3, t, 1, 2));
+        w.Evento();
+    }
+    QCoreApplication::processEvents();
+    ASSERT_GT(barra->maximum(), 0);
+    EXPECT_EQ(barra->value(), barra->maximum());
+    const QModelIndex ultima = w.Lista()->model()->index(w.Lista()->model()->rowCount() - 1, 0);
+    EXPECT_TRUE(w.Lista()->viewport()->rect().contains(w.Lista()->visualRect(ultima)));
+
+    // The player scrolls up to read: new lines leave the view where it is...
+    barra->setValue(0);
+    EXPECT_FALSE(w.SegueOFim());
+    h.Eventos.push_back(Ev(TTipoEvento::Imposto, 1, 80, 0, 0, PosNenhuma, 200));
+    w.Evento();
+    QCoreApplication::processEvents();
+    EXPECT_EQ(barra->value(), 0);
+    // ...until they scroll back to the end.
+    barra->setValue(barra->maximum());
+    EXPECT_TRUE(w.SegueOFim());
+    h.Eventos.push_back(Ev(TTipoEvento::Imposto, 2, 81, 0, 0, PosNenhuma, 200));
+    w.Evento();
+    QCoreApplication::processEvents();
+    EXPECT_EQ(barra->value(), barra->maximum());
+
+    // The history replaced (a game opened): the list is read again, with
+    // the new table's names.
+    h.Eventos = {Ev(TTipoEvento::Aberto, 0, 5), Ev(TTipoEvento::Falencia, 2, 5)};
+    e = TCenario().EmJogo().Jogador("Duda", 4).Jogador("Eva", 6);
+    w.Refaz();
+    const std::vector<TLinha> novas = Linhas(w.Lista());
+    ASSERT_EQ(novas.size(), 2u);
+    EXPECT_EQ(novas[0].Texto, QStringLiteral("Jogo aberto."));
+    EXPECT_EQ(novas[1].Texto, QStringLiteral("Eva faliu e saiu do jogo."));
+    EXPECT_EQ(novas[1].Cor, 6);
+}
+
+TEST(JanelaHistorico, GraficoTemUmaLinhaPorJogadorComOPatrimonio) {
+    TEstadoJogo e = Mesa();
+    THistorico h;
+    h.Patrimonio = {Bal(1, {1500, 1500, 1500}), Bal(2, {1300, 1716, 1500}),
+                    Bal(3, {1300, 1716, 1260})};
+    THistoricoJanela w(h, e);
+    w.show();
+    const TGrafico* g = w.Grafico();
+    const QList<QPointF> esperados[] = {
+        {},
+        {{1, 1500}, {2, 1300}, {3, 1300}},
+        {{1, 1500}, {2, 1716}, {3, 1716}},
+        {{1, 1500}, {2, 1500}, {3, 1260}},
+    };
+    const QColor cores[] = {{}, Qt::black, Qt::white, Qt::yellow};
+    QStringList legenda;
+    for (int j = 1; j <= 3; ++j) {
+        ASSERT_NE(g->Linha(j), nullptr) << j;
+        EXPECT_EQ(Pontos(g, j), esperados[j]) << j;
+        EXPECT_EQ(g->Linha(j)->pen().color(), cores[j]) << j;
+    }
+    EXPECT_EQ(g->Linha(4), nullptr);
+    for (QLegendMarker* m : g->chart()->legend()->markers())
+        if (m->isVisible()) legenda << m->label();
+    EXPECT_EQ(legenda, QStringList({"Ana", "Beto", "Caio"}));
+
+    // A turn later: one more point on every line.
+    h.Patrimonio.push_back(Bal(4, {1100, 1716, 0}));
+    h.Eventos.push_back(Ev(TTipoEvento::Falencia, 3, 4));
+    w.Evento();
+    EXPECT_EQ(Pontos(g, 1).size(), 4);
+    EXPECT_EQ(Pontos(g, 3).back(), QPointF(4, 0));
+
+    // A new game of two: two lines, from its first balance.
+    e = TCenario().EmJogo().Jogador("Duda", 2, 2000).Jogador("Eva", 3, 2000);
+    h.Patrimonio = {Bal(1, {2000, 2000})};
+    w.Refaz();
+    EXPECT_EQ(Pontos(g, 1), QList<QPointF>({{1, 2000}}));
+    EXPECT_EQ(g->Linha(1)->name(), QStringLiteral("Duda"));
+    EXPECT_EQ(g->Linha(3), nullptr);
+}
+
+TEST(JanelaFimDeJogo, ClassificacaoENumerosDaPartida) {
+    TEstadoJogo e = TCenario()
+                        .Jogador("Ana", 1, 2100)
+                        .Terreno(21, 1)
+                        .Jogador(TJogador{.Cor = 8, .Falido = true, .Nome = "Beto"})
+                        .Jogador(TJogador{.Cor = 5, .Falido = true, .Nome = "Caio"});
+    THistorico h;
+    h.Turno = 42;
+    h.Segundos = 3900;
+    h.Eventos = {
+        Ev(TTipoEvento::Aluguel, 2, 10, 0, 0, 21, 300, 1),
+        Ev(TTipoEvento::Aluguel, 3, 20, 0, 0, 21, 450, 1),
+        Ev(TTipoEvento::Aluguel, 1, 25, 0, 0, 39, 600, 2),
+        Ev(TTipoEvento::Falencia, 3, 30),
+        Ev(TTipoEvento::Falencia, 2, 41),
+        Ev(TTipoEvento::Vitoria, 1, 41),
+    };
+    h.Patrimonio = {Bal(1, {1500, 1500, 1500}), Bal(41, {2220, 0, 0})};
+    TFimDeJogoJanela w(h, e);
+    w.show();
+    auto texto = [&w](const char* nome) {
+        const QLabel* l = Filho<QLabel>(&w, nome);
+        return l ? l->text() : QString();
+    };
+    EXPECT_EQ(w.windowTitle(), QStringLiteral("Fim de jogo"));
+    EXPECT_EQ(texto("Titulo"), QStringLiteral("Ana ganhou o jogo!"));
+    const std::array<std::array<const char*, 3>, 3> ranking = {{
+        {"1º", "Ana", "R$ 2.220,00"},
+        {"2º", "Beto", "faliu no turno 41"},
+        {"3º", "Caio", "faliu no turno 30"},
+    }};
+    for (int i = 0; i < 3; ++i) {
+        const QByteArray n = QByteArray::number(i + 1);
+        EXPECT_EQ(texto(("Lugar" + n).constData()), QString::fromUtf8(ranking[i][0])) << i;
+        EXPECT_EQ(texto(("Nome" + n).constData()), QString::fromUtf8(ranking[i][1])) << i;
+        EXPECT_EQ(texto(("Valor" + n).constData()), QString::fromUtf8(ranking[i][2])) << i;
+        EXPECT_FALSE(Filho<QLabel>(&w, ("Pino" + n).constData())->pixmap().isNull()) << i;
+    }
+    EXPECT_EQ(w.findChild<QLabel*>(QStringLiteral("Lugar4")), nullptr);
+    EXPECT_EQ(texto("Turnos"), QStringLiteral("42"));
+    EXPECT_EQ(texto("Tempo"), QStringLiteral("1 h 05 min"));
+    EXPECT_EQ(texto("MaiorAluguel"),
+              QStringLiteral("R$ 600,00, pago por Ana a Beto em Av. dos Jasmins"));
+    EXPECT_EQ(texto("CasaLucrativa"),
+              QStringLiteral("Av. das Araucárias, com R$ 750,00 em aluguéis"));
+    EXPECT_EQ(Pontos(w.Grafico(), 1), QList<QPointF>({{1, 1500}, {41, 2220}}));
+
+    // The window keeps the game as it ended: a new game behind it changes
+    // nothing it shows, even when its chart is drawn again.
+    e = TCenario().Jogador("Zeca", 2, 9999);
+    h = THistorico{};
+    w.Grafico()->Refaz();
+    EXPECT_EQ(texto("Nome1"), QStringLiteral("Ana"));
+    EXPECT_EQ(Pontos(w.Grafico(), 1), QList<QPointF>({{1, 1500}, {41, 2220}}));
+    EXPECT_EQ(w.Grafico()->Linha(1)->name(), QStringLiteral("Ana"));
+}
+
+TEST(JanelaFimDeJogo, JogarDeNovoPedeNovoJogoEFecharNao) {
+    const TEstadoJogo e = Mesa();
+    const THistorico h;
+    for (const char* botao : {"JogarDeNovo", "Fechar"}) {
+        TFimDeJogoJanela w(h, e);
+        QSignalSpy pedido(&w, &TFimDeJogoJanela::JogarDeNovo);
+        w.show();
+        // No winner yet, no rent: the window says so rather than inventing.
+        EXPECT_EQ(Filho<QLabel>(&w, "Titulo")->text(), QStringLiteral("Fim de jogo"));
+        EXPECT_EQ(Filho<QLabel>(&w, "MaiorAluguel")->text(),
+                  QStringLiteral("nenhum aluguel foi pago"));
+        Clica(&w, botao);
+        EXPECT_FALSE(w.isVisible()) << botao;
+        EXPECT_EQ(pedido.count(), std::strcmp(botao, "JogarDeNovo") == 0 ? 1 : 0) << botao;
+    }
+}

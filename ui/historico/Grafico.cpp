@@ -1,0 +1,188 @@
+// The wealth chart.
+#include "Grafico.h"
+
+#include <QApplication>
+#include <QChart>
+#include <QGraphicsLayout>
+#include <QLegendMarker>
+#include <QLineSeries>
+#include <QPainter>
+#include <QValueAxis>
+
+#include <algorithm>
+#include <cmath>
+
+#include "CorQt.h"
+
+namespace {
+
+const QColor CorBorda(70, 70, 70);
+
+// A round step for about `partes` divisions of `faixa`: 1, 2 or 5 times a
+// power of ten, never below 1 (turns and reais are whole).
+double Passo(double faixa, int partes) {
+    const double bruto = std::max(faixa / partes, 1.0);
+    const double dez = std::pow(10.0, std::floor(std::log10(bruto)));
+    for (double m : {1.0, 2.0, 5.0})
+        if (m * dez >= bruto) return m * dez;
+    return 10 * dez;
+}
+
+QFont Fonte(bool negrito = false) {
+    QFont f = QApplication::font();
+    f.setBold(negrito);
+    return f;
+}
+
+} // namespace
+
+QPixmap MarcaPino(int cor, int lado) {
+    if (cor < 1 || cor > MaxJogadores) return {};
+    const qreal escala = qApp->devicePixelRatio();
+    QPixmap p(QSize(lado, lado) * escala);
+    p.setDevicePixelRatio(escala);
+    p.fill(Qt::transparent);
+    QPainter pintor(&p);
+    pintor.setRenderHint(QPainter::Antialiasing);
+    pintor.setPen(QPen(CorBorda, 1));
+    pintor.setBrush(CorQt(CoresPino[static_cast<std::size_t>(cor)]));
+    pintor.drawEllipse(QRectF(0.5, 0.5, lado - 1, lado - 1));
+    return p;
+}
+
+TGrafico::TGrafico(const THistorico& historico, const TEstadoJogo& estado, QWidget* pai)
+    : QChartView(pai), H(historico), E(estado) {
+    setObjectName(QStringLiteral("Grafico"));
+    setRenderHint(QPainter::Antialiasing);
+    setMinimumSize(240, 160);
+    auto* grafico = new QChart;
+    grafico->setAnimationOptions(QChart::NoAnimation);
+    grafico->setBackgroundRoundness(0);
+    grafico->setMargins(QMargins(2, 2, 2, 2));
+    grafico->layout()->setContentsMargins(0, 0, 0, 0);
+    // Net worth reads "R$ 12.500", as the players count money.
+    grafico->setLocalizeNumbers(true);
+    grafico->setLocale(QLocale(QLocale::Portuguese, QLocale::Brazil));
+    grafico->legend()->setAlignment(Qt::AlignBottom);
+    grafico->legend()->setFont(Fonte());
+
+    EixoX = new QValueAxis(grafico);
+    EixoX->setObjectName(QStringLiteral("EixoTurno"));
+    EixoX->setLabelFormat(QStringLiteral("%i"));
+    EixoX->setTitleText(QStringLiteral("Turno"));
+    EixoY = new QValueAxis(grafico);
+    EixoY->setObjectName(QStringLiteral("EixoPatrimonio"));
+    EixoY->setLabelFormat(QStringLiteral("R$ %i"));
+    for (QValueAxis* eixo : {EixoX, EixoY}) {
+        eixo->setLabelsFont(Fonte());
+        eixo->setTitleFont(Fonte());
+        eixo->setTickType(QValueAxis::TicksDynamic);
+        eixo->setTickAnchor(0);
+        eixo->setMinorTickCount(0);
+    }
+    grafico->addAxis(EixoX, Qt::AlignBottom);
+    grafico->addAxis(EixoY, Qt::AlignLeft);
+    setChart(grafico);
+    Refaz();
+}
+
+QLineSeries* TGrafico::Linha(int jogador) const {
+    return jogador >= 1 && jogador <= MaxJogadores ? Linhas[static_cast<std::size_t>(jogador)]
+                                                   : nullptr;
+}
+
+std::vector<std::pair<std::string, int>> TGrafico::Mesa() const {
+    std::vector<std::pair<std::string, int>> m;
+    for (int j = 1; j <= std::clamp(E.NumJogadores, 0, MaxJogadores); ++j)
+        m.emplace_back(E.Jogadores[static_cast<std::size_t>(j)].Nome,
+                       E.Jogadores[static_cast<std::size_t>(j)].Cor);
+    return m;
+}
+
+void TGrafico::Refaz() {
+    QChart* grafico = chart();
+    Desenhados = Mesa();
+    grafico->removeAllSeries();
+    Linhas.fill(nullptr);
+    Bordas.fill(nullptr);
+    Pontos = 0;
+    const int n = std::clamp(E.NumJogadores, 0, MaxJogadores);
+    // The rims first, so every line lies above every rim.
+    for (int j = 1; j <= n; ++j) {
+        auto* borda = new QLineSeries;
+        borda->setObjectName(QStringLiteral("Borda%1").arg(j));
+        borda->setPen(QPen(CorBorda, 4, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+        grafico->addSeries(borda);
+        Bordas[static_cast<std::size_t>(j)] = borda;
+    }
+    for (int j = 1; j <= n; ++j) {
+        const TJogador& p = E.Jogadores[static_cast<std::size_t>(j)];
+        auto* linha = new QLineSeries;
+        linha->setObjectName(QStringLiteral("Linha%1").arg(j));
+        linha->setName(QString::fromStdString(p.Nome));
+        const QColor cor = p.Cor >= 1 && p.Cor <= MaxJogadores ? CorQt(CoresPino[p.Cor]) : Qt::gray;
+        linha->setPen(QPen(cor, 2, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+        grafico->addSeries(linha);
+        Linhas[static_cast<std::size_t>(j)] = linha;
+    }
+    for (int j = 1; j <= n; ++j) {
+        for (auto* s : {Bordas[static_cast<std::size_t>(j)], Linhas[static_cast<std::size_t>(j)]}) {
+            s->attachAxis(EixoX);
+            s->attachAxis(EixoY);
+        }
+        for (QLegendMarker* m : grafico->legend()->markers(Bordas[static_cast<std::size_t>(j)]))
+            m->setVisible(false);
+        for (QLegendMarker* m : grafico->legend()->markers(Linhas[static_cast<std::size_t>(j)])) {
+            m->setPen(QPen(CorBorda, 1));
+            m->setShape(QLegend::MarkerShapeCircle);
+        }
+    }
+    Atualiza();
+}
+
+void TGrafico::Atualiza() {
+    // A history that shrank without a Refaz (cannot happen in play) is drawn
+    // anew rather than left wrong.
+    if (H.Patrimonio.size() < Pontos || Mesa() != Desenhados) return Refaz();
+    if (H.Patrimonio.size() == Pontos) {
+        if (Pontos == 0) AjustaEixos();
+        return;
+    }
+    const int n = std::clamp(E.NumJogadores, 0, MaxJogadores);
+    for (int j = 1; j <= n; ++j) {
+        QList<QPointF> novos;
+        novos.reserve(static_cast<qsizetype>(H.Patrimonio.size() - Pontos));
+        for (std::size_t i = Pontos; i < H.Patrimonio.size(); ++i) {
+            const TBalanco& b = H.Patrimonio[i];
+            novos.append(QPointF(b.Turno, b.Valor[static_cast<std::size_t>(j)]));
+        }
+        Bordas[static_cast<std::size_t>(j)]->append(novos);
+        Linhas[static_cast<std::size_t>(j)]->append(novos);
+    }
+    Pontos = H.Patrimonio.size();
+    AjustaEixos();
+}
+
+void TGrafico::AjustaEixos() {
+    double x0 = 0, x1 = 1, y0 = 0, y1 = 1000;
+    if (!H.Patrimonio.empty()) {
+        x0 = H.Patrimonio.front().Turno;
+        x1 = std::max<double>(H.Patrimonio.back().Turno, x0 + 1);
+        const int n = std::clamp(E.NumJogadores, 0, MaxJogadores);
+        for (const TBalanco& b : H.Patrimonio)
+            for (int j = 1; j <= n; ++j) {
+                y0 = std::min<double>(y0, b.Valor[static_cast<std::size_t>(j)]);
+                y1 = std::max<double>(y1, b.Valor[static_cast<std::size_t>(j)]);
+            }
+    }
+    const double px = Passo(x1 - x0, 5);
+    EixoX->setTickInterval(px);
+    EixoX->setRange(std::floor(x0 / px) * px, std::ceil(x1 / px) * px);
+    const double py = Passo(y1 - y0, 4);
+    EixoY->setTickInterval(py);
+    EixoY->setRange(std::floor(y0 / py) * py, std::ceil(y1 / py) * py);
+    // A single balance is a point, not yet a line.
+    const bool pontos = Pontos == 1;
+    for (QLineSeries* s : Linhas)
+        if (s) s->setPointsVisible(pontos);
+}
