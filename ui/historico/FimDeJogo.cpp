@@ -34,6 +34,7 @@ TFimDeJogoJanela::TFimDeJogoJanela(const THistorico& historico, const TEstadoJog
     : QDialog(pai), H(historico), E(estado), R(Resume(H, E)) {
     setObjectName(QStringLiteral("FimDeJogo"));
     setWindowTitle(QStringLiteral("Fim de jogo"));
+    setAttribute(Qt::WA_QuitOnClose, false);
     auto nome = [this](int j) { return Texto(E.Jogadores[static_cast<std::size_t>(j)].Nome); };
 
     auto* titulo = Rotulo(R.Vencedor ? nome(R.Vencedor) + QStringLiteral(" ganhou o jogo!")
@@ -56,8 +57,8 @@ TFimDeJogoJanela::TFimDeJogoJanela(const THistorico& historico, const TEstadoJog
     for (std::size_t i = 0; i < R.Ranking.size(); ++i) {
         const TColocacao& c = R.Ranking[i];
         const int linha = static_cast<int>(i);
-        auto* lugar = Rotulo(QStringLiteral("%1º").arg(i + 1),
-                             QStringLiteral("Lugar%1").arg(i + 1), classificacao);
+        auto* lugar = Rotulo(QStringLiteral("%1º").arg(i + 1), QStringLiteral("Lugar%1").arg(i + 1),
+                             classificacao);
         QFont negrito = lugar->font();
         negrito.setBold(true);
         lugar->setFont(negrito);
@@ -67,10 +68,11 @@ TFimDeJogoJanela::TFimDeJogoJanela(const THistorico& historico, const TEstadoJog
         if (cor >= 1 && cor <= MaxJogadores) pino->setPixmap(FiguraPino(cor));
         auto* quem = Rotulo(nome(c.Jogador), QStringLiteral("Nome%1").arg(i + 1), classificacao);
         if (i == 0 && R.Vencedor) quem->setFont(negrito);
-        auto* valor = Rotulo(c.Saiu ? (c.Saida > 0 ? QStringLiteral("faliu no turno %1").arg(c.Saida)
-                                                   : QStringLiteral("faliu"))
-                                    : Texto(Moeda(c.Patrimonio)),
-                             QStringLiteral("Valor%1").arg(i + 1), classificacao);
+        auto* valor =
+            Rotulo(c.Saiu ? (c.Saida > 0 ? QStringLiteral("faliu no turno %1").arg(c.Saida)
+                                         : QStringLiteral("faliu"))
+                          : Texto(Moeda(c.Patrimonio)),
+                   QStringLiteral("Valor%1").arg(i + 1), classificacao);
         valor->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
         if (c.Saiu) valor->setForegroundRole(QPalette::PlaceholderText);
         grade->addWidget(lugar, linha, 0);

@@ -17,9 +17,9 @@
 
 namespace {
 
-constexpr int Margem = 3;     // around each line
-constexpr int LadoMarca = 9;  // the pawn-colour mark
-constexpr int Espaco = 6;     // between the columns
+constexpr int Margem = 3;    // around each line
+constexpr int LadoMarca = 9; // the pawn-colour mark
+constexpr int Espaco = 6;    // between the columns
 
 // A row: "Turno 12" in grey, the player's mark, and the event's line
 // wrapped to the list's width. The heights are kept, since a long game has
@@ -37,10 +37,10 @@ public:
             LarguraGuardada = largura;
         }
         const auto linha = static_cast<std::size_t>(indice.row());
-        if (linha < Alturas.size() && Alturas[linha] > 0) return {Lista->viewport()->width(), Alturas[linha]};
+        if (linha < Alturas.size() && Alturas[linha] > 0)
+            return {Lista->viewport()->width(), Alturas[linha]};
         const QRect r = opcao.fontMetrics.boundingRect(QRect(0, 0, largura, 100000),
-                                                       Qt::TextWordWrap,
-                                                       indice.data().toString());
+                                                       Qt::TextWordWrap, indice.data().toString());
         const int altura = std::max(r.height(), opcao.fontMetrics.height()) + 2 * Margem;
         if (Alturas.size() <= linha) Alturas.resize(linha + 1, 0);
         Alturas[linha] = altura;
@@ -97,7 +97,8 @@ private:
 
 TModeloHistorico::TModeloHistorico(const THistorico& historico, const TEstadoJogo& estado,
                                    QObject* pai)
-    : QAbstractListModel(pai), H(historico), E(estado), Linhas(static_cast<int>(H.Eventos.size())) {}
+    : QAbstractListModel(pai), H(historico), E(estado), Linhas(static_cast<int>(H.Eventos.size())) {
+}
 
 int TModeloHistorico::rowCount(const QModelIndex& pai) const {
     return pai.isValid() ? 0 : Linhas;
@@ -141,6 +142,8 @@ THistoricoJanela::THistoricoJanela(const THistorico& historico, const TEstadoJog
     : QWidget(pai, Qt::Window) {
     setObjectName(QStringLiteral("Historico"));
     setWindowTitle(QStringLiteral("Histórico"));
+    // Left open, it does not keep the program running once the board closes.
+    setAttribute(Qt::WA_QuitOnClose, false);
 
     Modelo = new TModeloHistorico(historico, estado, this);
     ListaEventos = new QListView;
@@ -181,7 +184,7 @@ THistoricoJanela::THistoricoJanela(const THistorico& historico, const TEstadoJog
     Divisor->setSizes({320, 230});
 }
 
-void THistoricoJanela::Evento() {
+void THistoricoJanela::Atualiza() {
     Modelo->Acrescenta();
     GraficoPatrimonio->Atualiza();
     if (Segue) ListaEventos->scrollToBottom();

@@ -1,9 +1,9 @@
 // THistoricoJanela: the "Histórico" window. Above, one line per event of the
 // game, the newest at the bottom, each with its turn and the pawn colour of
 // the player who acted; below, the wealth chart. It stays open beside the
-// board and follows the game: the main window tells it of every event
-// (Evento) and of a history replaced (Refaz). It only reads the history
-// and the state.
+// board and follows the game: the main window tells it of every event and
+// of every turn passed (Atualiza) and of a history replaced (Refaz). It only
+// reads the history and the state.
 #pragma once
 
 #include <QAbstractListModel>
@@ -45,8 +45,8 @@ public:
     THistoricoJanela(const THistorico& historico, const TEstadoJogo& estado,
                      QWidget* pai = nullptr);
 
-    // One or more events were appended to the history.
-    void Evento();
+    // Events or balances were appended to the history.
+    void Atualiza();
     // The history was replaced: a new game, a game opened, an undo.
     void Refaz();
 

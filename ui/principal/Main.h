@@ -179,6 +179,8 @@ private:
     // Once no message box is open: the box announcing the winner comes first.
     void MostraFimDeJogo();
     void MostraLinha(const QString& texto);
+    // A balance may have been added to the history without an event.
+    void BalancoNovo();
     static bool AvisosGuardados();
 
     std::unique_ptr<IAleatorio> Aleatorio;

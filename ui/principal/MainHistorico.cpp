@@ -62,9 +62,13 @@ void TPrincipal::MenuHistoricoClick() {
 
 void TPrincipal::Evento(const TEvento& evento) {
     MostraLinha(Texto(TextoEvento(evento, Estado())));
-    if (HistoricoForm) HistoricoForm->Evento();
+    if (HistoricoForm) HistoricoForm->Atualiza();
     if (evento.Tipo == TTipoEvento::Vitoria)
         QTimer::singleShot(0, this, &TPrincipal::MostraFimDeJogo);
+}
+
+void TPrincipal::BalancoNovo() {
+    if (HistoricoForm) HistoricoForm->Atualiza();
 }
 
 void TPrincipal::HistoricoRefeito() {
@@ -82,6 +86,8 @@ void TPrincipal::MostraFimDeJogo() {
         QTimer::singleShot(50, this, &TPrincipal::MostraFimDeJogo);
         return;
     }
+    // The last turn's balance comes after the winner is announced.
+    BalancoNovo();
     delete FimDeJogoForm;
     FimDeJogoForm = new TFimDeJogoJanela(Motor->Historico(), Estado(), this);
     connect(FimDeJogoForm, &TFimDeJogoJanela::JogarDeNovo, this, [this] { Motor->Recomeca(); });

@@ -48,8 +48,12 @@ TBalanco Bal(int turno, std::initializer_list<int> valores) {
 // Ana plays the black pawn, Beto the white one, Caio the yellow one: the
 // three the chart must still show on a light background.
 TEstadoJogo Mesa() {
-    return TCenario().EmJogo().Vez(1).Jogador("Ana", 1, 1500).Jogador("Beto", 8, 1500).Jogador(
-        "Caio", 5, 1500);
+    return TCenario()
+        .EmJogo()
+        .Vez(1)
+        .Jogador("Ana", 1, 1500)
+        .Jogador("Beto", 8, 1500)
+        .Jogador("Caio", 5, 1500);
 }
 
 struct TLinha {
@@ -87,12 +91,12 @@ TEST(JanelaHistorico, LinhasSeguemOJogoEmOrdem) {
     EXPECT_EQ(w.Lista()->model()->rowCount(), 0);
 
     h.Eventos.push_back(Ev(TTipoEvento::NovoJogo, 0, 0));
-    w.Evento();
+    w.Atualiza();
     h.Eventos.push_back(Ev(TTipoEvento::Dados, 1, 1, 3, 4));
     h.Eventos.push_back(Ev(TTipoEvento::Movimento, 1, 1, 0, 7, 7));
-    w.Evento(); // two at once
+    w.Atualiza(); // two at once
     h.Eventos.push_back(Ev(TTipoEvento::Aluguel, 2, 2, 0, 0, 7, 16, 1));
-    w.Evento();
+    w.Atualiza();
     const std::vector<TLinha> esperadas = {
         {0, 0, QStringLiteral("Começa o jogo: Ana, Beto e Caio.")},
         {1, 1, QStringLiteral("Ana tirou 3 e 4.")},
@@ -111,7 +115,7 @@ TEST(JanelaHistorico, LinhasSeguemOJogoEmOrdem) {
     QScrollBar* barra = w.Lista()->verticalScrollBar();
     for (int t = 3; t < 80; ++t) {
         h.Eventos.push_back(Ev(TTipoEvento::Dados, 1 + t % 3, t, 1, 2));
-        w.Evento();
+        w.Atualiza();
     }
     QCoreApplication::processEvents();
     ASSERT_GT(barra->maximum(), 0);
@@ -123,14 +127,14 @@ TEST(JanelaHistorico, LinhasSeguemOJogoEmOrdem) {
     barra->setValue(0);
     EXPECT_FALSE(w.SegueOFim());
     h.Eventos.push_back(Ev(TTipoEvento::Imposto, 1, 80, 0, 0, PosNenhuma, 200));
-    w.Evento();
+    w.Atualiza();
     QCoreApplication::processEvents();
     EXPECT_EQ(barra->value(), 0);
     // ...until they scroll back to the end.
     barra->setValue(barra->maximum());
     EXPECT_TRUE(w.SegueOFim());
     h.Eventos.push_back(Ev(TTipoEvento::Imposto, 2, 81, 0, 0, PosNenhuma, 200));
-    w.Evento();
+    w.Atualiza();
     QCoreApplication::processEvents();
     EXPECT_EQ(barra->value(), barra->maximum());
 
@@ -175,7 +179,7 @@ TEST(JanelaHistorico, GraficoTemUmaLinhaPorJogadorComOPatrimonio) {
     // A turn later: one more point on every line.
     h.Patrimonio.push_back(Bal(4, {1100, 1716, 0}));
     h.Eventos.push_back(Ev(TTipoEvento::Falencia, 3, 4));
-    w.Evento();
+    w.Atualiza();
     EXPECT_EQ(Pontos(g, 1).size(), 4);
     EXPECT_EQ(Pontos(g, 3).back(), QPointF(4, 0));
 

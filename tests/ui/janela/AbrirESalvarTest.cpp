@@ -6,6 +6,7 @@
 #include <QFile>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QPainter>
 #include <QTemporaryDir>
 
 #include <sys/stat.h>
@@ -46,8 +47,13 @@ struct TRetrato {
             const auto* caixa = j.findChild<QGroupBox*>(QStringLiteral("NomeJog") + n);
             Nomes << caixa->title() + (caixa->font().bold() ? QStringLiteral(" (negrito)") : "");
         }
-        for (int p = 0; p < 7; ++p)
+        // The status bar's last panel tells what just happened (the save,
+        // the opening): news, not part of the table.
+        for (int p = 0; p < 6; ++p)
             Paineis << j.TextoPainel(p);
+        QPainter pintor(&Janela);
+        const QWidget* linha = j.findChild<QWidget*>(QStringLiteral("Painel6"));
+        pintor.fillRect(QRect(linha->mapTo(&j, QPoint(0, 0)), linha->size()), Qt::black);
         for (int c = 0; c < NumControles; ++c) {
             // The way back is not saved: it belongs to the table it was made on.
             if (static_cast<TControle>(c) == TControle::MenuDesfazer) continue;

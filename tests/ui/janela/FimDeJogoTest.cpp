@@ -1,8 +1,10 @@
 // A whole game of three through the real window, from "Novo" to a winner:
 // the two others fall into debt on the first player's transports, a chance
-// card and the income tax, give up one after the other, and the game ends.
+// card and the income tax, give up one after the other, and the game ends:
+// the end-of-game window ranks them, and "Jogar de novo" seats them again.
 #include <QElapsedTimer>
 
+#include "FimDeJogo.h"
 #include "JanelaTeste.h"
 #include "Marcas.h"
 
@@ -165,4 +167,33 @@ TEST_F(FimDeJogo, TresJogadoresAteDoisDesistirem) {
     EXPECT_EQ(Dono(5), 1);
     EXPECT_EQ(Dono(15), 1);
     EXPECT_TRUE(R.Terminou());
+
+    // The end-of-game window, once the rules are done: Ana, then Caio who
+    // left last, then Beto.
+    ASSERT_TRUE(QTest::qWaitFor([this] { return J->JanelaFimDeJogo() != nullptr; }, 2000));
+    TFimDeJogoJanela* fim = J->JanelaFimDeJogo();
+    EXPECT_TRUE(fim->isVisible());
+    auto texto = [fim](const char* nome) { return Filho<QLabel>(fim, nome)->text(); };
+    EXPECT_EQ(texto("Titulo"), QStringLiteral("Ana ganhou o jogo!"));
+    const QStringList ranking = {texto("Nome1"), texto("Nome2"), texto("Nome3")};
+    EXPECT_EQ(ranking, QStringList({"Ana", "Caio", "Beto"}));
+    // R$ 720,00 and the two companies at their prices.
+    EXPECT_EQ(texto("Valor1"), QStringLiteral("R$ 1.070,00"));
+    // Beto's rent counts in full, though he gave up rather than pay it.
+    EXPECT_EQ(texto("MaiorAluguel"),
+              QStringLiteral("R$ 320,00, pago por Beto a Ana em Frota Beija-Flor"));
+
+    // "Jogar de novo": the same three at once, with the money they began with.
+    Clica(fim, "JogarDeNovo");
+    EXPECT_FALSE(fim->isVisible());
+    const TEstadoJogo& e = J->Jogo().Estado();
+    EXPECT_TRUE(e.JogoAtivo);
+    ASSERT_EQ(e.NumJogadores, 3);
+    for (int j = 1; j <= 3; ++j)
+        EXPECT_FALSE(e.Jogadores[j].Falido) << j;
+    EXPECT_EQ(e.Jogadores[3].Nome, "Caio");
+    ConfereVisores(500, 500, 500);
+    EXPECT_EQ(Dono(5), 0);
+    ASSERT_EQ(J->Jogo().Historico().Eventos.size(), 1u);
+    EXPECT_EQ(J->Jogo().Historico().Eventos[0].Tipo, TTipoEvento::NovoJogo);
 }

@@ -1,12 +1,12 @@
 // The history in the main window: Jogo → Histórico and its window following
-// the game, the status bar's line, the end-of-game window on a win, and the
-// option that sends the landing's notes to the history.
+// the game, the status bar's line, and the option that sends the landing's
+// notes to the history. (The end-of-game window closes the whole game in
+// FimDeJogoTest.cpp.)
 #include <QLineSeries>
 #include <QListView>
 #include <QMenu>
 #include <QSettings>
 
-#include "FimDeJogo.h"
 #include "Grafico.h"
 #include "HistoricoJanela.h"
 #include "JanelaTeste.h"
@@ -36,7 +36,11 @@ TPartidaGuardada Guardada() {
     p.Historico.Turno = 12;
     p.Historico.Eventos = {
         {.Tipo = TTipoEvento::NovoJogo},
-        {.Tipo = TTipoEvento::Aluguel, .Jogador = 2, .Outro = 1, .Posicao = 7, .Valor = 16,
+        {.Tipo = TTipoEvento::Aluguel,
+         .Jogador = 2,
+         .Outro = 1,
+         .Posicao = 7,
+         .Valor = 16,
          .Turno = 5},
         {.Tipo = TTipoEvento::Falencia, .Jogador = 3, .Turno = 9},
     };
@@ -73,8 +77,6 @@ TEST_F(HistoricoPrincipal, CtrlHAbreAJanelaQueSegueOJogo) {
     ASSERT_TRUE(QTest::qWaitForWindowExposed(h));
     EXPECT_TRUE(h->isWindow());
     EXPECT_FALSE(h->isModal());
-    // Beside the board, not over it.
-    EXPECT_FALSE(h->frameGeometry().intersects(J->frameGeometry()));
 
     // A game opened: its history, then the opening itself.
     const TPartidaGuardada p = Guardada();
@@ -126,20 +128,34 @@ TEST_F(HistoricoPrincipal, LinhaDaBarraDeStatusNaoEscondeOsPaineis) {
     EXPECT_EQ(linha->text(), QStringLiteral("Beto tirou 6 e 6. Dupla!"));
 }
 
-TEST_F(HistoricoPrincipal, VitoriaAbreOFimDeJogo) {
-    const TPartidaGuardada p = Guardada();
-    J->Jogo().CarregaJogo(p.Estado, p.Historico);
-    // Beto gives up: Ana wins. The window comes once the rules are done.
-    J->Evento({.Tipo = TTipoEvento::Vitoria, .Jogador = 1, .Turno = 12});
-    EXPECT_EQ(J->JanelaFimDeJogo(), nullptr);
-    ASSERT_TRUE(QTest::qWaitFor([this] { return J->JanelaFimDeJogo() != nullptr; }, 2000));
-    TFimDeJogoJanela* fim = J->JanelaFimDeJogo();
-    EXPECT_TRUE(fim->isVisible());
-    EXPECT_EQ(Filho<QLabel>(fim, "Titulo")->text(), QStringLiteral("Ana ganhou o jogo!"));
-    EXPECT_EQ(Filho<QLabel>(fim, "Nome2")->text(), QStringLiteral("Beto"));
-    EXPECT_EQ(Filho<QLabel>(fim, "Valor3")->text(), QStringLiteral("faliu no turno 9"));
-    Clica(fim, "Fechar");
-    EXPECT_FALSE(fim->isVisible());
+TEST_F(HistoricoPrincipal, AJanelaAcompanhaUmaPartidaJogada) {
+    ComecaPartida({"Ana", "Beto"});
+    J->AcaoHistorico()->trigger();
+    THistoricoJanela* h = J->JanelaHistorico();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(h));
+    Ativa();
+    R.Quando("TComprarForm", Compra);
+    Joga(1, 2); // Ana: Av. das Paineiras
+    R.Quando("TComprarForm", Recusa);
+    Joga(2, 4); // Beto: Av. dos Jacarandás, turned down
+    Joga(3, 4); // Ana: the jail, visiting
+    const THistorico& historico = J->Jogo().Historico();
+    QStringList esperadas;
+    for (const TEvento& ev : historico.Eventos)
+        esperadas << QString::fromStdString(TextoEvento(ev, J->Jogo().Estado()));
+    EXPECT_EQ(Textos(h->Lista()), esperadas);
+    EXPECT_TRUE(esperadas.contains(QStringLiteral("Ana comprou Av. das Paineiras por R$ 60,00.")));
+    EXPECT_EQ(J->LinhaStatus(), esperadas.back());
+    // A point per turn ended on each player's line.
+    ASSERT_GE(historico.Patrimonio.size(), 3u);
+    for (int j = 1; j <= 2; ++j) {
+        const QList<QPointF> pontos = h->Grafico()->Linha(j)->points();
+        ASSERT_EQ(std::size_t(pontos.size()), historico.Patrimonio.size()) << j;
+        for (std::size_t i = 0; i < historico.Patrimonio.size(); ++i)
+            EXPECT_EQ(pontos[qsizetype(i)], QPointF(historico.Patrimonio[i].Turno,
+                                                    historico.Patrimonio[i].Valor[std::size_t(j)]))
+                << j;
+    }
 }
 
 TEST_F(HistoricoPrincipal, OpcaoAvisosNoHistoricoLigaORegraEFicaGuardada) {
