@@ -2,6 +2,7 @@
 #include "Grafico.h"
 
 #include <QApplication>
+#include <QCategoryAxis>
 #include <QChart>
 #include <QGraphicsLayout>
 #include <QLegendMarker>
@@ -58,11 +59,9 @@ TGrafico::TGrafico(const THistorico& historico, const TEstadoJogo& estado, QWidg
     auto* grafico = new QChart;
     grafico->setAnimationOptions(QChart::NoAnimation);
     grafico->setBackgroundRoundness(0);
-    grafico->setMargins(QMargins(2, 2, 2, 2));
+    // Room above for the top label, which sits on the top line.
+    grafico->setMargins(QMargins(4, 10, 10, 2));
     grafico->layout()->setContentsMargins(0, 0, 0, 0);
-    // Net worth reads "R$ 12.500", as the players count money.
-    grafico->setLocalizeNumbers(true);
-    grafico->setLocale(QLocale(QLocale::Portuguese, QLocale::Brazil));
     grafico->legend()->setAlignment(Qt::AlignBottom);
     grafico->legend()->setFont(Fonte());
 
@@ -70,15 +69,16 @@ TGrafico::TGrafico(const THistorico& historico, const TEstadoJogo& estado, QWidg
     EixoX->setObjectName(QStringLiteral("EixoTurno"));
     EixoX->setLabelFormat(QStringLiteral("%i"));
     EixoX->setTitleText(QStringLiteral("Turno"));
-    EixoY = new QValueAxis(grafico);
+    EixoX->setTickType(QValueAxis::TicksDynamic);
+    EixoX->setTickAnchor(0);
+    EixoX->setMinorTickCount(0);
+    EixoY = new QCategoryAxis(grafico);
     EixoY->setObjectName(QStringLiteral("EixoPatrimonio"));
-    EixoY->setLabelFormat(QStringLiteral("R$ %i"));
-    for (QValueAxis* eixo : {EixoX, EixoY}) {
+    EixoY->setLabelsPosition(QCategoryAxis::AxisLabelsPositionOnValue);
+    for (QAbstractAxis* eixo :
+         {static_cast<QAbstractAxis*>(EixoX), static_cast<QAbstractAxis*>(EixoY)}) {
         eixo->setLabelsFont(Fonte());
         eixo->setTitleFont(Fonte());
-        eixo->setTickType(QValueAxis::TicksDynamic);
-        eixo->setTickAnchor(0);
-        eixo->setMinorTickCount(0);
     }
     grafico->addAxis(EixoX, Qt::AlignBottom);
     grafico->addAxis(EixoY, Qt::AlignLeft);
@@ -178,9 +178,17 @@ void TGrafico::AjustaEixos() {
     const double px = Passo(x1 - x0, 5);
     EixoX->setTickInterval(px);
     EixoX->setRange(std::floor(x0 / px) * px, std::ceil(x1 / px) * px);
+    // Net worth reads "R$ 12.500", as the players count money.
     const double py = Passo(y1 - y0, 4);
-    EixoY->setTickInterval(py);
-    EixoY->setRange(std::floor(y0 / py) * py, std::ceil(y1 / py) * py);
+    const double base = std::floor(y0 / py) * py;
+    const double topo = std::ceil(y1 / py) * py;
+    for (const QString& r : EixoY->categoriesLabels())
+        EixoY->remove(r);
+    const QLocale brasil(QLocale::Portuguese, QLocale::Brazil);
+    EixoY->setStartValue(base);
+    for (double v = base; v <= topo + py / 2; v += py)
+        EixoY->append(QStringLiteral("R$ ") + brasil.toString(static_cast<qint64>(v)), v);
+    EixoY->setRange(base, topo);
     // A single balance is a point, not yet a line.
     const bool pontos = Pontos == 1;
     for (QLineSeries* s : Linhas)

@@ -16,6 +16,7 @@
 #include "Historico.h"
 
 class QLineSeries;
+class QCategoryAxis;
 class QValueAxis;
 
 // A round mark in pawn colour cor (1..8), with a dark rim so the white and
@@ -45,7 +46,8 @@ private:
     const THistorico& H;
     const TEstadoJogo& E;
     QValueAxis* EixoX = nullptr;
-    QValueAxis* EixoY = nullptr;
+    // Labelled by hand: Qt Charts' own localised numbers come out blank.
+    QCategoryAxis* EixoY = nullptr;
     // Each line is drawn over a wider dark one, its rim.
     std::array<QLineSeries*, MaxJogadores + 1> Linhas{};
     std::array<QLineSeries*, MaxJogadores + 1> Bordas{};
