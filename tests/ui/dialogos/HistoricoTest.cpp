@@ -1,5 +1,6 @@
 // The history window (the event list and the wealth chart) and the
 // end-of-game window, each on a history built by hand.
+#include <QCategoryAxis>
 #include <QLabel>
 #include <QLegendMarker>
 #include <QLineSeries>
@@ -175,6 +176,9 @@ TEST(JanelaHistorico, GraficoTemUmaLinhaPorJogadorComOPatrimonio) {
     for (QLegendMarker* m : g->chart()->legend()->markers())
         if (m->isVisible()) legenda << m->label();
     EXPECT_EQ(legenda, QStringList({"Ana", "Beto", "Caio"}));
+    // Money on the side as the players count it, from 0 past the richest.
+    EXPECT_EQ(Filho<QCategoryAxis>(g->chart(), "EixoPatrimonio")->categoriesLabels(),
+              QStringList({"R$ 0", "R$ 500", "R$ 1.000", "R$ 1.500", "R$ 2.000"}));
 
     // A turn later: one more point on every line.
     h.Patrimonio.push_back(Bal(4, {1100, 1716, 0}));
