@@ -239,8 +239,8 @@ struct TMesaFoto {
     bool operator==(const TMesaFoto&) const = default;
 
     explicit TMesaFoto(const TMesa& m)
-        : Estado(m.jogo.Estado()), Eventos(m.jogo.Historico().Eventos),
-          Visores(m.janela.Visores), Paineis(m.janela.Paineis), Marcas(Quadro(m.janela.Chamadas)) {
+        : Estado(m.jogo.Estado()), Eventos(m.jogo.Historico().Eventos), Visores(m.janela.Visores),
+          Paineis(m.janela.Paineis), Marcas(Quadro(m.janela.Chamadas)) {
         for (int c = 0; c < NumControles; ++c) {
             const auto k = static_cast<C>(c);
             if (k == C::MenuDesfazer) continue;
@@ -414,8 +414,9 @@ TEST_F(Historico, AvisosDeChegadaVaoParaABarraQuandoEscolhido) {
         J(1).Posicao = 21;
         Jogada(1, 2); // the tax: purely informative
         EXPECT_EQ(janela.Mensagens.size(), soNotas ? 0u : 1u);
-        EXPECT_EQ(janela.Notas, soNotas ? std::vector<std::string>{"Imposto de Renda! Pague R$ 200,00"}
-                                        : std::vector<std::string>{});
+        EXPECT_EQ(janela.Notas, soNotas
+                                    ? std::vector<std::string>{"Imposto de Renda! Pague R$ 200,00"}
+                                    : std::vector<std::string>{});
         EXPECT_EQ(J(1).Dinheiro, 2300);
         // A warning stays a box.
         J(2).Posicao = 27;
