@@ -1,12 +1,14 @@
 // The history in the main window: Jogo → Histórico and its window following
-// the game, the status bar's line, and the option that sends the landing's
-// notes to the history. (The end-of-game window closes the whole game in
-// FimDeJogoTest.cpp.)
+// the game, the status bar's line, the end-of-game window waiting for the
+// winner's box, and the option that sends the landing's notes to the
+// history. (The end-of-game window closes the whole game in FimDeJogoTest.cpp.)
 #include <QLineSeries>
 #include <QListView>
 #include <QMenu>
+#include <QMessageBox>
 #include <QSettings>
 
+#include "FimDeJogo.h"
 #include "Grafico.h"
 #include "HistoricoJanela.h"
 #include "JanelaTeste.h"
@@ -156,6 +158,26 @@ TEST_F(HistoricoPrincipal, AJanelaAcompanhaUmaPartidaJogada) {
                                                     historico.Patrimonio[i].Valor[std::size_t(j)]))
                 << j;
     }
+}
+
+TEST_F(HistoricoPrincipal, FimDeJogoVemDepoisDaCaixaDoVencedor) {
+    const TPartidaGuardada p = Guardada();
+    J->Jogo().CarregaJogo(p.Estado, p.Historico);
+    // A real box this time, answered a while after it opens.
+    TMensagem::DefineGancho(nullptr);
+    bool junto = true;
+    R.Quando("QMessageBox", [this, &junto](QWidget* caixa) {
+        QTest::qWait(200);
+        junto = J->JanelaFimDeJogo() != nullptr;
+        qobject_cast<QMessageBox*>(caixa)->escapeButton()->click();
+    });
+    // As the rules do it: the win is reported, then announced in a box.
+    J->Evento({.Tipo = TTipoEvento::Vitoria, .Jogador = 1, .Turno = 12});
+    J->Mensagem(TTipoMensagem::Informacao, "Ana ganhou o jogo!", TBotoes::OK, TResposta::OK);
+    EXPECT_TRUE(R.Terminou());
+    EXPECT_FALSE(junto);
+    ASSERT_TRUE(QTest::qWaitFor([this] { return J->JanelaFimDeJogo() != nullptr; }, 2000));
+    EXPECT_TRUE(J->JanelaFimDeJogo()->isVisible());
 }
 
 TEST_F(HistoricoPrincipal, OpcaoAvisosNoHistoricoLigaORegraEFicaGuardada) {
