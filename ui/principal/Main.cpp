@@ -238,7 +238,7 @@ void TPrincipal::CriaComandos() {
     MenuHistorico->setObjectName(QStringLiteral("MenuHistorico"));
     MenuHistorico->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_H));
     connect(MenuHistorico, &QAction::triggered, this, &TPrincipal::MenuHistoricoClick);
-    MenuAvisos = jogo->addAction(QStringLiteral("Avisos no &histórico"));
+    MenuAvisos = jogo->addAction(QStringLiteral("A&visos no histórico"));
     MenuAvisos->setObjectName(QStringLiteral("MenuAvisos"));
     MenuAvisos->setCheckable(true);
     MenuAvisos->setChecked(AvisosGuardados());

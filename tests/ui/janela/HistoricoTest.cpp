@@ -188,7 +188,7 @@ TEST_F(HistoricoPrincipal, OpcaoAvisosNoHistoricoLigaORegraEFicaGuardada) {
             auto w = nova();
             QAction* opcao = w->AcaoAvisos();
             EXPECT_TRUE(opcao->isCheckable());
-            EXPECT_EQ(opcao->text(), QStringLiteral("Avisos no &histórico"));
+            EXPECT_EQ(opcao->text(), QStringLiteral("A&visos no histórico"));
             // Off the first time, then as it was left.
             EXPECT_EQ(opcao->isChecked(), !ligado);
             EXPECT_EQ(w->Jogo().AvisosNoHistorico(), !ligado);
