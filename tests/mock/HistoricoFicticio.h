@@ -36,10 +36,10 @@ inline THistorico HistoricoFicticio(int turnos, int jogadores = 4, std::uint32_t
         ev(TTipoEvento::Aluguel, 50 * (1 + ate(40)), static_cast<std::uint8_t>(1 + t % jogadores));
         const int extras = 2 + ate(3);
         for (int k = 0; k < extras; ++k) {
-            static constexpr TTipoEvento Tipos[] = {
-                TTipoEvento::Compra,   TTipoEvento::Construcao, TTipoEvento::Hipoteca,
-                TTipoEvento::Imposto,  TTipoEvento::Carta,      TTipoEvento::VendaCasa,
-                TTipoEvento::Dividendos};
+            static constexpr TTipoEvento Tipos[] = {TTipoEvento::Compra,    TTipoEvento::Construcao,
+                                                    TTipoEvento::Hipoteca,  TTipoEvento::Imposto,
+                                                    TTipoEvento::Carta,     TTipoEvento::VendaCasa,
+                                                    TTipoEvento::Dividendos};
             ev(Tipos[ate(7)], 100 * (1 + ate(300)));
         }
         TBalanco b{.Turno = t};

@@ -26,8 +26,8 @@ using TBytes = std::vector<std::uint8_t>;
 // Every kind of event once, with the extremes of each field.
 THistorico HistoricoCompleto() {
     THistorico h;
-    for (int t = static_cast<int>(TTipoEvento::NovoJogo); t <= static_cast<int>(TTipoEvento::Ultimo);
-         ++t)
+    for (int t = static_cast<int>(TTipoEvento::NovoJogo);
+         t <= static_cast<int>(TTipoEvento::Ultimo); ++t)
         h.Eventos.push_back({.Tipo = static_cast<TTipoEvento>(t),
                              .Jogador = static_cast<std::uint8_t>(t % 9),
                              .Outro = static_cast<std::uint8_t>(8 - t % 9),
@@ -90,11 +90,13 @@ TEST(Apendice, BytesEmLittleEndianComoODocumentoDiz) {
                          .Valor = 0x11223344,
                          .Turno = 7});
     const TBytes b = CodificaApendice(h);
-    const TBytes esperado = {
-        'Z', 'M', 'H', 0x1A, 1, 0, 0, 0, 32, 0, 0, 0, // mark, version 1, flags, length 16 + 16
-        b[12], b[13], b[14], b[15],                   // the CRC-32, checked below
-        4, 3, 2, 1, 0x0D, 0x0C, 0x0B, 0x0A, 1, 0, 0, 0, 0, 0, 0, 0, // Turno, Segundos, 1, 0
-        5, 2, 3, 39, 0xFE, 0xFF, 2, 1, 0x44, 0x33, 0x22, 0x11, 7, 0, 0, 0};
+    const TBytes esperado = {'Z',   'M',   'H',   0x1A,  1,    0,    0,    0,    32,
+                             0,     0,     0,            // mark, version 1, flags, length 16 + 16
+                             b[12], b[13], b[14], b[15], // the CRC-32, checked below
+                             4,     3,     2,     1,     0x0D, 0x0C, 0x0B, 0x0A, 1,
+                             0,     0,     0,     0,     0,    0,    0, // Turno, Segundos, 1, 0
+                             5,     2,     3,     39,    0xFE, 0xFF, 2,    1,    0x44,
+                             0x33,  0x22,  0x11,  7,     0,    0,    0};
     EXPECT_EQ(b, esperado);
     const std::uint32_t crc = b[12] | b[13] << 8 | b[14] << 16 | std::uint32_t{b[15]} << 24;
     EXPECT_EQ(crc, Crc32(std::span(b).subspan(16)));
@@ -270,10 +272,8 @@ TEST_F(ArquivoComHistorico, UmApendiceRuimNaoImpedeOJogoDeAbrir) {
     TBytes enorme(Apendice::Limite + 1, 0);
     std::copy(apendice.begin(), apendice.end(), enorme.begin());
     const TCaso casos[] = {
-        {"so o registro de 448 bytes", {}},
-        {"apendice cortado ao meio", cortado},
-        {"um byte trocado", trocado},
-        {"lixo", TBytes(300, 0xAB)},
+        {"so o registro de 448 bytes", {}}, {"apendice cortado ao meio", cortado},
+        {"um byte trocado", trocado},       {"lixo", TBytes(300, 0xAB)},
         {"mais que o limite", enorme},
     };
     for (const TCaso& caso : casos) {
@@ -292,8 +292,8 @@ TEST_F(ArquivoComHistorico, LeituraLimitadaDoQueVemDepoisDoRegistro) {
     const TJogoSalvo registro = CodificaJogo(Jogo);
     const std::string c = Caminho("limite.zel");
     Escreve(c, registro, TBytes(100, 7));
-    for (auto [maximo, esperado] : {std::pair<std::size_t, std::size_t>{100, 100}, {1000, 100},
-                                    {99, 0}, {0, 0}}) {
+    for (auto [maximo, esperado] :
+         {std::pair<std::size_t, std::size_t>{100, 100}, {1000, 100}, {99, 0}, {0, 0}}) {
         auto lido = LeArquivoJogo(c, maximo);
         ASSERT_TRUE(std::holds_alternative<TArquivoLido>(lido)) << maximo;
         EXPECT_EQ(std::get<TArquivoLido>(lido).Registro, registro);

@@ -1,6 +1,8 @@
 // GoogleTest main for the window tests: one QApplication for the whole run,
-// offscreen and silent even when started by hand.
+// offscreen and silent even when started by hand, away from the player's
+// files.
 #include <QApplication>
+#include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 
@@ -9,6 +11,11 @@
 int main(int argc, char* argv[]) {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     qputenv("ZELMORA_SILENCIO", "1");
+    // The autosave and the settings (recent files, the last folder) go to a
+    // folder of this run, never the player's own.
+    QTemporaryDir casa;
+    qputenv("XDG_STATE_HOME", QFile::encodeName(casa.filePath(QStringLiteral("estado"))));
+    qputenv("XDG_CONFIG_HOME", QFile::encodeName(casa.filePath(QStringLiteral("config"))));
     QApplication app(argc, argv);
     // Tests close the window now and then; the run goes on.
     QApplication::setQuitOnLastWindowClosed(false);

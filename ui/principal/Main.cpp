@@ -17,6 +17,7 @@
 #include <QToolButton>
 
 #include "About.h"
+#include "Autosalvo.h"
 #include "Buy.h"
 #include "Cartao.h"
 #include "Comprar.h"
@@ -146,6 +147,8 @@ TPrincipal::TPrincipal(std::unique_ptr<IAleatorio> aleatorio, QWidget* pai)
     connect(TimerDadosT, &QTimer::timeout, this, [this] { Motor->TimerDadosTimer(); });
     connect(TimerPinoT, &QTimer::timeout, this, [this] { Motor->TimerPinoTimer(); });
     Motor->SincronizaComandos();
+    CriaAutosalvo();
+    AtualizaRecentes();
 
     layout()->setSizeConstraint(QLayout::SetFixedSize);
     if (const QScreen* tela = QApplication::primaryScreen()) {
@@ -226,6 +229,10 @@ void TPrincipal::CriaComandos() {
     jogo->menuAction()->setObjectName(QStringLiteral("MenuJogo"));
     jogo->addAction(NovaAcao(MenuNovo, "MenuNovo", QStringLiteral("&Novo")));
     jogo->addAction(NovaAcao(MenuAbrir, "MenuAbrir", QStringLiteral("&Abrir...")));
+    MenuRecentes = jogo->addMenu(QStringLiteral("Abrir &recente"));
+    MenuRecentes->setObjectName(QStringLiteral("MenuRecentes"));
+    MenuRecentes->menuAction()->setObjectName(QStringLiteral("MenuRecentes"));
+    connect(MenuRecentes, &QMenu::aboutToShow, this, &TPrincipal::AtualizaRecentes);
     jogo->addAction(NovaAcao(MenuSalvar, "MenuSalvar", QStringLiteral("&Salvar...")));
     jogo->addSeparator()->setObjectName(QStringLiteral("N3"));
     jogo->addAction(NovaAcao(MenuInfo, "MenuInfo", QStringLiteral("&Informações")));
@@ -556,8 +563,10 @@ void TPrincipal::closeEvent(QCloseEvent* e) {
                 e->ignore();
                 return;
             }
+            EncerraAutosalvo();
             break;
         case TResposta::Nao:
+            EncerraAutosalvo();
             break;
         default:
             e->ignore();

@@ -4,7 +4,8 @@
 //
 // Files: Main.cpp builds the window and wires the commands, MainJanela.cpp
 // carries out the rules' window effects, MainDetalhes.cpp the details
-// panel, MainArquivo.cpp saving and opening a game.
+// panel, MainArquivo.cpp saving and opening a game, MainAutosalvo.cpp the
+// game kept after every step and the time played.
 #pragma once
 
 #include <QImage>
@@ -28,6 +29,7 @@ class QMenu;
 class QTimer;
 class QToolBar;
 class TAboutForm;
+class TAutosalvo;
 class TBuyForm;
 class TCaixaJogador;
 class TEscritura;
@@ -72,6 +74,12 @@ public:
     // Opens a saved game once the window is up (the program's argument), with
     // the checks and messages of "Abrir...".
     void AbreNaPartida(const QString& caminho);
+    // Once the window is up, when no file was given: a game that was under
+    // way when the program last stopped may be continued.
+    void RetomaNaPartida();
+    void OfereceRetomada();
+    // Runs a pending autosave check now and waits for the file to be written.
+    void EsperaAutosalvo();
     void MenuSairClick();
     void TabuleiroMouseMove(int x, int y);
     void TabuleiroMouseUp(int x, int y);
@@ -112,6 +120,8 @@ public:
                                           int precoInicial) override;
     std::optional<int> DialogoComprar(int precoInicial) override;
     std::optional<TNegocio> DialogoVenderCartao(const std::vector<int>& candidatos) override;
+    void Evento(const TEvento& evento) override;
+    void HistoricoRefeito() override;
 
 protected:
     void showEvent(QShowEvent* e) override;
@@ -156,6 +166,18 @@ private:
     bool SalvaJogo();
     void AbreJogo();
     void AbreArquivo(const QString& caminho);
+    void AbreRecente(const QString& caminho);
+    void AtualizaRecentes();
+    // The game on the table is the one in this file (empty: in none).
+    void DefineArquivo(const QString& caminho);
+    void PoeNaMesa(const TEstadoJogo& estado, const THistorico& historico);
+    // MainAutosalvo.cpp
+    void CriaAutosalvo();
+    void PedeAutosalvo();
+    void VerificaAutosalvo();
+    // The window is closing: no more autosaves, and the file is removed
+    // (the game was saved or let go).
+    void EncerraAutosalvo();
 
     std::unique_ptr<IAleatorio> Aleatorio;
     std::unique_ptr<TJogo> Motor;
@@ -172,6 +194,7 @@ private:
     QAction* MenuSair = nullptr;
     QAction* MenuAbout = nullptr;
     QToolBar* Barra = nullptr;
+    QMenu* MenuRecentes = nullptr;
 
     TImagemTabuleiro* Tab = nullptr;
     TPecasTabuleiro Pecas;
@@ -206,6 +229,10 @@ private:
     QTimer* TimerDadosT = nullptr;
     QTimer* TimerPinoT = nullptr;
     TSons* Sons = nullptr;
+
+    std::unique_ptr<TAutosalvo> Autosalvo; // null once the window has closed
+    bool AutosalvoPedido = false;
+    QTimer* Relogio = nullptr; // the seconds of play
 
     TNovoJogoForm* NovoJogoForm = nullptr;
     TVenderForm* VenderForm = nullptr;

@@ -348,6 +348,7 @@ TEST_F(AbrirESalvar, SalvarAoFecharAJanela) {
 TEST_F(AbrirESalvar, OsDialogosDeArquivoDeVerdade) {
     JogaAteOMeio();
     const TEstadoJogo estado = J->Jogo().Estado();
+    const THistorico historico = J->Jogo().Historico();
     // An older file of the same name is replaced without a question.
     QFile velho(Caminho(QStringLiteral("partida.zel")));
     ASSERT_TRUE(velho.open(QIODevice::WriteOnly));
@@ -367,7 +368,9 @@ TEST_F(AbrirESalvar, OsDialogosDeArquivoDeVerdade) {
     });
     Acao(MenuSalvar)->trigger();
     ASSERT_TRUE(R.Terminou());
-    EXPECT_EQ(QFileInfo(Caminho(QStringLiteral("partida.zel"))).size(), 448);
+    // The record, and the history after it.
+    EXPECT_EQ(QFileInfo(Caminho(QStringLiteral("partida.zel"))).size(),
+              448 + qsizetype(CodificaApendice(historico).size()));
     EXPECT_FALSE(QFile::exists(Caminho(QStringLiteral("partida"))));
 
     OutraPartida();
