@@ -125,8 +125,8 @@ TEST_F(Autosalvo, ARetomadaPerguntaAntesETrazOJogoDeVolta) {
         ASSERT_TRUE(QDir().mkpath(QFileInfo(TAutosalvo::Caminho()).absolutePath()));
         ASSERT_FALSE(GravaArquivoJogo(NoDisco(TAutosalvo::Caminho()), CodificaJogo(e), depois));
     };
-    const TEstadoJogo ativo = TCenario().EmJogo().Vez(1).Jogador("Ana", 1, 900).Jogador("Bia", 2,
-                                                                                        700);
+    const TEstadoJogo ativo =
+        TCenario().EmJogo().Vez(1).Jogador("Ana", 1, 900).Jogador("Bia", 2, 700);
     struct TCaso {
         const char* Nome;
         std::function<void()> Deixa;
@@ -137,8 +137,8 @@ TEST_F(Autosalvo, ARetomadaPerguntaAntesETrazOJogoDeVolta) {
     const TCaso casos[] = {
         {"sim traz o jogo e o historico", partida, TResposta::Sim, true, true},
         {"nao apaga", partida, TResposta::Nao, true, false},
-        {"historico estragado traz so o jogo",
-         [&] { deixa(ativo, TBytes(100, 0x5A)); }, TResposta::Sim, true, true},
+        {"historico estragado traz so o jogo", [&] { deixa(ativo, TBytes(100, 0x5A)); },
+         TResposta::Sim, true, true},
         {"jogo terminado nao pergunta",
          [&] {
              TEstadoJogo fim = ativo;
