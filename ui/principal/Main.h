@@ -78,7 +78,7 @@ public:
     // way when the program last stopped may be continued.
     void RetomaNaPartida();
     void OfereceRetomada();
-    // Runs a pending autosave check now and waits for the file to be written.
+    // Runs the autosave check now and waits for the file to be written.
     void EsperaAutosalvo();
     void MenuSairClick();
     void TabuleiroMouseMove(int x, int y);

@@ -76,10 +76,8 @@ void TPrincipal::EncerraAutosalvo() {
 }
 
 void TPrincipal::EsperaAutosalvo() {
-    if (AutosalvoPedido) {
-        AutosalvoPedido = false;
-        VerificaAutosalvo();
-    }
+    // Whether or not a check is pending: the same bytes are not written twice.
+    VerificaAutosalvo();
     if (Autosalvo) Autosalvo->Espera();
 }
 

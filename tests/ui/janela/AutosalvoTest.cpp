@@ -2,6 +2,7 @@
 // back at the next start, removed when there is nothing left to continue,
 // and whole after the program is killed at any moment.
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
 #include <QProcess>
@@ -262,4 +263,59 @@ TEST_F(Autosalvo, OTempoSoCorreComJogoEmAndamento) {
     const std::uint32_t antes = J->Jogo().Historico().Segundos;
     QTest::qWait(30);
     EXPECT_GT(J->Jogo().Historico().Segundos, antes);
+}
+
+// kill -9 while a game plays, at several moments: the file left behind is
+// always a whole game and its whole history, never older than the last step
+// the program reported written.
+TEST_F(Autosalvo, DepoisDeUmKillOJogoVoltaComoNoUltimoPassoTerminado) {
+    struct TCaso {
+        int Passos; // reported before the kill
+        int Demora; // milliseconds more, into the next step
+    };
+    const TCaso casos[] = {{1, 0}, {2, 3}, {4, 1}, {7, 9}, {12, 0}, {15, 17}};
+    for (const TCaso& c : casos) {
+        SCOPED_TRACE(c.Passos);
+        QTemporaryDir estado;
+        QProcessEnvironment ambiente = QProcessEnvironment::systemEnvironment();
+        ambiente.insert(QStringLiteral("XDG_STATE_HOME"), estado.filePath(QStringLiteral("e")));
+        ambiente.insert(QStringLiteral("XDG_CONFIG_HOME"), estado.filePath(QStringLiteral("c")));
+        QProcess partida;
+        partida.setProcessEnvironment(ambiente);
+        partida.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+        partida.start(QStringLiteral(ZELMORA_PARTIDA_SEM_FIM), {QString::number(c.Passos)});
+        ASSERT_TRUE(partida.waitForStarted());
+
+        QStringList gravados;
+        QElapsedTimer relogio;
+        relogio.start();
+        while (gravados.size() < c.Passos && relogio.elapsed() < 60000) {
+            if (!partida.canReadLine()) partida.waitForReadyRead(100);
+            while (partida.canReadLine()) {
+                const QString linha = QString::fromLatin1(partida.readLine()).trimmed();
+                if (linha.startsWith(QStringLiteral("gravado "))) gravados << linha.mid(8);
+            }
+        }
+        ASSERT_EQ(gravados.size(), c.Passos);
+        QTest::qSleep(c.Demora);
+        partida.kill(); // SIGKILL
+        ASSERT_TRUE(partida.waitForFinished());
+        EXPECT_EQ(partida.exitStatus(), QProcess::CrashExit);
+
+        const QString caminho = estado.filePath(QStringLiteral("e/zelmora/autosalvo.zel"));
+        auto lido = LeArquivoJogo(NoDisco(caminho), Apendice::Limite);
+        ASSERT_TRUE(std::holds_alternative<TArquivoLido>(lido));
+        const TArquivoLido& arquivo = std::get<TArquivoLido>(lido);
+        const TJogoLido jogo = DecodificaJogo(arquivo.Registro);
+        ASSERT_TRUE(std::holds_alternative<TEstadoJogo>(jogo));
+        EXPECT_TRUE(std::get<TEstadoJogo>(jogo).JogoAtivo);
+        // The appendix is whole: it reads back to the very same bytes.
+        EXPECT_EQ(CodificaApendice(DecodificaApendice(arquivo.Apendice)), arquivo.Apendice);
+        // The last step reported, or a newer one: never an older one.
+        std::vector<std::uint8_t> bytes(arquivo.Registro.begin(), arquivo.Registro.end());
+        bytes.insert(bytes.end(), arquivo.Apendice.begin(), arquivo.Apendice.end());
+        const QString crc = QStringLiteral("%1").arg(Crc32(bytes), 8, 16, QLatin1Char('0'));
+        const auto antigos = gravados.mid(0, gravados.size() - 1);
+        EXPECT_TRUE(crc == gravados.back() || !antigos.contains(crc)) << crc.toStdString();
+    }
 }
