@@ -7,34 +7,42 @@
 namespace {
 using namespace Apendice;
 
-constexpr std::array<std::uint32_t, 256> TabelaCrc = [] {
-    std::array<std::uint32_t, 256> t{};
+// Slicing by 8: eight tables, eight bytes a round. Table 0 is the usual
+// byte-at-a-time one; table k advances a byte's CRC through k more zero bytes.
+constexpr std::array<std::array<std::uint32_t, 256>, 8> TabelasCrc = [] {
+    std::array<std::array<std::uint32_t, 256>, 8> t{};
     for (std::uint32_t i = 0; i < 256; ++i) {
         std::uint32_t c = i;
         for (int k = 0; k < 8; ++k)
             c = (c & 1) ? 0xEDB88320u ^ (c >> 1) : c >> 1;
-        t[i] = c;
+        t[0][i] = c;
     }
+    for (std::size_t k = 1; k < 8; ++k)
+        for (std::size_t i = 0; i < 256; ++i)
+            t[k][i] = (t[k - 1][i] >> 8) ^ t[0][t[k - 1][i] & 0xFF];
     return t;
 }();
 
+// Writes into a buffer already sized for everything.
 class TEscrita {
 public:
-    explicit TEscrita(std::vector<std::uint8_t>& destino) : B(destino) {}
-    void U8(std::uint8_t v) { B.push_back(v); }
+    explicit TEscrita(std::uint8_t* destino) : P(destino) {}
+    void U8(std::uint8_t v) { *P++ = v; }
     void U16(std::uint16_t v) {
-        U8(static_cast<std::uint8_t>(v));
-        U8(static_cast<std::uint8_t>(v >> 8));
+        P[0] = static_cast<std::uint8_t>(v);
+        P[1] = static_cast<std::uint8_t>(v >> 8);
+        P += 2;
     }
     void U32(std::uint32_t v) {
-        U16(static_cast<std::uint16_t>(v));
-        U16(static_cast<std::uint16_t>(v >> 16));
+        for (int i = 0; i < 4; ++i)
+            P[i] = static_cast<std::uint8_t>(v >> (8 * i));
+        P += 4;
     }
     void I16(std::int16_t v) { U16(static_cast<std::uint16_t>(v)); }
     void I32(std::int32_t v) { U32(static_cast<std::uint32_t>(v)); }
 
 private:
-    std::vector<std::uint8_t>& B;
+    std::uint8_t* P;
 };
 
 // Reads forward; the caller has checked there is enough.
@@ -68,18 +76,25 @@ bool EventoValido(const TEvento& ev) {
 } // namespace
 
 std::uint32_t Crc32(std::span<const std::uint8_t> bytes) {
+    const auto& t = TabelasCrc;
     std::uint32_t c = 0xFFFFFFFFu;
-    for (std::uint8_t b : bytes)
-        c = TabelaCrc[(c ^ b) & 0xFF] ^ (c >> 8);
+    const std::uint8_t* p = bytes.data();
+    std::size_t n = bytes.size();
+    for (; n >= 8; n -= 8, p += 8) {
+        const std::uint32_t a = c ^ (p[0] | p[1] << 8 | p[2] << 16 | std::uint32_t{p[3]} << 24);
+        c = t[7][a & 0xFF] ^ t[6][(a >> 8) & 0xFF] ^ t[5][(a >> 16) & 0xFF] ^ t[4][a >> 24] ^
+            t[3][p[4]] ^ t[2][p[5]] ^ t[1][p[6]] ^ t[0][p[7]];
+    }
+    for (; n > 0; --n, ++p)
+        c = t[0][(c ^ *p) & 0xFF] ^ (c >> 8);
     return c ^ 0xFFFFFFFFu;
 }
 
 std::vector<std::uint8_t> CodificaApendice(const THistorico& h) {
-    std::vector<std::uint8_t> b;
     const std::size_t corpo =
         TamResumo + h.Eventos.size() * TamEvento + h.Patrimonio.size() * TamBalanco;
-    b.reserve(TamCabecalho + corpo);
-    TEscrita w(b);
+    std::vector<std::uint8_t> b(TamCabecalho + corpo);
+    TEscrita w(b.data());
     for (char c : Marca)
         w.U8(static_cast<std::uint8_t>(c));
     w.U16(Versao);

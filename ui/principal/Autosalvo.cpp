@@ -81,7 +81,6 @@ void TAutosalvo::Trabalha() {
             if (erro)
                 std::fprintf(stderr, "zelmora: autosalvo não gravado: %s\n",
                              erro->Descricao.c_str());
-            if (AoGravar) AoGravar(dados, !erro);
         } else {
             QFile::remove(caminho);
         }

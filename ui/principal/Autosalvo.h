@@ -9,7 +9,6 @@
 
 #include <condition_variable>
 #include <cstdint>
-#include <functional>
 #include <mutex>
 #include <optional>
 #include <thread>
@@ -50,10 +49,6 @@ public:
     // (Assume): only then does the end of the game remove it.
     bool Dono() const { return Proprio; }
     void Assume() { Proprio = true; }
-
-    // Called on the writing thread after each write with the bytes and
-    // whether they reached the disk (for the crash test's log).
-    std::function<void(const TBytes&, bool)> AoGravar;
 
 private:
     enum class TTarefa { Nada, Gravar, Apagar };

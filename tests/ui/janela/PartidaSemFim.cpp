@@ -88,8 +88,8 @@ int main(int argc, char* argv[]) {
     });
     dialogos.start(2);
 
-    bool ocupado = false;  // a step is running (its dialogs spin the loop)
-    bool andou = false;    // a step has run since the last report
+    bool ocupado = false; // a step is running (its dialogs spin the loop)
+    bool andou = false;   // a step has run since the last report
     QTimer passos;
     QObject::connect(&passos, &QTimer::timeout, [&] {
         const TJogo& jogo = j.Jogo();
