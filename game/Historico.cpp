@@ -131,8 +131,7 @@ std::string TextoEvento(const TEvento& ev, const TEstadoJogo& e) {
         case TSaidaPrisao::Cartao:
             return quem + " usou o cartão e saiu da prisão.";
         case TSaidaPrisao::TresTentativas:
-            return quem + " não tirou dupla em 3 tentativas, pagou " + valor +
-                   " e saiu da prisão.";
+            return quem + " não tirou dupla em 3 tentativas, pagou " + valor + " e saiu da prisão.";
         default:
             return quem + " tirou uma dupla e saiu da prisão.";
         }
@@ -156,6 +155,11 @@ void TJogo::Registra(TEvento ev) {
     ev.Turno = H.Turno;
     H.Eventos.push_back(ev);
     Janela.Evento(H.Eventos.back());
+}
+
+void TJogo::FechaTurno() {
+    H.Patrimonio.push_back(Balanco(E, H.Turno));
+    ++H.Turno;
 }
 
 void TJogo::ContaTempo(std::uint32_t segundos) {

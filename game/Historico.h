@@ -69,8 +69,8 @@ struct TBalanco {
 struct THistorico {
     std::vector<TEvento> Eventos;
     std::vector<TBalanco> Patrimonio;
-    std::int32_t Turno = 0;      // turns begun so far
-    std::uint32_t Segundos = 0;  // time played
+    std::int32_t Turno = 0;     // turns begun so far
+    std::uint32_t Segundos = 0; // time played
     bool operator==(const THistorico&) const = default;
 };
 

@@ -160,8 +160,42 @@ private:
     // The players who may buy from the seller, in order.
     std::vector<int> Candidatos(int vendedor) const;
 
-    // Historico.cpp: the event stream.
+    // Historico.cpp: the event stream, and the net worth when a turn ends.
     void Registra(TEvento ev);
+    void FechaTurno();
+
+    // JogoDesfazer.cpp. What an undoable action changed: the players, the
+    // squares and the debt before and after it, the commands before it, and
+    // the events it reported.
+    struct TDesfazer {
+        std::array<TJogador, MaxJogadores + 1> Jogadores{};
+        std::array<TTerreno, NumPosicoes> Terrenos{};
+        std::int32_t Devedor = 0;
+        std::int32_t TerrenoSel = PosNenhuma;
+        std::int32_t Atual = 0;
+        int VezDe = 0;
+        std::array<bool, NumControles> Habil{};
+        std::array<bool, NumControles> Visiv{};
+        bool VenderCartaoAntes = false;
+        std::size_t Inicio = 0; // the action's events: [Inicio, Fim)
+        std::size_t Fim = 0;
+        std::array<TJogador, MaxJogadores + 1> JogadoresDepois{};
+        std::array<TTerreno, NumPosicoes> TerrenosDepois{};
+    };
+    // The table as it stands, before an action.
+    TDesfazer Retrato() const;
+    // The action done: what it changed goes on the undo stack.
+    void Empilha(TDesfazer d);
+    // A roll, a turn change or a payment that cannot be undone: no way back past it.
+    void EsqueceDesfazer();
+    void AtualizaDesfazer();
+    // A square's marks: all erased, and painted as the state holds them.
+    void ApagaTerreno(int q);
+    void PintaTerreno(int q);
+    // JogoChegada.cpp: an informative landing message, as a box or a note.
+    void AvisaChegada(const std::string& texto);
+    // JogoTurno.cpp: a new game with the players and options of novo.
+    void ComecaCom(const TEstadoJogo& novo);
 
     IJanela& Janela;
     IAleatorio& Aleatorio;
@@ -178,4 +212,5 @@ private:
     bool VenderCartaoDono = false; // their "Vender Cartão" when the turn was lent
     THistorico H;
     bool SoNotas = false;
+    std::vector<TDesfazer> Pilha; // the undo stack, newest last
 };

@@ -16,7 +16,9 @@ void TJogo::CarregaJogo(const TEstadoJogo& salvo, const THistorico& historico) {
 
     // The history as the file kept it (empty for a file without one).
     H = historico;
+    if (H.Turno < 1) H.Turno = 1;
     Janela.HistoricoRefeito();
+    EsqueceDesfazer();
 
     // What the file stores. The three other options and the records of
     // players beyond the stored ones stay as they were.
@@ -45,12 +47,8 @@ void TJogo::CarregaJogo(const TEstadoJogo& salvo, const THistorico& historico) {
 
     // The board picture still shows the marks of whatever was on it; wipe
     // every ownable square (a company's building area is its picture).
-    for (int q = 0; q < NumPosicoes; ++q) {
-        if (!PosTerrenos.Contem(q)) continue;
-        if (PosRuas.Contem(q)) Janela.ApagaMarcasCasas(q);
-        Janela.ApagaMarcaDono(q);
-        Janela.ApagaMarcaHipoteca(q);
-    }
+    for (int q = 0; q < NumPosicoes; ++q)
+        if (PosTerrenos.Contem(q)) ApagaTerreno(q);
     for (int q = 1; q < NumPosicoes; ++q)
         E.Terrenos[q] = salvo.Terrenos[q];
     E.Terrenos[0] = TTerreno{};
@@ -77,15 +75,8 @@ void TJogo::CarregaJogo(const TEstadoJogo& salvo, const THistorico& historico) {
         Janela.MostraPino(j.Cor, !faliu);
     }
 
-    for (int q = 1; q < NumPosicoes; ++q) {
-        const TTerreno& t = E.Terrenos[q];
-        if (t.Dono == 0) continue;
-        Janela.MarcaDono(q, CoresPino[E.Jogadores[t.Dono].Cor]);
-        // One at a time, as they were built: the fifth turns the houses into the hotel.
-        for (int n = 1; n <= t.Casas; ++n)
-            Janela.MarcaCasa(q, n);
-        if (t.Hipotecado) Janela.MarcaHipoteca(q);
-    }
+    for (int q = 1; q < NumPosicoes; ++q)
+        PintaTerreno(q);
 
     Janela.MostraDados(E.ValorDado1, E.ValorDado2);
     Janela.MostraDuplas(false);
@@ -104,7 +95,11 @@ void TJogo::CarregaJogo(const TEstadoJogo& salvo, const THistorico& historico) {
     const bool falido = j.Falido;
     if (!saiu(vez)) j.Falido = false;
     E.Atual = vez - 1;
+    // Handing the turn over here ends no turn: the history's count stays.
+    const THistorico contagem = H;
     MudaAtual();
+    H.Turno = contagem.Turno;
+    H.Patrimonio.resize(contagem.Patrimonio.size());
     j.Falido = falido;
     Registra({.Tipo = TTipoEvento::Aberto});
 }

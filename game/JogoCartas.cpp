@@ -52,6 +52,9 @@ void TJogo::TiraCarta() {
         if (!alguemTem) break;
     }
 
+    Registra({.Tipo = TTipoEvento::Carta,
+              .Jogador = static_cast<std::uint8_t>(E.Atual),
+              .A = static_cast<std::int16_t>(k)});
     const TCartaLida c = LeCarta(Cartas[k]);
     std::string valor = c.Tipo.empty() ? "" : c.Tipo + std::to_string(c.Valor);
     if (k == CartaDeCadaUm) valor = "Receba 50 de cada";
@@ -84,6 +87,9 @@ void TJogo::TiraCarta() {
         }
         break;
     case CartaPrisao:
+        Registra({.Tipo = TTipoEvento::Prisao,
+                  .Jogador = static_cast<std::uint8_t>(E.Atual),
+                  .A = static_cast<std::int16_t>(TMotivoPrisao::Carta)});
         VaiPraPrisao();
         break;
     default:

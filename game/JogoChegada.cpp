@@ -7,39 +7,67 @@ namespace {
 constexpr auto Info = TTipoMensagem::Informacao;
 }
 
+void TJogo::AvisaChegada(const std::string& texto) {
+    if (!SoNotas) {
+        Avisa(Info, texto);
+        return;
+    }
+    std::string linha;
+    for (char c : texto) {
+        if (c == '\r') continue;
+        linha += c == '\n' ? ' ' : c;
+    }
+    Janela.Nota(linha);
+}
+
 void TJogo::TestaPos(int posicao) {
     TJogador& p = E.JogadorAtual();
+    const auto quem = static_cast<std::uint8_t>(E.Atual);
+    auto registra = [&](TTipoEvento tipo, int valor) {
+        // A = 1: the start square's bonus for landing, not passing.
+        Registra({.Tipo = tipo,
+                  .Jogador = quem,
+                  .A = static_cast<std::int16_t>(tipo == TTipoEvento::Salario),
+                  .Valor = valor});
+    };
     switch (posicao) {
     case PosPartida:
         if (E.AvancoCarta || !E.OpcaoInicio400) {
-            Avisa(Info, "Ponto de Partida!");
+            AvisaChegada("Ponto de Partida!");
             E.AvancoCarta = false;
         } else {
-            Avisa(Info, "Ponto de Partida!\r\nReceba R$ 400,00");
+            AvisaChegada("Ponto de Partida!\r\nReceba R$ 400,00");
+            registra(TTipoEvento::Salario, 200);
             MudaPontos(E.Atual, 200);
         }
         break;
     case PosPrisao:
-        if (!p.Preso) Avisa(Info, "Visitante...");
+        if (!p.Preso) AvisaChegada("Visitante...");
         break;
     case PosLucros:
-        Avisa(Info, "Lucros ou Dividendos!\r\nReceba R$ 200,00");
+        AvisaChegada("Lucros ou Dividendos!\r\nReceba R$ 200,00");
+        registra(TTipoEvento::Dividendos, 200);
         MudaPontos(E.Atual, 200);
         break;
     case PosParadaLivre:
         if (E.OpcaoParadaLivre) {
-            Avisa(Info, "Parada Livre!\r\nReceba " + Moeda(E.DinAcumulado));
+            AvisaChegada("Parada Livre!\r\nReceba " + Moeda(E.DinAcumulado));
+            registra(TTipoEvento::ParadaLivre, E.DinAcumulado);
             MudaPontos(E.Atual, E.DinAcumulado);
             E.DinAcumulado = E.DinReposicao;
         } else {
-            Avisa(Info, "Parada Livre!");
+            AvisaChegada("Parada Livre!");
         }
         break;
     case PosImposto:
-        Avisa(Info, "Imposto de Renda!\r\nPague R$ 200,00");
+        AvisaChegada("Imposto de Renda!\r\nPague R$ 200,00");
+        registra(TTipoEvento::Imposto, 200);
         MudaPontos(E.Atual, -200);
         break;
     case PosVaPrisao:
+        Registra({.Tipo = TTipoEvento::Prisao,
+                  .Jogador = quem,
+                  .A = static_cast<std::int16_t>(TMotivoPrisao::Casa)});
         Avisa(TTipoMensagem::Aviso, "Vá para a prisão!");
         VaiPraPrisao();
         break;
@@ -52,14 +80,19 @@ void TJogo::TestaPos(int posicao) {
         if (t.Dono == 0) {
             OfereceCompra(posicao);
         } else if (t.Dono == E.Atual) {
-            Avisa(Info, "Este terreno é seu.");
+            AvisaChegada("Este terreno é seu.");
         } else if (t.Hipotecado) {
-            Avisa(Info, "Terreno hipotecado.");
+            AvisaChegada("Terreno hipotecado.");
         } else {
             const int dono = t.Dono;
             const int aluguel = Quanto(posicao);
-            Avisa(Info, std::string(Posicoes[posicao].Nome) + " pertence a " +
-                            E.Jogadores[dono].Nome + ".\r\nPague " + Moeda(aluguel));
+            AvisaChegada(std::string(Posicoes[posicao].Nome) + " pertence a " +
+                         E.Jogadores[dono].Nome + ".\r\nPague " + Moeda(aluguel));
+            Registra({.Tipo = TTipoEvento::Aluguel,
+                      .Jogador = quem,
+                      .Outro = static_cast<std::uint8_t>(dono),
+                      .Posicao = static_cast<std::uint8_t>(posicao),
+                      .Valor = aluguel});
             MudaPontos(E.Atual, -aluguel);
             MudaPontos(dono, aluguel);
         }

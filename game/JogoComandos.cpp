@@ -62,6 +62,7 @@ void TJogo::LigaMenu(bool valor) {
         Habilita(MenuVenderCartao, VenderCartaoAntes && E.Atual >= 1 && E.Atual <= MaxJogadores &&
                                        E.JogadorAtual().Cartao);
     }
+    AtualizaDesfazer();
 }
 
 void TJogo::AtualizaPagarPrisao() {

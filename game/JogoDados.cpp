@@ -14,6 +14,7 @@ void TJogo::MenuJogarDadosClick() {
         if (!EmprestaVez()) CaminhoDivida();
         return;
     }
+    EsqueceDesfazer();
     E.QuadroDados = 1;
     RolaDados();
     LigaTimerDados(true);
@@ -41,8 +42,16 @@ void TJogo::TimerDadosTimer() {
 
     TJogador& p = E.JogadorAtual();
     const bool dupla = E.ValorDado1 == E.ValorDado2;
+    const auto jogador = static_cast<std::uint8_t>(E.Atual);
+    Registra({.Tipo = TTipoEvento::Dados,
+              .Jogador = jogador,
+              .A = static_cast<std::int16_t>(E.ValorDado1),
+              .B = static_cast<std::int16_t>(E.ValorDado2)});
     if (p.Preso) {
         if (dupla) {
+            Registra({.Tipo = TTipoEvento::SaidaPrisao,
+                      .Jogador = jogador,
+                      .A = static_cast<std::int16_t>(TSaidaPrisao::Dupla)});
             // Out of jail; the sum stays but the roll no longer counts as a double.
             p.ContDuplas = 0;
             p.Preso = false;
@@ -59,6 +68,10 @@ void TJogo::TimerDadosTimer() {
             Avisa(TTipoMensagem::Informacao,
                   "Você tentou jogar nos dados 3 vezes e não tirou nenhuma dupla.\r\n"
                   "Pague R$ 50,00 para sair da prisao");
+            Registra({.Tipo = TTipoEvento::SaidaPrisao,
+                      .Jogador = jogador,
+                      .A = static_cast<std::int16_t>(TSaidaPrisao::TresTentativas),
+                      .Valor = 50});
             MudaPontos(E.Atual, -50);
         }
     } else if (!dupla) {
@@ -70,6 +83,9 @@ void TJogo::TimerDadosTimer() {
         p.ContDuplas = 0;
         if (E.Opcao3Duplas) {
             p.Preso = true;
+            Registra({.Tipo = TTipoEvento::Prisao,
+                      .Jogador = jogador,
+                      .A = static_cast<std::int16_t>(TMotivoPrisao::TresDuplas)});
             Avisa(TTipoMensagem::Aviso, "Você tirou 3 duplas seguidas.\r\nVá pra prisao!");
             E.PassosTotal = static_cast<std::uint8_t>(PassosAtePrisao(p.Posicao));
             E.PassoAtual = 0;
@@ -104,13 +120,27 @@ void TJogo::TimerPinoTimer() {
     }
     if (posicao > 39) {
         posicao -= NumPosicoes;
-        if (!p.Preso) MudaPontos(atual, 200);
+        if (!p.Preso) {
+            Registra({.Tipo = TTipoEvento::Salario,
+                      .Jogador = static_cast<std::uint8_t>(atual),
+                      .Valor = 200});
+            MudaPontos(atual, 200);
+        }
     }
     p.Posicao = static_cast<std::uint8_t>(posicao);
     Janela.PosicionaPino(p.Cor, p.Posicao);
     Janela.Painel(TPainel::Posicao, std::string(Posicoes[p.Posicao].Nome));
     if (E.PassoAtual != E.PassosTotal) return;
 
+    // A walk, or the card's jump to the start square; the jumps to jail
+    // are told by the jail's own event.
+    if (E.PassosTotal != 0 && !p.Preso)
+        Registra({.Tipo = TTipoEvento::Movimento,
+                  .Jogador = static_cast<std::uint8_t>(atual),
+                  .Posicao = p.Posicao,
+                  .A = static_cast<std::int16_t>((p.Posicao + NumPosicoes - E.PassosTotal) %
+                                                 NumPosicoes),
+                  .B = E.PassosTotal});
     LigaMenu(true);
     LigaTimerPino(false);
     if (E.PassosTotal != 0) TestaPos(p.Posicao);

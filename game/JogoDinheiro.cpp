@@ -54,6 +54,7 @@ void TJogo::MudaPontos(int jogador, int valor) {
 void TJogo::MarcaDivida(int jogador) {
     TJogador& j = E.Jogadores[jogador];
     j.Falido = true;
+    Registra({.Tipo = TTipoEvento::Divida, .Jogador = static_cast<std::uint8_t>(jogador)});
     Avisa(TTipoMensagem::Aviso, j.Nome + " não tem dinheiro para pagar!\r\n"
                                          "Venda ou hipoteque seu patrimônio.\r\n"
                                          "Clique nos dados quando acabar.");
@@ -64,6 +65,7 @@ void TJogo::MarcaDivida(int jogador) {
 bool TJogo::EmprestaVez() {
     const int d = E.Devedor;
     if (!E.JogoAtivo || d == 0 || d == E.Atual) return false;
+    EsqueceDesfazer();
     if (VezDe == 0) {
         VezDe = E.Atual;
         VenderCartaoDono = Habilitado(MenuVenderCartao);
@@ -117,7 +119,10 @@ void TJogo::CaminhoDivida() {
     // On a lent turn the messages name the debtor: the table must know who
     // is told, and who answers.
     const bool emprestada = VezDe != 0;
+    const auto quem = static_cast<std::uint8_t>(d);
     if (!devedor.Falido) {
+        EsqueceDesfazer();
+        Registra({.Tipo = TTipoEvento::Quitada, .Jogador = quem});
         Avisa(TTipoMensagem::Informacao,
               emprestada ? devedor.Nome + ", sua dívida foi quitada!" : "Sua dívida foi quitada!");
         E.Devedor = 0;
@@ -132,6 +137,10 @@ void TJogo::CaminhoDivida() {
               TBotoes::SimNao, TResposta::Nao) != TResposta::Sim)
         return;
 
+    EsqueceDesfazer();
+    Registra({.Tipo = TTipoEvento::Falencia, .Jogador = quem});
+    // The player has left: from here on the net worth counts them out.
+    E.Devedor = 0;
     int falidos = 0;
     int vencedor = 0;
     for (int i = 1; i <= E.NumJogadores; ++i) {
@@ -145,8 +154,11 @@ void TJogo::CaminhoDivida() {
     if (sozinho) {
         FimDeJogo();
     } else if (venceu) {
+        Registra({.Tipo = TTipoEvento::Vitoria, .Jogador = static_cast<std::uint8_t>(vencedor)});
         Avisa(TTipoMensagem::Informacao, E.Jogadores[vencedor].Nome + " ganhou o jogo!");
         MudaAtual(); // the winner's name in the status bar
+        // ... but no turn of theirs begins: the game is over.
+        --H.Turno;
         FimDeJogo();
     } else {
         // The bankrupt player's squares go back to the bank.
@@ -155,6 +167,5 @@ void TJogo::CaminhoDivida() {
     }
     Janela.VisorFaliu(d);
     Janela.MostraPino(devedor.Cor, false);
-    E.Devedor = 0;
     if (E.JogoAtivo) FimDaDivida(true);
 }

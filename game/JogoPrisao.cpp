@@ -24,6 +24,11 @@ void TJogo::MenuPagarClick() {
     if (!E.JogoAtivo || !(Visivel(MenuPrisao) || Habilitado(BotPris))) return;
     TJogador& p = E.JogadorAtual();
     if (!p.Preso || p.Dinheiro <= 100) return;
+    EsqueceDesfazer();
+    Registra({.Tipo = TTipoEvento::SaidaPrisao,
+              .Jogador = static_cast<std::uint8_t>(E.Atual),
+              .A = static_cast<std::int16_t>(TSaidaPrisao::Multa),
+              .Valor = 100});
     Janela.Painel(TPainel::Preso, "");
     MudaPontos(E.Atual, -100);
     p.Preso = false;
@@ -37,6 +42,10 @@ void TJogo::MenuCartaoClick() {
     if (!E.JogoAtivo || !(Habilitado(MenuCartao) || Habilitado(BotCartao))) return;
     TJogador& p = E.JogadorAtual();
     if (!p.Preso || !p.Cartao) return;
+    EsqueceDesfazer();
+    Registra({.Tipo = TTipoEvento::SaidaPrisao,
+              .Jogador = static_cast<std::uint8_t>(E.Atual),
+              .A = static_cast<std::int16_t>(TSaidaPrisao::Cartao)});
     Janela.Painel(TPainel::Preso, "");
     Janela.Painel(TPainel::Cartao, "");
     p.Cartao = false;

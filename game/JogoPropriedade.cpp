@@ -72,6 +72,14 @@ int PrecoNegocio(int preco) {
     return std::clamp(preco, 0, PrecoMaximoNegocio);
 }
 
+TEvento Evento(TTipoEvento tipo, int jogador, int outro, int q, int valor) {
+    return {.Tipo = tipo,
+            .Jogador = static_cast<std::uint8_t>(jogador),
+            .Outro = static_cast<std::uint8_t>(outro),
+            .Posicao = static_cast<std::uint8_t>(q),
+            .Valor = valor};
+}
+
 std::string PerguntaHipoteca(const TPosicao& pos, int casas) {
     const std::string nome(pos.Nome);
     const std::string h = Moeda(pos.Hipoteca);
@@ -122,8 +130,11 @@ void TJogo::OfereceCompra(int posicao) {
     const bool pode = E.Jogadores[p].Dinheiro > preco;
     if (!Janela.DialogoComprarTerreno(posicao, pode)) return;
     if (E.Atual != p || E.Terrenos[posicao].Dono != 0 || E.Jogadores[p].Dinheiro <= preco) return;
+    TDesfazer antes = Retrato();
     MudaPontos(p, -preco);
     PoeDono(posicao, p);
+    Registra(Evento(TTipoEvento::Compra, p, 0, posicao, preco));
+    Empilha(std::move(antes));
 }
 
 void TJogo::MenuVenderClick() {
@@ -142,9 +153,12 @@ void TJogo::MenuVenderClick() {
         if (preco >= E.Jogadores[b].Dinheiro) {
             Avisa(TTipoMensagem::Aviso, E.Jogadores[b].Nome + " não possui " + Moeda(preco));
         } else {
+            TDesfazer antes = Retrato();
             MudaPontos(s, preco);
             MudaPontos(b, -preco);
             PoeDono(q, b);
+            Registra(Evento(TTipoEvento::Venda, s, b, q, preco));
+            Empilha(std::move(antes));
         }
     }
     LigaMenuTerreno(false);
@@ -163,9 +177,12 @@ void TJogo::MenuComprarClick() {
         } else {
             // The owner as it stands now; buildings and mortgage go with the square.
             const int o = E.Terrenos[q].Dono;
+            TDesfazer antes = Retrato();
             MudaPontos(p, -valor);
             MudaPontos(o, valor);
             PoeDono(q, p);
+            Registra(Evento(TTipoEvento::CompraDono, p, o, q, valor));
+            Empilha(std::move(antes));
         }
     }
     LigaMenuTerreno(false);
@@ -184,6 +201,7 @@ void TJogo::MenuHipotecarClick() {
     // The amount announced depends on the buildings counted when asking.
     if (!MesmoLance(*this, p, q) || !PodeHipotecar(E, q) || E.Terrenos[q].Casas != casas) return;
     // A company's building area holds its picture: nothing to clear there.
+    TDesfazer antes = Retrato();
     if (PosRuas.Contem(q)) Janela.ApagaMarcasCasas(q);
     Janela.MarcaHipoteca(q);
     const int valor = pos.Hipoteca + (casas * pos.PrecoCasa) / 2;
@@ -196,6 +214,10 @@ void TJogo::MenuHipotecarClick() {
     for (C c : {C::MenuHipotecar, C::BotHipot, C::MenuVender, C::BotVender, C::MenuConstruir,
                 C::BotConst, C::MenuVenderCasa, C::BotVenderCasa})
         Habilita(c, false);
+    TEvento ev = Evento(TTipoEvento::Hipoteca, p, 0, q, valor);
+    ev.A = static_cast<std::int16_t>(casas);
+    Registra(ev);
+    Empilha(std::move(antes));
 }
 
 void TJogo::MenuDesipotecarClick() {
@@ -216,6 +238,7 @@ void TJogo::MenuDesipotecarClick() {
     if (Avisa(TTipoMensagem::Confirmacao, pergunta, TBotoes::SimNao) != TResposta::Sim) return;
     if (!MesmoLance(*this, p, q) || !PodeDesipotecar(E, q) || preco >= E.Jogadores[p].Dinheiro)
         return;
+    TDesfazer antes = Retrato();
     Janela.ApagaMarcaHipoteca(q);
     E.Terrenos[q].Hipotecado = false;
     MudaPontos(p, -preco);
@@ -224,6 +247,8 @@ void TJogo::MenuDesipotecarClick() {
     Habilita(C::MenuHipotecar, true);
     Habilita(C::BotHipot, true);
     AtualizaComandosConstrucao(q);
+    Registra(Evento(TTipoEvento::Desipoteca, p, 0, q, preco));
+    Empilha(std::move(antes));
 }
 
 bool TJogo::PodeCasa(int posicao) const {
@@ -264,10 +289,15 @@ void TJogo::MenuConstruirClick() {
               "Você não possui os " + Moeda(custo) + " necessários para construir neste terreno.");
         return;
     }
+    TDesfazer antes = Retrato();
     MudaPontos(p, -custo);
     ++E.Terrenos[q].Casas;
     AtualizaComandosConstrucao(q);
     Janela.MarcaCasa(q, E.Terrenos[q].Casas);
+    TEvento ev = Evento(TTipoEvento::Construcao, p, 0, q, custo);
+    ev.A = E.Terrenos[q].Casas;
+    Registra(ev);
+    Empilha(std::move(antes));
 }
 
 void TJogo::MenuVenderCasaClick() {
@@ -275,10 +305,15 @@ void TJogo::MenuVenderCasaClick() {
     const int q = E.TerrenoSel;
     const int p = E.Atual;
     if (!PodeVenderCasa(q)) return;
+    TDesfazer antes = Retrato();
     Janela.RetiraMarcaCasa(q, E.Terrenos[q].Casas);
     MudaPontos(p, Posicoes[q].PrecoCasa / 2);
     --E.Terrenos[q].Casas;
     AtualizaComandosConstrucao(q);
+    TEvento ev = Evento(TTipoEvento::VendaCasa, p, 0, q, Posicoes[q].PrecoCasa / 2);
+    ev.A = E.Terrenos[q].Casas;
+    Registra(ev);
+    Empilha(std::move(antes));
 }
 
 void TJogo::MenuVenderCartaoClick() {
@@ -296,6 +331,7 @@ void TJogo::MenuVenderCartaoClick() {
         Avisa(TTipoMensagem::Aviso, E.Jogadores[b].Nome + " não possui " + Moeda(preco));
         return;
     }
+    TDesfazer antes = Retrato();
     MudaPontos(s, preco);
     MudaPontos(b, -preco);
     E.Jogadores[s].Cartao = false;
@@ -304,6 +340,8 @@ void TJogo::MenuVenderCartaoClick() {
     Habilita(C::MenuCartao, false);
     Habilita(C::BotCartao, false);
     Janela.Painel(TPainel::Cartao, "");
+    Registra(Evento(TTipoEvento::VendaCartao, s, b, PosNenhuma, preco));
+    Empilha(std::move(antes));
 }
 
 void TJogo::PoeDono(int q, int j) {

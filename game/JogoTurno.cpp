@@ -59,6 +59,9 @@ void TJogo::Iniciar() {
     E = Zerado(E);
     VezDe = 0;
     ChegadaPendente = false;
+    H = THistorico{};
+    Janela.HistoricoRefeito();
+    EsqueceDesfazer();
     Aleatorio.Semeia();
     for (int i = 1; i <= MaxJogadores; ++i) {
         Janela.PosicionaPino(i, 0);
@@ -80,6 +83,17 @@ void TJogo::MenuNovoClick() {
     novo.OpcaoMonopolio = novo.OpcaoParadaLivre = novo.OpcaoDuplas = novo.Opcao3Duplas =
         novo.OpcaoInicio400 = true;
     if (!Janela.DialogoNovoJogo(novo)) return;
+    ComecaCom(novo);
+}
+
+void TJogo::Recomeca() {
+    if (E.NumJogadores < 1 || Movendo || TimerDadosOn || TimerPinoOn) return;
+    ComecaCom(E);
+}
+
+void TJogo::ComecaCom(const TEstadoJogo& dialogo) {
+    // Iniciar clears the table: what is kept is read from a copy.
+    const TEstadoJogo novo = dialogo;
     for (int c = 1; c <= MaxJogadores; ++c)
         Janela.MostraPino(c, false);
     LigaComandosDeJogo(false);
@@ -117,6 +131,7 @@ void TJogo::NovoJogo() {
         Janela.PosicionaPino(j.Cor, 0);
         Janela.MostraPino(j.Cor, true);
     }
+    Registra({.Tipo = TTipoEvento::NovoJogo});
     MudaAtual();
 }
 
@@ -137,6 +152,7 @@ void TJogo::MudaAtual() {
         if (E.Atual >= 1 && E.Atual <= E.NumJogadores) return;
         proximo = 1;
     }
+    FechaTurno();
     E.Atual = proximo;
     MostraVez();
 }
@@ -162,6 +178,10 @@ void TJogo::MostraVez() {
 }
 
 void TJogo::FimDeJogo() {
+    // The last turn's net worth, unless the turn passing recorded it already.
+    if (H.Patrimonio.empty() || H.Patrimonio.back().Turno != H.Turno)
+        H.Patrimonio.push_back(Balanco(E, H.Turno));
+    EsqueceDesfazer();
     E.JogoAtivo = false;
     VezDe = 0;
     ChegadaPendente = false;

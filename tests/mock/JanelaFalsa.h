@@ -55,6 +55,8 @@ public:
     std::vector<bool> OfertasPodiam; // was "Comprar" enabled
     std::vector<std::vector<int>> CandidatosVistos;
     std::vector<int> PrecosIniciais;
+    std::vector<std::string> Notas; // status-bar lines sent instead of a box
+    int HistoricosRefeitos = 0;
     // Called instead of the default when set: lets a test act while a
     // dialog is "open" (the state may change under it).
     std::function<void()> DuranteDialogo;
@@ -104,6 +106,8 @@ public:
         Dado2 = d2;
     }
     void MostraDuplas(bool visivel) override { Duplas = visivel; }
+    void Nota(const std::string& texto) override { Notas.push_back(texto); }
+    void HistoricoRefeito() override { ++HistoricosRefeitos; }
     void MarcaDono(int q, TColor cor) override {
         Chamadas.push_back("MarcaDono " + std::to_string(q) + " " + std::to_string(cor));
     }

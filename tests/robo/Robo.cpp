@@ -140,7 +140,7 @@ std::string UmComando(TJogo& jogo, std::mt19937& rng) {
     case 5:
     case 6: {
         jogo.SelecionaTerreno(static_cast<int>(rng() % 41));
-        switch (rng() % 6) {
+        switch (rng() % 7) {
         case 0:
             return Negocia(jogo, &TJogo::MenuVenderClick);
         case 1:
@@ -154,6 +154,15 @@ std::string UmComando(TJogo& jogo, std::mt19937& rng) {
         case 4:
             jogo.MenuConstruirClick();
             return {};
+        case 5: {
+            // Taking back the last property action: the history loses its events.
+            const std::size_t eventos = jogo.Historico().Eventos.size();
+            const bool podia = jogo.PodeDesfazer();
+            jogo.MenuDesfazerClick();
+            if (podia && jogo.Historico().Eventos.size() >= eventos)
+                return "desfazer não tirou o evento do histórico";
+            return {};
+        }
         default:
             jogo.MenuVenderCasaClick();
             return {};

@@ -52,6 +52,8 @@ struct TRetrato {
         for (int p = 0; p < 7; ++p)
             Paineis << j.TextoPainel(p);
         for (int c = 0; c < NumControles; ++c) {
+            // The way back is not saved: it belongs to the table it was made on.
+            if (static_cast<TControle>(c) == TControle::MenuDesfazer) continue;
             const QAction* a = j.Acao(static_cast<TControle>(c));
             Comandos << QStringLiteral("%1 %2 %3")
                             .arg(a->objectName())
