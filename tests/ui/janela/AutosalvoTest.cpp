@@ -134,9 +134,10 @@ TEST_F(Autosalvo, ARetomadaPerguntaAntesETrazOJogoDeVolta) {
         TResposta Resposta; // to the question, when asked
         bool Pergunta;
         bool Retoma;
+        std::uint32_t Segundos = 0; // of play, once back
     };
     const TCaso casos[] = {
-        {"sim traz o jogo e o historico", partida, TResposta::Sim, true, true},
+        {"sim traz o jogo e o historico", partida, TResposta::Sim, true, true, 95},
         {"nao apaga", partida, TResposta::Nao, true, false},
         {"historico estragado traz so o jogo", [&] { deixa(ativo, TBytes(100, 0x5A)); },
          TResposta::Sim, true, true},
@@ -177,13 +178,15 @@ TEST_F(Autosalvo, ARetomadaPerguntaAntesETrazOJogoDeVolta) {
         // The details panel shows the logo after a load, as after "Abrir...".
         esperado.TerrenoMouse = PosNenhuma;
         EXPECT_EQ(J->Jogo().Estado(), esperado);
-        const THistorico h = DecodificaApendice(deixado.Apendice);
-        const THistorico& agora = J->Jogo().Historico();
-        EXPECT_EQ(agora.Segundos, h.Segundos);
-        EXPECT_EQ(agora.Turno, h.Turno);
-        EXPECT_EQ(agora.Patrimonio, h.Patrimonio);
-        ASSERT_GE(agora.Eventos.size(), h.Eventos.size());
-        EXPECT_TRUE(std::equal(h.Eventos.begin(), h.Eventos.end(), agora.Eventos.begin()));
+        // The history as the rules take the file's on any table (a damaged
+        // one: as from a file without one).
+        TJanelaFalsa falsa;
+        TAleatorioRoteiro dados;
+        TJogo mesa(falsa, dados);
+        mesa.Iniciar();
+        mesa.CarregaJogo(esperado, DecodificaApendice(deixado.Apendice));
+        EXPECT_EQ(J->Jogo().Historico(), mesa.Historico());
+        EXPECT_EQ(J->Jogo().Historico().Segundos, c.Segundos);
         ConfereComAMesa();
     }
 }
