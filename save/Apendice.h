@@ -30,7 +30,7 @@ std::vector<std::uint8_t> CodificaApendice(const THistorico& historico);
 // The history the bytes after a record hold. Any damage (too short, a wrong
 // length, another mark or version, a wrong checksum, an event or count out of
 // range, more than Apendice::Limite) gives an empty history: it is all or
-// nothing, never a part. Bytes after the appendix's own length are ignored.
+// nothing, never some of it. Bytes after the appendix's own length are ignored.
 THistorico DecodificaApendice(std::span<const std::uint8_t> bytes);
 
 // CRC-32 (IEEE 802.3, as zlib computes it).

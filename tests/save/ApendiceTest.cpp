@@ -192,7 +192,7 @@ TEST(Apendice, QualquerDanoDaUmHistoricoVazio) {
 
 TEST(Apendice, NenhumaEntradaDerrubaODecodificador) {
     // Every prefix of a good appendix and random bytes behind a good header:
-    // each either decodes whole or gives nothing, never a part.
+    // each either decodes whole or gives nothing, never some of it.
     const THistorico h = HistoricoCompleto();
     const TBytes bom = CodificaApendice(h);
     for (std::size_t n = 0; n < bom.size(); ++n)
