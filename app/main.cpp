@@ -1,6 +1,7 @@
 // Zelmora: the main window, and the message loop until it closes. A saved
 // game given as the argument (as a file manager opens a .zel) is opened as
-// "Abrir..." opens it.
+// "Abrir..." opens it; without one, a game left unfinished when the program
+// last stopped may be continued.
 #include <QApplication>
 
 #include "Main.h"
@@ -14,6 +15,9 @@ int main(int argc, char* argv[]) {
     principal.show();
     // Qt has taken its own options out; what is left is the file.
     const QStringList argumentos = QApplication::arguments();
-    if (argumentos.size() > 1) principal.AbreNaPartida(argumentos.at(1));
+    if (argumentos.size() > 1)
+        principal.AbreNaPartida(argumentos.at(1));
+    else
+        principal.RetomaNaPartida();
     return app.exec();
 }

@@ -2,12 +2,17 @@
 // limits check and the Windows-1252 codec. Every record the decoder accepts
 // is then opened on a table, as "Abrir..." does, and played on for a few
 // random steps: whatever a file may hold, the rules must never read or
-// write out of bounds, overflow, or make money in a trade.
+// write out of bounds, overflow, or make money in a trade. The bytes after
+// the record go through the history's decoder: what it accepts must encode
+// back to the very bytes it came from, and goes on the table with the game.
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <random>
+#include <span>
 #include <variant>
 
+#include "Apendice.h"
 #include "PropriedadesJogoSalvo.h"
 #include "Robo.h"
 
@@ -29,7 +34,7 @@ std::uint32_t Semente(const std::uint8_t* dados, std::size_t tam) {
     return h;
 }
 
-void JogaAdiante(const TEstadoJogo& aberto, std::uint32_t semente) {
+void JogaAdiante(const TEstadoJogo& aberto, const THistorico& historico, std::uint32_t semente) {
     std::mt19937 rng(semente);
     TJanelaRobo janela(rng);
     TAleatorioRobo aleatorio(rng);
@@ -42,7 +47,7 @@ void JogaAdiante(const TEstadoJogo& aberto, std::uint32_t semente) {
         janela.JogadoresNovoJogo = 1 + static_cast<int>(rng() % MaxJogadores);
         jogo.MenuNovoClick();
     }
-    jogo.CarregaJogo(aberto);
+    jogo.CarregaJogo(aberto, historico);
     // Whatever the opened game leaves usable, a player may use, over or not.
     for (int p = 0; p < PassosAdiante; ++p)
         if (const std::string falha = PassoAleatorio(jogo, rng); !falha.empty())
@@ -58,7 +63,18 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* dados, std::size_t tam
     TJogoSalvo r{};
     for (std::size_t i = 0; i < tam && i < r.size(); ++i)
         r[i] = dados[i];
+    const std::span<const std::uint8_t> resto = tam > r.size()
+                                                    ? std::span(dados + r.size(), tam - r.size())
+                                                    : std::span<const std::uint8_t>{};
+    const THistorico historico = DecodificaApendice(resto);
+    if (historico != THistorico{}) {
+        const std::vector<std::uint8_t> deNovo = CodificaApendice(historico);
+        if (deNovo.size() > resto.size() ||
+            !std::equal(deNovo.begin(), deNovo.end(), resto.begin()))
+            Falha("an accepted appendix does not encode back to its bytes");
+    }
     const TJogoLido lido = DecodificaJogo(r);
-    if (const auto* e = std::get_if<TEstadoJogo>(&lido)) JogaAdiante(*e, Semente(dados, tam));
+    if (const auto* e = std::get_if<TEstadoJogo>(&lido))
+        JogaAdiante(*e, historico, Semente(dados, tam));
     return 0;
 }

@@ -1,5 +1,6 @@
 #include "Arquivo.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <climits>
 #include <cstdint>
@@ -148,6 +149,13 @@ std::string DescricaoErroArquivo(int codigo, bool gravando) {
 }
 
 std::variant<TJogoSalvo, TErroArquivo> LeArquivoJogo(const std::string& caminho) {
+    auto lido = LeArquivoJogo(caminho, 0);
+    if (auto* erro = std::get_if<TErroArquivo>(&lido)) return std::move(*erro);
+    return std::get<TArquivoLido>(lido).Registro;
+}
+
+std::variant<TArquivoLido, TErroArquivo> LeArquivoJogo(const std::string& caminho,
+                                                       std::size_t maximoApendice) {
     // Looked at before it is opened: opening a FIFO waits for a writer, and
     // opening a device may do anything.
     struct stat st {};
@@ -162,24 +170,46 @@ std::variant<TJogoSalvo, TErroArquivo> LeArquivoJogo(const std::string& caminho)
     if (flags < 0 || ::fcntl(fd.Get(), F_SETFL, flags & ~O_NONBLOCK) != 0)
         return ErroDoSistema(errno, false);
 
-    TJogoSalvo r{};
-    std::size_t lidos = 0;
-    while (lidos < r.size()) {
-        const ssize_t n = ::read(fd.Get(), r.data() + lidos, r.size() - lidos);
-        if (n < 0) {
-            if (errno == EINTR) continue;
-            return ErroDoSistema(errno, false);
+    // Reads until the buffer is full or the file ends; the count read, or -1.
+    auto le = [&](std::uint8_t* destino, std::size_t tamanho) -> ssize_t {
+        std::size_t lidos = 0;
+        while (lidos < tamanho) {
+            const ssize_t n = ::read(fd.Get(), destino + lidos, tamanho - lidos);
+            if (n < 0) {
+                if (errno == EINTR) continue;
+                return -1;
+            }
+            if (n == 0) break;
+            lidos += static_cast<std::size_t>(n);
         }
-        if (n == 0)
-            return TErroArquivo{TFalhaArquivo::Curto, 0,
-                                "O arquivo terminou antes do fim do jogo salvo."};
-        lidos += static_cast<std::size_t>(n);
-    }
+        return static_cast<ssize_t>(lidos);
+    };
+
+    TArquivoLido r{};
+    const ssize_t n = le(r.Registro.data(), r.Registro.size());
+    if (n < 0) return ErroDoSistema(errno, false);
+    if (static_cast<std::size_t>(n) < r.Registro.size())
+        return TErroArquivo{TFalhaArquivo::Curto, 0,
+                            "O arquivo terminou antes do fim do jogo salvo."};
+    if (maximoApendice == 0) return r;
+
+    // The rest, bounded: one byte past the limit tells a file that is too
+    // long from one that is exactly as long as allowed. Sized by what the
+    // file says it holds, so a short appendix costs no large buffer.
+    const auto resto = st.st_size > static_cast<off_t>(TamanhoJogoSalvo)
+                           ? static_cast<std::size_t>(st.st_size) - TamanhoJogoSalvo
+                           : 0;
+    r.Apendice.resize(std::min(resto, maximoApendice) + 1);
+    const ssize_t m = le(r.Apendice.data(), r.Apendice.size());
+    if (m < 0) return ErroDoSistema(errno, false);
+    r.Apendice.resize(static_cast<std::size_t>(m));
+    // Too long: nothing of it is trusted.
+    if (r.Apendice.size() > maximoApendice) r.Apendice.clear();
     return r;
 }
 
-std::optional<TErroArquivo> GravaArquivoJogo(const std::string& caminho,
-                                             const TJogoSalvo& registro) {
+std::optional<TErroArquivo> GravaArquivoJogo(const std::string& caminho, const TJogoSalvo& registro,
+                                             std::span<const std::uint8_t> apendice) {
     std::string alvo = caminho;
     if (!SegueLinks(alvo)) return ErroDoSistema(errno, true);
     struct stat atual {};
@@ -207,7 +237,7 @@ std::optional<TErroArquivo> GravaArquivoJogo(const std::string& caminho,
         ::unlink(temporario.c_str());
         return ErroDoSistema(codigo, true);
     };
-    if (!EscreveTudo(fd.Get(), registro)) return desiste(errno);
+    if (!EscreveTudo(fd.Get(), registro) || !EscreveTudo(fd.Get(), apendice)) return desiste(errno);
     if (existe) {
         // The owner too, where the system allows it (root saving over a
         // player's file); only the permission bits are a must.
@@ -228,14 +258,21 @@ std::optional<TErroArquivo> GravaArquivoJogo(const std::string& caminho,
     return std::nullopt;
 }
 
-TAbertura AbreJogoSalvo(const std::string& caminho) {
-    auto lido = LeArquivoJogo(caminho);
+TAbertura AbreJogoSalvo(const std::string& caminho, THistorico* historico) {
+    auto lido = LeArquivoJogo(caminho, historico ? Apendice::Limite : 0);
     if (auto* erro = std::get_if<TErroArquivo>(&lido)) return std::move(*erro);
-    TJogoLido jogo = DecodificaJogo(std::get<TJogoSalvo>(lido));
+    const TArquivoLido& arquivo = std::get<TArquivoLido>(lido);
+    TJogoLido jogo = DecodificaJogo(arquivo.Registro);
     if (auto* recusa = std::get_if<TRecusa>(&jogo)) return *recusa;
+    if (historico) *historico = DecodificaApendice(arquivo.Apendice);
     return std::move(std::get<TEstadoJogo>(jogo));
 }
 
 std::optional<TErroArquivo> SalvaJogo(const std::string& caminho, const TEstadoJogo& estado) {
     return GravaArquivoJogo(caminho, CodificaJogo(estado));
+}
+
+std::optional<TErroArquivo> SalvaJogo(const std::string& caminho, const TEstadoJogo& estado,
+                                      const THistorico& historico) {
+    return GravaArquivoJogo(caminho, CodificaJogo(estado), CodificaApendice(historico));
 }

@@ -5,7 +5,9 @@
 #include <optional>
 #include <string>
 #include <variant>
+#include <vector>
 
+#include "Apendice.h"
 #include "JogoSalvo.h"
 
 // What kind of failure.
@@ -31,7 +33,19 @@ std::string DescricaoErroArquivo(int codigo, bool gravando);
 // device) is refused without waiting.
 std::variant<TJogoSalvo, TErroArquivo> LeArquivoJogo(const std::string& caminho);
 
-// Replaces the file with the record, or leaves it as it was: the bytes go to
+// The record and the bytes after it, as many as the file has up to
+// maximoApendice; a file with more has its appendix dropped whole (an empty
+// Apendice), since it cannot be one this game wrote. The record's errors are
+// those above.
+struct TArquivoLido {
+    TJogoSalvo Registro{};
+    std::vector<std::uint8_t> Apendice;
+};
+std::variant<TArquivoLido, TErroArquivo> LeArquivoJogo(const std::string& caminho,
+                                                       std::size_t maximoApendice);
+
+// Replaces the file with the record and the appendix after it (none by
+// default), or leaves it as it was: the bytes go to
 // a temporary file beside it, are flushed to the disk and only then renamed
 // over the target, so a full disk or a crash never costs the previous save.
 // The temporary file has a short hidden name made from the target's name
@@ -41,14 +55,19 @@ std::variant<TJogoSalvo, TErroArquivo> LeArquivoJogo(const std::string& caminho)
 // gets 0666 less the umask); a symbolic link is followed and kept, and the
 // file it leads to is the one replaced. Anything but a plain file at the end
 // of the path is left alone and refused.
-std::optional<TErroArquivo> GravaArquivoJogo(const std::string& caminho,
-                                             const TJogoSalvo& registro);
+std::optional<TErroArquivo> GravaArquivoJogo(const std::string& caminho, const TJogoSalvo& registro,
+                                             std::span<const std::uint8_t> apendice = {});
 
 // The whole load, up to the game state: read, check the signature, decode,
-// check the limits. The window shows a TErroArquivo in an error box and a
+// check the limits. Given a history, it also receives the one the file keeps
+// after its record (empty when there is none or it is damaged: the game opens
+// all the same). The window shows a TErroArquivo in an error box and a
 // TRecusa as MsgArquivoInvalido, and puts only a TEstadoJogo on the table.
 using TAbertura = std::variant<TEstadoJogo, TRecusa, TErroArquivo>;
-TAbertura AbreJogoSalvo(const std::string& caminho);
+TAbertura AbreJogoSalvo(const std::string& caminho, THistorico* historico = nullptr);
 
-// The whole save: encode and write atomically.
+// The whole save: encode and write atomically; with a history, the
+// appendix follows the record.
 std::optional<TErroArquivo> SalvaJogo(const std::string& caminho, const TEstadoJogo& estado);
+std::optional<TErroArquivo> SalvaJogo(const std::string& caminho, const TEstadoJogo& estado,
+                                      const THistorico& historico);

@@ -2,6 +2,9 @@
 // offscreen and silent even when started by hand, with settings of its own.
 #include <QApplication>
 #include <QSettings>
+// offscreen and silent even when started by hand, away from the player's
+// files.
+#include <QApplication>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -11,6 +14,11 @@
 int main(int argc, char* argv[]) {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     qputenv("ZELMORA_SILENCIO", "1");
+    // The autosave and the settings (recent files, the last folder) go to a
+    // folder of this run, never the player's own.
+    QTemporaryDir casa;
+    qputenv("XDG_STATE_HOME", QFile::encodeName(casa.filePath(QStringLiteral("estado"))));
+    qputenv("XDG_CONFIG_HOME", QFile::encodeName(casa.filePath(QStringLiteral("config"))));
     QApplication app(argc, argv);
     // The player's preferences are never touched: the window keeps its
     // settings in a folder of this run.

@@ -1,14 +1,27 @@
 #include "DialogoArquivo.h"
 
+#include <QDir>
 #include <QFileDialog>
+#include <QFileInfo>
+#include "Ajustes.h"
+#include <QStandardPaths>
 
 #include "Mensagem.h"
 
 namespace {
 QStringList Escolhas;
 std::deque<TDialogoArquivo::TModo> Modos;
-// Both dialogs open where the last one was used.
-QString UltimaPasta;
+
+QString UltimaPasta() {
+    QString pasta = Ajustes().value(QStringLiteral("UltimaPasta")).toString();
+    if (pasta.isEmpty() || !QFileInfo(pasta).isDir())
+        pasta = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    return pasta;
+}
+
+void DefineUltimaPasta(const QString& pasta) {
+    Ajustes().setValue(QStringLiteral("UltimaPasta"), pasta);
+}
 } // namespace
 
 QString TDialogoArquivo::Escolhe(QWidget* pai, TModo modo) {
@@ -18,7 +31,7 @@ QString TDialogoArquivo::Escolhe(QWidget* pai, TModo modo) {
     CarregaTraducaoQt();
     const bool abrir = modo == TModo::Abrir;
     QFileDialog dialogo(pai, abrir ? QStringLiteral("Abrir") : QStringLiteral("Salvar como"),
-                        UltimaPasta, QStringLiteral("Zelmora (*.zel)"));
+                        UltimaPasta(), QStringLiteral("Zelmora (*.zel)"));
     dialogo.setObjectName(abrir ? QStringLiteral("OpenDialog") : QStringLiteral("SaveDialog"));
     dialogo.setDefaultSuffix(QStringLiteral("zel"));
     if (abrir) {
@@ -30,7 +43,7 @@ QString TDialogoArquivo::Escolhe(QWidget* pai, TModo modo) {
         dialogo.setOption(QFileDialog::DontConfirmOverwrite);
     }
     if (dialogo.exec() != QDialog::Accepted || dialogo.selectedFiles().isEmpty()) return {};
-    UltimaPasta = dialogo.directory().absolutePath();
+    DefineUltimaPasta(dialogo.directory().absolutePath());
     return dialogo.selectedFiles().constFirst();
 }
 
@@ -45,4 +58,23 @@ const std::deque<TDialogoArquivo::TModo>& TDialogoArquivo::Pedidos() {
 void TDialogoArquivo::Limpa() {
     Escolhas.clear();
     Modos.clear();
+}
+
+QStringList TDialogoArquivo::Recentes() {
+    return Ajustes().value(QStringLiteral("Recentes")).toStringList().mid(0, MaxRecentes);
+}
+
+void TDialogoArquivo::Lembra(const QString& caminho) {
+    const QString absoluto = QFileInfo(caminho).absoluteFilePath();
+    QStringList lista = Recentes();
+    lista.removeAll(absoluto);
+    lista.prepend(absoluto);
+    Ajustes().setValue(QStringLiteral("Recentes"), lista.mid(0, MaxRecentes));
+    DefineUltimaPasta(QFileInfo(absoluto).absolutePath());
+}
+
+void TDialogoArquivo::Esquece(const QString& caminho) {
+    QStringList lista = Recentes();
+    lista.removeAll(QFileInfo(caminho).absoluteFilePath());
+    Ajustes().setValue(QStringLiteral("Recentes"), lista);
 }

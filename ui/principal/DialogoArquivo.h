@@ -16,7 +16,17 @@ public:
     // The file chosen in the modal dialog, or an empty text when it was cancelled.
     // Both show only "Zelmora (*.zel)" files and add ".zel" to a bare name;
     // saving replaces a file without asking, opening takes only an existing one.
+    // Both open in the folder of the last file opened or saved, in any run
+    // (the documents folder the first time), never the working folder.
     static QString Escolhe(QWidget* pai, TModo modo);
+
+    // The last five games opened or saved, newest first, kept in the
+    // program's settings; Lembra puts one at the top (and makes its folder
+    // the dialogs' start), Esquece takes one out.
+    static QStringList Recentes();
+    static void Lembra(const QString& caminho);
+    static void Esquece(const QString& caminho);
+    static constexpr int MaxRecentes = 5;
 
     // For tests: the next dialogs are not shown; each takes the next choice
     // (an empty text: cancelled).

@@ -17,6 +17,7 @@
 #include <QToolButton>
 
 #include "About.h"
+#include "Autosalvo.h"
 #include "Buy.h"
 #include "Cartao.h"
 #include "Comprar.h"
@@ -147,6 +148,8 @@ TPrincipal::TPrincipal(std::unique_ptr<IAleatorio> aleatorio, QWidget* pai)
     connect(TimerPinoT, &QTimer::timeout, this, [this] { Motor->TimerPinoTimer(); });
     Motor->SincronizaComandos();
     Motor->AvisosNoHistorico(MenuAvisos->isChecked());
+    CriaAutosalvo();
+    AtualizaRecentes();
 
     layout()->setSizeConstraint(QLayout::SetFixedSize);
     if (const QScreen* tela = QApplication::primaryScreen()) {
@@ -227,6 +230,10 @@ void TPrincipal::CriaComandos() {
     jogo->menuAction()->setObjectName(QStringLiteral("MenuJogo"));
     jogo->addAction(NovaAcao(MenuNovo, "MenuNovo", QStringLiteral("&Novo")));
     jogo->addAction(NovaAcao(MenuAbrir, "MenuAbrir", QStringLiteral("&Abrir...")));
+    MenuRecentes = jogo->addMenu(QStringLiteral("Abrir &recente"));
+    MenuRecentes->setObjectName(QStringLiteral("MenuRecentes"));
+    MenuRecentes->menuAction()->setObjectName(QStringLiteral("MenuRecentes"));
+    connect(MenuRecentes, &QMenu::aboutToShow, this, &TPrincipal::AtualizaRecentes);
     jogo->addAction(NovaAcao(MenuSalvar, "MenuSalvar", QStringLiteral("&Salvar...")));
     jogo->addSeparator()->setObjectName(QStringLiteral("N3"));
     jogo->addAction(NovaAcao(MenuInfo, "MenuInfo", QStringLiteral("&Informações")));
@@ -566,8 +573,10 @@ void TPrincipal::closeEvent(QCloseEvent* e) {
                 e->ignore();
                 return;
             }
+            EncerraAutosalvo();
             break;
         case TResposta::Nao:
+            EncerraAutosalvo();
             break;
         default:
             e->ignore();

@@ -6,6 +6,8 @@
 // carries out the rules' window effects, MainDetalhes.cpp the details
 // panel, MainArquivo.cpp saving and opening a game, MainHistorico.cpp the
 // history: its window, the end-of-game window and the status bar's line.
+// panel, MainArquivo.cpp saving and opening a game, MainAutosalvo.cpp the
+// game kept after every step and the time played.
 #pragma once
 
 #include <QImage>
@@ -29,6 +31,7 @@ class QMenu;
 class QTimer;
 class QToolBar;
 class TAboutForm;
+class TAutosalvo;
 class TBuyForm;
 class TCaixaJogador;
 class TEscritura;
@@ -75,6 +78,12 @@ public:
     // Opens a saved game once the window is up (the program's argument), with
     // the checks and messages of "Abrir...".
     void AbreNaPartida(const QString& caminho);
+    // Once the window is up, when no file was given: a game that was under
+    // way when the program last stopped may be continued.
+    void RetomaNaPartida();
+    void OfereceRetomada();
+    // Runs the autosave check now and waits for the file to be written.
+    void EsperaAutosalvo();
     void MenuSairClick();
     void TabuleiroMouseMove(int x, int y);
     void TabuleiroMouseUp(int x, int y);
@@ -182,6 +191,18 @@ private:
     // A balance may have been added to the history without an event.
     void BalancoNovo();
     static bool AvisosGuardados();
+    void AbreRecente(const QString& caminho);
+    void AtualizaRecentes();
+    // The game on the table is the one in this file (empty: in none).
+    void DefineArquivo(const QString& caminho);
+    void PoeNaMesa(const TEstadoJogo& estado, const THistorico& historico);
+    // MainAutosalvo.cpp
+    void CriaAutosalvo();
+    void PedeAutosalvo();
+    void VerificaAutosalvo();
+    // The window is closing: no more autosaves, and the file is removed
+    // (the game was saved or let go).
+    void EncerraAutosalvo();
 
     std::unique_ptr<IAleatorio> Aleatorio;
     std::unique_ptr<TJogo> Motor;
@@ -200,6 +221,7 @@ private:
     QAction* MenuHistorico = nullptr;
     QAction* MenuAvisos = nullptr;
     QToolBar* Barra = nullptr;
+    QMenu* MenuRecentes = nullptr;
 
     TImagemTabuleiro* Tab = nullptr;
     TPecasTabuleiro Pecas;
@@ -234,6 +256,10 @@ private:
     QTimer* TimerDadosT = nullptr;
     QTimer* TimerPinoT = nullptr;
     TSons* Sons = nullptr;
+
+    std::unique_ptr<TAutosalvo> Autosalvo; // null once the window has closed
+    bool AutosalvoPedido = false;
+    QTimer* Relogio = nullptr; // the seconds of play
 
     TNovoJogoForm* NovoJogoForm = nullptr;
     TVenderForm* VenderForm = nullptr;

@@ -2,8 +2,10 @@
 #include "Main.h"
 
 #include <QFile>
+#include <QFileInfo>
 #include <QFrame>
 #include <QLabel>
+#include <QMenu>
 #include <QTimer>
 
 #include "Arquivo.h"
@@ -27,11 +29,14 @@ void MostraErro(QWidget* pai, const TErroArquivo& erro) {
 bool TPrincipal::SalvaJogo() {
     const QString caminho = TDialogoArquivo::Escolhe(this, TDialogoArquivo::TModo::Salvar);
     if (caminho.isEmpty()) return false;
-    // The record holds the fields as they stand now, after the dialog.
-    if (const auto erro = ::SalvaJogo(NomeNoDisco(caminho), Estado())) {
+    // The record holds the fields as they stand now, after the dialog; the
+    // history follows it.
+    if (const auto erro = ::SalvaJogo(NomeNoDisco(caminho), Estado(), Motor->Historico())) {
         MostraErro(this, *erro);
         return false;
     }
+    Motor->JogoSalvo();
+    DefineArquivo(caminho);
     return true;
 }
 
@@ -49,7 +54,8 @@ void TPrincipal::AbreJogo() {
 void TPrincipal::AbreArquivo(const QString& caminho) {
     // Everything is read and checked before anything on the table changes:
     // a refused or unreadable file leaves the game exactly as it was.
-    const TAbertura aberto = AbreJogoSalvo(NomeNoDisco(caminho));
+    THistorico historico;
+    const TAbertura aberto = AbreJogoSalvo(NomeNoDisco(caminho), &historico);
     if (const auto* erro = std::get_if<TErroArquivo>(&aberto)) {
         MostraErro(this, *erro);
         return;
@@ -61,7 +67,12 @@ void TPrincipal::AbreArquivo(const QString& caminho) {
             TBotoes::OK);
         return;
     }
-    Motor->CarregaJogo(std::get<TEstadoJogo>(aberto));
+    PoeNaMesa(std::get<TEstadoJogo>(aberto), historico);
+    DefineArquivo(caminho);
+}
+
+void TPrincipal::PoeNaMesa(const TEstadoJogo& estado, const THistorico& historico) {
+    Motor->CarregaJogo(estado, historico);
 
     // The details panel shows the logo, and the next square under the mouse
     // is shown whichever it is.
@@ -79,4 +90,45 @@ void TPrincipal::AbreNaPartida(const QString& caminho) {
         PreparaMesa();
         AbreArquivo(caminho);
     });
+}
+
+void TPrincipal::AbreRecente(const QString& caminho) {
+    // As "Abrir...", the file chosen from the menu instead of the dialog.
+    if (Estado().JogoAtivo && TMensagem::Mostra(this, TTipoMensagem::Confirmacao,
+                                                QStringLiteral("Deseja abandonar o jogo atual?"),
+                                                TBotoes::SimNao, TResposta::Nao) != TResposta::Sim)
+        return;
+    // A file that is gone shows the usual error and leaves the list.
+    if (!QFileInfo::exists(caminho)) TDialogoArquivo::Esquece(caminho);
+    AbreArquivo(caminho);
+    AtualizaRecentes();
+}
+
+void TPrincipal::AtualizaRecentes() {
+    MenuRecentes->clear();
+    const QStringList recentes = TDialogoArquivo::Recentes();
+    for (int i = 0; i < recentes.size(); ++i) {
+        const QString& caminho = recentes[i];
+        // "&1 partida.zel": the name to read, the whole path in the hint.
+        QAction* a = MenuRecentes->addAction(
+            QStringLiteral("&%1 %2").arg(i + 1).arg(QFileInfo(caminho).fileName()));
+        a->setObjectName(QStringLiteral("Recente%1").arg(i + 1));
+        a->setToolTip(caminho);
+        a->setStatusTip(caminho);
+        // Opening waits for the end of a move, as "Abrir..." does.
+        a->setEnabled(Acao(TControle::MenuAbrir)->isEnabled());
+        connect(a, &QAction::triggered, this, [this, caminho] { AbreRecente(caminho); });
+    }
+    MenuRecentes->setToolTipsVisible(true);
+    MenuRecentes->menuAction()->setEnabled(!recentes.isEmpty());
+}
+
+void TPrincipal::DefineArquivo(const QString& caminho) {
+    if (caminho.isEmpty()) {
+        setWindowTitle(QStringLiteral("Zelmora"));
+        return;
+    }
+    setWindowTitle(QStringLiteral("Zelmora - %1").arg(QFileInfo(caminho).fileName()));
+    TDialogoArquivo::Lembra(caminho);
+    AtualizaRecentes();
 }

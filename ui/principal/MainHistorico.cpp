@@ -7,7 +7,7 @@
 #include <QApplication>
 #include <QLabel>
 #include <QScreen>
-#include <QSettings>
+#include "Ajustes.h"
 #include <QTimer>
 
 #include "FimDeJogo.h"
@@ -21,19 +21,16 @@ QString Texto(const std::string& s) {
     return QString::fromStdString(s);
 }
 
-QSettings Preferencias() {
-    return QSettings(QStringLiteral("Zelmora"), QStringLiteral("Zelmora"));
-}
 
 } // namespace
 
 bool TPrincipal::AvisosGuardados() {
-    return Preferencias().value(QLatin1String(ChaveAvisos), false).toBool();
+    return Ajustes().value(QLatin1String(ChaveAvisos), false).toBool();
 }
 
 void TPrincipal::AvisosNoHistoricoClick(bool ligado) {
     Motor->AvisosNoHistorico(ligado);
-    Preferencias().setValue(QLatin1String(ChaveAvisos), ligado);
+    Ajustes().setValue(QLatin1String(ChaveAvisos), ligado);
 }
 
 THistoricoJanela& TPrincipal::HistoricoF() {
@@ -61,6 +58,7 @@ void TPrincipal::MenuHistoricoClick() {
 }
 
 void TPrincipal::Evento(const TEvento& evento) {
+    PedeAutosalvo();
     MostraLinha(Texto(TextoEvento(evento, Estado())));
     if (HistoricoForm) HistoricoForm->Atualiza();
     if (evento.Tipo == TTipoEvento::Vitoria)
@@ -72,6 +70,7 @@ void TPrincipal::BalancoNovo() {
 }
 
 void TPrincipal::HistoricoRefeito() {
+    PedeAutosalvo();
     if (HistoricoForm) HistoricoForm->Refaz();
     const THistorico& h = Motor->Historico();
     if (!h.Eventos.empty()) MostraLinha(Texto(TextoEvento(h.Eventos.back(), Estado())));

@@ -72,6 +72,8 @@ void TPrincipal::EstadoComando(TControle c, bool habilitado, bool visivel) {
     // Toolbar buttons are never hidden.
     if (!EhBotao(c)) a->setVisible(visivel);
     if (c == TControle::MenuVender || c == TControle::MenuComprar) AtualizaF7();
+    // The commands change at the end of every move and property action.
+    PedeAutosalvo();
 }
 
 void TPrincipal::TituloMenuTerreno(const std::string& nome) {
@@ -147,6 +149,7 @@ void TPrincipal::Visor(int jogador, int valor) {
     PontosJog.at(jogador)->setPixmap(QPixmap::fromImage(visor));
     // Money paid into the Parada Livre pot moves with a player's money.
     AtualizaDetalhes();
+    PedeAutosalvo();
 }
 
 void TPrincipal::VisorFaliu(int jogador) {
@@ -226,6 +229,7 @@ bool TPrincipal::DialogoNovoJogo(TEstadoJogo& novo) {
     NovoJogoF().FormCreate();
     if (NovoJogoF().exec() != QDialog::Accepted) return false;
     novo = NovaPartida;
+    DefineArquivo({});
     return true;
 }
 

@@ -7,11 +7,14 @@
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QPainter>
+#include <QMenu>
+#include <QSettings>
 #include <QTemporaryDir>
 
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include "Apendice.h"
 #include "Arquivo.h"
 #include "Cenario.h"
 #include "DialogoArquivo.h"
@@ -117,6 +120,19 @@ protected:
     }
 
     QString Caminho(const QString& nome) const { return Pasta.filePath(nome); }
+
+    // The program started again, without a file.
+    void NovaJanelaSemArquivo() {
+        J.reset();
+        auto sorte = std::make_unique<TAleatorioRoteiro>();
+        Sorte = sorte.get();
+        J = std::make_unique<TPrincipal>(std::move(sorte));
+        Filho<QTimer>(J.get(), "TimerDados")->setInterval(1);
+        Filho<QTimer>(J.get(), "TimerPino")->setInterval(1);
+        J->show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(J.get()));
+        Ativa();
+    }
 
     // Ana and Beto play until Ana owns 3, the mortgaged 9 and the monopoly
     // 17 (with a house) and 19, Beto owns the port 25, and it is Ana's turn
@@ -356,6 +372,7 @@ TEST_F(AbrirESalvar, SalvarAoFecharAJanela) {
 TEST_F(AbrirESalvar, OsDialogosDeArquivoDeVerdade) {
     JogaAteOMeio();
     const TEstadoJogo estado = J->Jogo().Estado();
+    const THistorico historico = J->Jogo().Historico();
     // An older file of the same name is replaced without a question.
     QFile velho(Caminho(QStringLiteral("partida.zel")));
     ASSERT_TRUE(velho.open(QIODevice::WriteOnly));
@@ -375,7 +392,9 @@ TEST_F(AbrirESalvar, OsDialogosDeArquivoDeVerdade) {
     });
     Acao(MenuSalvar)->trigger();
     ASSERT_TRUE(R.Terminou());
-    EXPECT_EQ(QFileInfo(Caminho(QStringLiteral("partida.zel"))).size(), 448);
+    // The record, and the history after it.
+    EXPECT_EQ(QFileInfo(Caminho(QStringLiteral("partida.zel"))).size(),
+              448 + qsizetype(CodificaApendice(historico).size()));
     EXPECT_FALSE(QFile::exists(Caminho(QStringLiteral("partida"))));
 
     OutraPartida();
@@ -528,4 +547,121 @@ TEST_F(AbrirESalvar, CancelarAVendaDoCartaoSoAbreOUmaVez) {
     EXPECT_TRUE(R.Terminou());
     EXPECT_EQ(R.Respondidos, (QStringList{"TComprarForm", "TCartaoForm"}));
     EXPECT_TRUE(J->Jogo().Estado().Jogadores[1].Cartao);
+}
+
+TEST_F(AbrirESalvar, OHistoricoVaiEVoltaComOArquivo) {
+    JogaAteOMeio();
+    J->Jogo().ContaTempo(321);
+    // The first save is noted in the history the second one writes.
+    Salva(Caminho(QStringLiteral("um.zel")));
+    Salva(Caminho(QStringLiteral("dois.zel")));
+    const THistorico gravado = DecodificaApendice(
+        std::get<TArquivoLido>(
+            LeArquivoJogo(QFile::encodeName(Caminho(QStringLiteral("dois.zel"))).toStdString(),
+                          Apendice::Limite))
+            .Apendice);
+    ASSERT_FALSE(gravado.Eventos.empty());
+    EXPECT_EQ(gravado.Eventos.back().Tipo, TTipoEvento::Salvo);
+    EXPECT_GE(gravado.Segundos, 321u);
+    // The save itself is noted after the file is written.
+    EXPECT_EQ(J->Jogo().Historico().Eventos.size(), gravado.Eventos.size() + 1);
+
+    OutraPartida();
+    Abre(Caminho(QStringLiteral("dois.zel")));
+    const THistorico& aberto = J->Jogo().Historico();
+    EXPECT_EQ(aberto.Patrimonio, gravado.Patrimonio);
+    EXPECT_EQ(aberto.Turno, gravado.Turno);
+    EXPECT_GE(aberto.Segundos, gravado.Segundos);
+    ASSERT_GE(aberto.Eventos.size(), gravado.Eventos.size());
+    EXPECT_TRUE(std::equal(gravado.Eventos.begin(), gravado.Eventos.end(), aberto.Eventos.begin()));
+}
+
+TEST_F(AbrirESalvar, RecentesETituloSeguemOsArquivos) {
+    QSettings(QSettings::NativeFormat, QSettings::UserScope, QStringLiteral("zelmora"),
+              QStringLiteral("zelmora"))
+        .clear();
+    NovaJanelaSemArquivo();
+    auto* menu = Filho<QMenu>(J.get(), "MenuRecentes");
+    auto nomes = [&menu] {
+        emit menu->aboutToShow();
+        QStringList n;
+        for (QAction* a : menu->actions())
+            n << a->text();
+        return n;
+    };
+    EXPECT_EQ(J->windowTitle(), QStringLiteral("Zelmora"));
+    EXPECT_FALSE(menu->menuAction()->isEnabled());
+
+    JogaAteOMeio();
+    for (const char* nome : {"a.zel", "b.zel", "c.zel", "d.zel", "e.zel", "f.zel"})
+        Salva(Caminho(QLatin1String(nome)));
+    EXPECT_EQ(J->windowTitle(), QStringLiteral("Zelmora - f.zel"));
+    // Five, newest first; a name saved again moves to the top.
+    Salva(Caminho(QStringLiteral("c.zel")));
+    EXPECT_EQ(nomes(), (QStringList{"&1 c.zel", "&2 f.zel", "&3 e.zel", "&4 d.zel", "&5 b.zel"}));
+
+    // A new game belongs to no file.
+    OutraPartida();
+    EXPECT_EQ(J->windowTitle(), QStringLiteral("Zelmora"));
+
+    // Chosen from the menu: asked first, as "Abrir...", then opened.
+    Mensagens.clear();
+    menu->actions().at(3)->trigger();
+    EXPECT_EQ(Mensagens,
+              (std::vector<TCaixaVista>{
+                  {TTipoMensagem::Confirmacao, QStringLiteral("Deseja abandonar o jogo atual?")}}));
+    EXPECT_EQ(J->windowTitle(), QStringLiteral("Zelmora - d.zel"));
+    EXPECT_EQ(J->Jogo().Estado().NumJogadores, 2);
+    EXPECT_EQ(nomes().first(), QStringLiteral("&1 d.zel"));
+
+    // A file that is gone: the usual error, and it leaves the list.
+    ASSERT_TRUE(QFile::remove(Caminho(QStringLiteral("e.zel"))));
+    Mensagens.clear();
+    menu->actions().at(3)->trigger();
+    ASSERT_EQ(Mensagens.size(), 2u);
+    EXPECT_EQ(Mensagens[1], (TCaixaVista{TTipoMensagem::Erro,
+                                         QStringLiteral("Arquivo ou pasta não encontrado.")}));
+    EXPECT_EQ(nomes(), (QStringList{"&1 d.zel", "&2 c.zel", "&3 f.zel", "&4 b.zel"}));
+    EXPECT_EQ(J->windowTitle(), QStringLiteral("Zelmora - d.zel"));
+
+    // The list outlives the program.
+    NovaJanelaSemArquivo();
+    menu = Filho<QMenu>(J.get(), "MenuRecentes");
+    EXPECT_EQ(nomes().size(), 4);
+    EXPECT_EQ(J->windowTitle(), QStringLiteral("Zelmora"));
+}
+
+TEST_F(AbrirESalvar, OsDialogosComecamNosDocumentosEDepoisNaUltimaPasta) {
+    QSettings(QSettings::NativeFormat, QSettings::UserScope, QStringLiteral("zelmora"),
+              QStringLiteral("zelmora"))
+        .clear();
+    // The documents folder as the desktop names it (xdg-user-dirs).
+    const QString documentos = Caminho(QStringLiteral("Documentos"));
+    ASSERT_TRUE(QDir().mkpath(documentos));
+    const QString config = QString::fromLocal8Bit(qgetenv("XDG_CONFIG_HOME"));
+    ASSERT_FALSE(config.isEmpty());
+    ASSERT_TRUE(QDir().mkpath(config));
+    QFile dirs(config + QStringLiteral("/user-dirs.dirs"));
+    ASSERT_TRUE(dirs.open(QIODevice::WriteOnly));
+    dirs.write("XDG_DOCUMENTS_DIR=\"" + QFile::encodeName(documentos) + "\"\n");
+    dirs.close();
+
+    QStringList pastas;
+    auto anota = [&pastas](QWidget* w) {
+        pastas << QDir(static_cast<QFileDialog*>(w)->directory()).canonicalPath();
+        static_cast<QDialog*>(w)->reject();
+    };
+    R.Quando("QFileDialog", anota);
+    Acao(MenuAbrir)->trigger();
+    JogaAteOMeio();
+    QDir(Pasta.path()).mkdir(QStringLiteral("sub"));
+    Salva(Caminho(QStringLiteral("sub/x.zel")));
+    // Another program: the folder is remembered.
+    NovaJanelaSemArquivo();
+    R.Quando("QFileDialog", anota);
+    Acao(MenuAbrir)->trigger();
+    ASSERT_TRUE(R.Terminou());
+    QFile::remove(config + QStringLiteral("/user-dirs.dirs"));
+    EXPECT_EQ(pastas, (QStringList{QDir(documentos).canonicalPath(),
+                                   QDir(Caminho(QStringLiteral("sub"))).canonicalPath()}));
 }

@@ -6,7 +6,7 @@
 #include <QListView>
 #include <QMenu>
 #include <QMessageBox>
-#include <QSettings>
+#include "Ajustes.h"
 
 #include "FimDeJogo.h"
 #include "Grafico.h"
@@ -181,7 +181,7 @@ TEST_F(HistoricoPrincipal, FimDeJogoVemDepoisDaCaixaDoVencedor) {
 }
 
 TEST_F(HistoricoPrincipal, OpcaoAvisosNoHistoricoLigaORegraEFicaGuardada) {
-    QSettings(QStringLiteral("Zelmora"), QStringLiteral("Zelmora")).clear();
+    Ajustes().clear();
     auto nova = [] { return std::make_unique<TPrincipal>(std::make_unique<TAleatorioRoteiro>()); };
     for (bool ligado : {true, false}) {
         {

@@ -1,0 +1,178 @@
+#include "Apendice.h"
+
+#include <array>
+
+#include "Tabelas.h"
+
+namespace {
+using namespace Apendice;
+
+// Slicing by 8: eight tables, eight bytes a round. Table 0 is the usual
+// byte-at-a-time one; table k advances a byte's CRC through k more zero bytes.
+constexpr std::array<std::array<std::uint32_t, 256>, 8> TabelasCrc = [] {
+    std::array<std::array<std::uint32_t, 256>, 8> t{};
+    for (std::uint32_t i = 0; i < 256; ++i) {
+        std::uint32_t c = i;
+        for (int k = 0; k < 8; ++k)
+            c = (c & 1) ? 0xEDB88320u ^ (c >> 1) : c >> 1;
+        t[0][i] = c;
+    }
+    for (std::size_t k = 1; k < 8; ++k)
+        for (std::size_t i = 0; i < 256; ++i)
+            t[k][i] = (t[k - 1][i] >> 8) ^ t[0][t[k - 1][i] & 0xFF];
+    return t;
+}();
+
+// Writes into a buffer already sized for everything.
+class TEscrita {
+public:
+    explicit TEscrita(std::uint8_t* destino) : P(destino) {}
+    void U8(std::uint8_t v) { *P++ = v; }
+    void U16(std::uint16_t v) {
+        P[0] = static_cast<std::uint8_t>(v);
+        P[1] = static_cast<std::uint8_t>(v >> 8);
+        P += 2;
+    }
+    void U32(std::uint32_t v) {
+        for (int i = 0; i < 4; ++i)
+            P[i] = static_cast<std::uint8_t>(v >> (8 * i));
+        P += 4;
+    }
+    void I16(std::int16_t v) { U16(static_cast<std::uint16_t>(v)); }
+    void I32(std::int32_t v) { U32(static_cast<std::uint32_t>(v)); }
+
+private:
+    std::uint8_t* P;
+};
+
+// Reads forward; the caller has checked there is enough.
+class TLeitura {
+public:
+    explicit TLeitura(std::span<const std::uint8_t> origem) : B(origem) {}
+    std::uint8_t U8() { return B[P++]; }
+    std::uint16_t U16() {
+        const std::uint16_t v = static_cast<std::uint16_t>(B[P] | (B[P + 1] << 8));
+        P += 2;
+        return v;
+    }
+    std::uint32_t U32() {
+        const std::uint32_t baixo = U16();
+        return baixo | (std::uint32_t{U16()} << 16);
+    }
+    std::int16_t I16() { return static_cast<std::int16_t>(U16()); }
+    std::int32_t I32() { return static_cast<std::int32_t>(U32()); }
+
+private:
+    std::span<const std::uint8_t> B;
+    std::size_t P = 0;
+};
+
+bool EventoValido(const TEvento& ev) {
+    const auto tipo = static_cast<int>(ev.Tipo);
+    return tipo >= static_cast<int>(TTipoEvento::NovoJogo) &&
+           tipo <= static_cast<int>(TTipoEvento::Ultimo) && ev.Jogador <= MaxJogadores &&
+           ev.Outro <= MaxJogadores && ev.Posicao <= PosNenhuma && ev.Turno >= 0;
+}
+} // namespace
+
+std::uint32_t Crc32(std::span<const std::uint8_t> bytes) {
+    const auto& t = TabelasCrc;
+    std::uint32_t c = 0xFFFFFFFFu;
+    const std::uint8_t* p = bytes.data();
+    std::size_t n = bytes.size();
+    for (; n >= 8; n -= 8, p += 8) {
+        const std::uint32_t a = c ^ (p[0] | p[1] << 8 | p[2] << 16 | std::uint32_t{p[3]} << 24);
+        c = t[7][a & 0xFF] ^ t[6][(a >> 8) & 0xFF] ^ t[5][(a >> 16) & 0xFF] ^ t[4][a >> 24] ^
+            t[3][p[4]] ^ t[2][p[5]] ^ t[1][p[6]] ^ t[0][p[7]];
+    }
+    for (; n > 0; --n, ++p)
+        c = t[0][(c ^ *p) & 0xFF] ^ (c >> 8);
+    return c ^ 0xFFFFFFFFu;
+}
+
+std::vector<std::uint8_t> CodificaApendice(const THistorico& h) {
+    const std::size_t corpo =
+        TamResumo + h.Eventos.size() * TamEvento + h.Patrimonio.size() * TamBalanco;
+    std::vector<std::uint8_t> b(TamCabecalho + corpo);
+    TEscrita w(b.data());
+    for (char c : Marca)
+        w.U8(static_cast<std::uint8_t>(c));
+    w.U16(Versao);
+    w.U16(0); // flags, none yet
+    w.U32(static_cast<std::uint32_t>(corpo));
+    w.U32(0); // the CRC-32, filled in below
+
+    w.I32(h.Turno);
+    w.U32(h.Segundos);
+    w.U32(static_cast<std::uint32_t>(h.Eventos.size()));
+    w.U32(static_cast<std::uint32_t>(h.Patrimonio.size()));
+    for (const TEvento& ev : h.Eventos) {
+        w.U8(static_cast<std::uint8_t>(ev.Tipo));
+        w.U8(ev.Jogador);
+        w.U8(ev.Outro);
+        w.U8(ev.Posicao);
+        w.I16(ev.A);
+        w.I16(ev.B);
+        w.I32(ev.Valor);
+        w.I32(ev.Turno);
+    }
+    for (const TBalanco& p : h.Patrimonio) {
+        w.I32(p.Turno);
+        for (int j = 1; j <= MaxJogadores; ++j)
+            w.I32(p.Valor[j]);
+    }
+
+    const std::uint32_t crc = Crc32(std::span(b).subspan(TamCabecalho));
+    for (int i = 0; i < 4; ++i)
+        b[12 + i] = static_cast<std::uint8_t>(crc >> (8 * i));
+    return b;
+}
+
+THistorico DecodificaApendice(std::span<const std::uint8_t> bytes) {
+    if (bytes.size() < TamCabecalho + TamResumo) return {};
+    TLeitura cab(bytes.first(TamCabecalho));
+    for (char c : Marca)
+        if (cab.U8() != static_cast<std::uint8_t>(c)) return {};
+    if (cab.U16() != Versao) return {};
+    cab.U16(); // flags: none is defined, so any value reads the same
+    const std::uint32_t corpo = cab.U32();
+    const std::uint32_t crc = cab.U32();
+    if (corpo < TamResumo || corpo > Limite || corpo > bytes.size() - TamCabecalho) return {};
+    const auto dados = bytes.subspan(TamCabecalho, corpo);
+    if (Crc32(dados) != crc) return {};
+
+    TLeitura r(dados);
+    THistorico h;
+    h.Turno = r.I32();
+    h.Segundos = r.U32();
+    const std::uint64_t eventos = r.U32();
+    const std::uint64_t balancos = r.U32();
+    // The counts must fill the length exactly; checked in 64 bits, before
+    // anything is allocated.
+    if (TamResumo + eventos * TamEvento + balancos * TamBalanco != corpo || h.Turno < 0) return {};
+
+    h.Eventos.reserve(eventos);
+    for (std::uint64_t i = 0; i < eventos; ++i) {
+        TEvento ev;
+        ev.Tipo = static_cast<TTipoEvento>(r.U8());
+        ev.Jogador = r.U8();
+        ev.Outro = r.U8();
+        ev.Posicao = r.U8();
+        ev.A = r.I16();
+        ev.B = r.I16();
+        ev.Valor = r.I32();
+        ev.Turno = r.I32();
+        if (!EventoValido(ev)) return {};
+        h.Eventos.push_back(ev);
+    }
+    h.Patrimonio.reserve(balancos);
+    for (std::uint64_t i = 0; i < balancos; ++i) {
+        TBalanco p;
+        p.Turno = r.I32();
+        for (int j = 1; j <= MaxJogadores; ++j)
+            p.Valor[j] = r.I32();
+        if (p.Turno < 0) return {};
+        h.Patrimonio.push_back(p);
+    }
+    return h;
+}

@@ -1,0 +1,324 @@
+// The game kept after every finished step: written as play goes on, offered
+// back at the next start, removed when there is nothing left to continue,
+// and whole after the program is killed at any moment.
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QFileInfo>
+#include <QProcess>
+#include <QTemporaryDir>
+
+#include <csignal>
+#include <random>
+
+#include "Apendice.h"
+#include "Arquivo.h"
+#include "Autosalvo.h"
+#include "Cenario.h"
+#include "DialogoArquivo.h"
+#include "JanelaTeste.h"
+#include "JogoSalvo.h"
+
+namespace {
+using enum TControle;
+
+const QString Continuar = QStringLiteral("Continuar a partida interrompida?");
+
+std::string NoDisco(const QString& caminho) {
+    return QFile::encodeName(caminho).toStdString();
+}
+} // namespace
+
+class Autosalvo : public TJanelaTeste {
+protected:
+    void SetUp() override {
+        QFile::remove(TAutosalvo::Caminho());
+        TJanelaTeste::SetUp();
+        Prepara();
+    }
+    void TearDown() override {
+        TDialogoArquivo::Limpa();
+        TJanelaTeste::TearDown();
+        QFile::remove(TAutosalvo::Caminho());
+    }
+
+    // Messages answered and recorded; the seconds of play stand still so the
+    // file can be compared with the table.
+    void Prepara() {
+        TMensagem::DefineGancho([this](TTipoMensagem, const QString& texto, TBotoes b) {
+            Vistas << texto;
+            return b == TBotoes::OK ? TResposta::OK : Resposta;
+        });
+        Filho<QTimer>(J.get(), "Relogio")->stop();
+    }
+
+    // The program started again: a new window over the same state folder.
+    void NovaJanela() {
+        J.reset();
+        auto sorte = std::make_unique<TAleatorioRoteiro>();
+        Sorte = sorte.get();
+        J = std::make_unique<TPrincipal>(std::move(sorte));
+        Filho<QTimer>(J.get(), "TimerDados")->setInterval(1);
+        Filho<QTimer>(J.get(), "TimerPino")->setInterval(1);
+        J->show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(J.get()));
+        Prepara();
+        Ativa();
+    }
+
+    static bool Existe() { return QFile::exists(TAutosalvo::Caminho()); }
+
+    // The autosave holds exactly the game on the table and its history.
+    void ConfereComAMesa() {
+        J->EsperaAutosalvo();
+        auto lido = LeArquivoJogo(NoDisco(TAutosalvo::Caminho()), Apendice::Limite);
+        ASSERT_TRUE(std::holds_alternative<TArquivoLido>(lido));
+        const auto& arquivo = std::get<TArquivoLido>(lido);
+        EXPECT_EQ(arquivo.Registro, CodificaJogo(J->Jogo().Estado()));
+        EXPECT_EQ(arquivo.Apendice, CodificaApendice(J->Jogo().Historico()));
+    }
+
+    // Ana and Beto each take a step; Ana owns 3.
+    void DoisPassos() {
+        ComecaPartida({"Ana", "Beto"});
+        R.Quando("TComprarForm", Compra);
+        Joga(1, 2);
+        Joga(1, 2); // Beto pays her rent
+        ASSERT_TRUE(R.Terminou());
+    }
+
+    TResposta Resposta = TResposta::Sim;
+    QStringList Vistas;
+    QTemporaryDir Pasta;
+};
+
+TEST_F(Autosalvo, CadaPassoTerminadoFicaGravado) {
+    J->EsperaAutosalvo();
+    EXPECT_FALSE(Existe()) << "nothing before a game";
+
+    ComecaPartida({"Ana", "Beto"});
+    ConfereComAMesa();
+    R.Quando("TComprarForm", Compra);
+    Joga(1, 2); // Ana buys 3
+    ASSERT_EQ(J->Jogo().Estado().Terrenos[3].Dono, 1);
+    ConfereComAMesa();
+    Joga(1, 2); // Beto pays her rent
+    ConfereComAMesa();
+    // A property action is a step too.
+    QTest::mouseClick(J->Tabuleiro(), Qt::LeftButton, {}, PontoDe(3));
+    Acao(BotHipot)->trigger();
+    ASSERT_TRUE(J->Jogo().Estado().Terrenos[3].Hipotecado);
+    ConfereComAMesa();
+}
+
+TEST_F(Autosalvo, ARetomadaPerguntaAntesETrazOJogoDeVolta) {
+    using TBytes = std::vector<std::uint8_t>;
+    // A game under way, with seconds of play and a save in its history.
+    auto partida = [this] {
+        DoisPassos();
+        J->Jogo().ContaTempo(95);
+        TDialogoArquivo::DefineProximasEscolhas({Pasta.filePath(QStringLiteral("p.zel"))});
+        Acao(BotSalvar)->trigger();
+        ASSERT_FALSE(J->Jogo().Historico().Eventos.empty());
+        J->EsperaAutosalvo();
+    };
+    auto deixa = [](const TEstadoJogo& e, const TBytes& depois) {
+        ASSERT_TRUE(QDir().mkpath(QFileInfo(TAutosalvo::Caminho()).absolutePath()));
+        ASSERT_FALSE(GravaArquivoJogo(NoDisco(TAutosalvo::Caminho()), CodificaJogo(e), depois));
+    };
+    const TEstadoJogo ativo =
+        TCenario().EmJogo().Vez(1).Jogador("Ana", 1, 900).Jogador("Bia", 2, 700);
+    struct TCaso {
+        const char* Nome;
+        std::function<void()> Deixa;
+        TResposta Resposta; // to the question, when asked
+        bool Pergunta;
+        bool Retoma;
+        std::uint32_t Segundos = 0; // of play, once back
+    };
+    const TCaso casos[] = {
+        {"sim traz o jogo e o historico", partida, TResposta::Sim, true, true, 95},
+        {"nao apaga", partida, TResposta::Nao, true, false},
+        {"historico estragado traz so o jogo", [&] { deixa(ativo, TBytes(100, 0x5A)); },
+         TResposta::Sim, true, true},
+        {"jogo terminado nao pergunta",
+         [&] {
+             TEstadoJogo fim = ativo;
+             fim.JogoAtivo = false;
+             deixa(fim, {});
+         },
+         TResposta::Sim, false, false},
+        {"arquivo que nao e jogo nao pergunta",
+         [&] {
+             TEstadoJogo lixo = ativo;
+             lixo.NumJogadores = 0;
+             deixa(lixo, {});
+         },
+         TResposta::Sim, false, false},
+    };
+    for (const TCaso& c : casos) {
+        SCOPED_TRACE(c.Nome);
+        NovaJanela();
+        c.Deixa();
+        auto lido = LeArquivoJogo(NoDisco(TAutosalvo::Caminho()), Apendice::Limite);
+        ASSERT_TRUE(std::holds_alternative<TArquivoLido>(lido));
+        const TArquivoLido deixado = std::get<TArquivoLido>(lido);
+
+        NovaJanela();
+        Vistas.clear();
+        Resposta = c.Resposta;
+        J->OfereceRetomada();
+        J->EsperaAutosalvo();
+        EXPECT_EQ(Vistas, c.Pergunta ? QStringList{Continuar} : QStringList{});
+        EXPECT_EQ(J->Jogo().Estado().JogoAtivo, c.Retoma);
+        // Taken back, the file stays until the game ends; refused, it goes.
+        EXPECT_EQ(Existe(), c.Retoma);
+        if (!c.Retoma) continue;
+        TEstadoJogo esperado = std::get<TEstadoJogo>(DecodificaJogo(deixado.Registro));
+        // The details panel shows the logo after a load, as after "Abrir...".
+        esperado.TerrenoMouse = PosNenhuma;
+        EXPECT_EQ(J->Jogo().Estado(), esperado);
+        // The history as the rules take the file's on any table (a damaged
+        // one: as from a file without one).
+        TJanelaFalsa falsa;
+        TAleatorioRoteiro dados;
+        TJogo mesa(falsa, dados);
+        mesa.Iniciar();
+        mesa.CarregaJogo(esperado, DecodificaApendice(deixado.Apendice));
+        EXPECT_EQ(J->Jogo().Historico(), mesa.Historico());
+        EXPECT_EQ(J->Jogo().Historico().Segundos, c.Segundos);
+        ConfereComAMesa();
+    }
+}
+
+TEST_F(Autosalvo, NaoSobraAutosalvoQuandoOJogoAcaba) {
+    // Bia owes more than she has and must give up: Ana wins.
+    const TEstadoJogo divida = TCenario()
+                                   .EmJogo()
+                                   .Jogador({7, 39, 0, 4120, false, false, false, "Ana"})
+                                   .Jogador({2, 24, 0, -35, false, true, true, "Bia"})
+                                   .Vez(2)
+                                   .Devedor(2)
+                                   .Dados(5, 2);
+    const QString arquivo = Pasta.filePath(QStringLiteral("divida.zel"));
+    ASSERT_FALSE(SalvaJogo(NoDisco(arquivo), divida));
+    TDialogoArquivo::DefineProximasEscolhas({arquivo});
+    Acao(MenuAbrir)->trigger();
+    ASSERT_TRUE(J->Jogo().Estado().JogoAtivo);
+    ConfereComAMesa();
+    ASSERT_TRUE(Existe());
+
+    Acao(BotJogar)->trigger(); // "abandonar o jogo?": Sim
+    EsperaParar();
+    ASSERT_FALSE(J->Jogo().Estado().JogoAtivo);
+    J->EsperaAutosalvo();
+    EXPECT_FALSE(Existe());
+}
+
+TEST_F(Autosalvo, FecharAJanelaDecideOQueSobra) {
+    struct TCaso {
+        const char* Nome;
+        TResposta Resposta; // to "Deseja salvar o jogo atual?"
+        QString Arquivo;    // chosen in the save dialog
+        bool Fecha;
+        bool Sobra;
+    };
+    const TCaso casos[] = {
+        {"salvo", TResposta::Sim, Pasta.filePath(QStringLiteral("fim.zel")), true, false},
+        {"nao salvo", TResposta::Nao, {}, true, false},
+        {"cancelado", TResposta::Cancelar, {}, false, true},
+        {"salvar desistido", TResposta::Sim, QString(), false, true},
+    };
+    for (const TCaso& c : casos) {
+        SCOPED_TRACE(c.Nome);
+        NovaJanela();
+        DoisPassos();
+        J->EsperaAutosalvo();
+        ASSERT_TRUE(Existe());
+        Resposta = c.Resposta;
+        TDialogoArquivo::DefineProximasEscolhas({c.Arquivo});
+        EXPECT_EQ(J->close(), c.Fecha);
+        J->EsperaAutosalvo();
+        EXPECT_EQ(Existe(), c.Sobra);
+        if (!c.Arquivo.isEmpty()) {
+            EXPECT_TRUE(QFile::exists(c.Arquivo));
+        }
+        // Nothing more is written once the window has closed.
+        if (c.Fecha) {
+            J->Jogo().ContaTempo(1);
+            J->HistoricoRefeito();
+            QTest::qWait(5);
+            J->EsperaAutosalvo();
+            EXPECT_FALSE(Existe());
+        }
+        TDialogoArquivo::Limpa();
+        QFile::remove(TAutosalvo::Caminho());
+    }
+}
+
+TEST_F(Autosalvo, OTempoSoCorreComJogoEmAndamento) {
+    auto* relogio = Filho<QTimer>(J.get(), "Relogio");
+    relogio->setInterval(1);
+    relogio->start();
+    QTest::qWait(30);
+    EXPECT_EQ(J->Jogo().Historico().Segundos, 0u);
+    ComecaPartida({"Ana", "Beto"});
+    const std::uint32_t antes = J->Jogo().Historico().Segundos;
+    QTest::qWait(30);
+    EXPECT_GT(J->Jogo().Historico().Segundos, antes);
+}
+
+// kill -9 while a game plays, at several moments: the file left behind is
+// always a whole game and its whole history, never older than the last step
+// the program reported written.
+TEST_F(Autosalvo, DepoisDeUmKillOJogoVoltaComoNoUltimoPassoTerminado) {
+    struct TCaso {
+        int Passos; // reported before the kill
+        int Demora; // milliseconds more, into the next step
+    };
+    const TCaso casos[] = {{1, 0}, {2, 3}, {4, 1}, {7, 9}, {12, 0}, {15, 17}};
+    for (const TCaso& c : casos) {
+        SCOPED_TRACE(c.Passos);
+        QTemporaryDir estado;
+        QProcessEnvironment ambiente = QProcessEnvironment::systemEnvironment();
+        ambiente.insert(QStringLiteral("XDG_STATE_HOME"), estado.filePath(QStringLiteral("e")));
+        ambiente.insert(QStringLiteral("XDG_CONFIG_HOME"), estado.filePath(QStringLiteral("c")));
+        QProcess partida;
+        partida.setProcessEnvironment(ambiente);
+        partida.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+        partida.start(QStringLiteral(ZELMORA_PARTIDA_SEM_FIM), {QString::number(c.Passos)});
+        ASSERT_TRUE(partida.waitForStarted());
+
+        QStringList gravados;
+        QElapsedTimer relogio;
+        relogio.start();
+        while (gravados.size() < c.Passos && relogio.elapsed() < 60000) {
+            if (!partida.canReadLine()) partida.waitForReadyRead(100);
+            while (partida.canReadLine()) {
+                const QString linha = QString::fromLatin1(partida.readLine()).trimmed();
+                if (linha.startsWith(QStringLiteral("gravado "))) gravados << linha.mid(8);
+            }
+        }
+        ASSERT_EQ(gravados.size(), c.Passos);
+        QTest::qSleep(c.Demora);
+        partida.kill(); // SIGKILL
+        ASSERT_TRUE(partida.waitForFinished());
+        EXPECT_EQ(partida.exitStatus(), QProcess::CrashExit);
+
+        const QString caminho = estado.filePath(QStringLiteral("e/zelmora/autosalvo.zel"));
+        auto lido = LeArquivoJogo(NoDisco(caminho), Apendice::Limite);
+        ASSERT_TRUE(std::holds_alternative<TArquivoLido>(lido));
+        const TArquivoLido& arquivo = std::get<TArquivoLido>(lido);
+        const TJogoLido jogo = DecodificaJogo(arquivo.Registro);
+        ASSERT_TRUE(std::holds_alternative<TEstadoJogo>(jogo));
+        EXPECT_TRUE(std::get<TEstadoJogo>(jogo).JogoAtivo);
+        // The appendix is whole: it reads back to the very same bytes.
+        EXPECT_EQ(CodificaApendice(DecodificaApendice(arquivo.Apendice)), arquivo.Apendice);
+        // The last step reported, or a newer one: never an older one.
+        std::vector<std::uint8_t> bytes(arquivo.Registro.begin(), arquivo.Registro.end());
+        bytes.insert(bytes.end(), arquivo.Apendice.begin(), arquivo.Apendice.end());
+        const QString crc = QStringLiteral("%1").arg(Crc32(bytes), 8, 16, QLatin1Char('0'));
+        const auto antigos = gravados.mid(0, gravados.size() - 1);
+        EXPECT_TRUE(crc == gravados.back() || !antigos.contains(crc)) << crc.toStdString();
+    }
+}
