@@ -162,6 +162,11 @@ void TJogo::FechaTurno() {
     ++H.Turno;
 }
 
+void TJogo::NotaRegras() {
+    H.Regras = RegrasConhecidas | (E.OpcaoDuplas ? RegraDuplas : 0) |
+               (E.Opcao3Duplas ? RegraTresDuplas : 0) | (E.OpcaoInicio400 ? RegraInicio400 : 0);
+}
+
 void TJogo::ContaTempo(std::uint32_t segundos) {
     H.Segundos += segundos;
 }

@@ -66,11 +66,21 @@ struct TBalanco {
     bool operator==(const TBalanco&) const = default;
 };
 
+// The three rule options the 448-byte record leaves out, as bits of
+// THistorico::Regras; RegrasConhecidas is set once a game has noted them.
+enum TRegra : std::uint8_t {
+    RegraDuplas = 1,
+    RegraTresDuplas = 2,
+    RegraInicio400 = 4,
+    RegrasConhecidas = 0x80
+};
+
 struct THistorico {
     std::vector<TEvento> Eventos;
     std::vector<TBalanco> Patrimonio;
     std::int32_t Turno = 0;     // turns begun so far
     std::uint32_t Segundos = 0; // time played
+    std::uint8_t Regras = 0;    // TRegra bits: a game opened plays on by its own rules
     bool operator==(const THistorico&) const = default;
 };
 

@@ -163,6 +163,8 @@ private:
     // Historico.cpp: the event stream, and the net worth when a turn ends.
     void Registra(TEvento ev);
     void FechaTurno();
+    // The options the record leaves out, noted in the history.
+    void NotaRegras();
 
     // JogoDesfazer.cpp. What an undoable action changed: the players, the
     // squares and the debt before and after it, the commands before it, and

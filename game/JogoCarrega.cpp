@@ -17,6 +17,15 @@ void TJogo::CarregaJogo(const TEstadoJogo& salvo, const THistorico& historico) {
     // The history as the file kept it (empty for a file without one).
     H = historico;
     if (H.Turno < 1) H.Turno = 1;
+    // The options the record leaves out come from the history when it kept
+    // them; otherwise the game goes on with those on the table, from now on
+    // noted.
+    if (H.Regras & RegrasConhecidas) {
+        E.OpcaoDuplas = H.Regras & RegraDuplas;
+        E.Opcao3Duplas = H.Regras & RegraTresDuplas;
+        E.OpcaoInicio400 = H.Regras & RegraInicio400;
+    }
+    NotaRegras();
     Janela.HistoricoRefeito();
     EsqueceDesfazer();
 

@@ -131,6 +131,7 @@ void TJogo::NovoJogo() {
         Janela.PosicionaPino(j.Cor, 0);
         Janela.MostraPino(j.Cor, true);
     }
+    NotaRegras();
     Registra({.Tipo = TTipoEvento::NovoJogo});
     MudaAtual();
 }

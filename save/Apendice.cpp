@@ -104,6 +104,7 @@ std::vector<std::uint8_t> CodificaApendice(const THistorico& h) {
 
     w.I32(h.Turno);
     w.U32(h.Segundos);
+    w.U32(h.Regras);
     w.U32(static_cast<std::uint32_t>(h.Eventos.size()));
     w.U32(static_cast<std::uint32_t>(h.Patrimonio.size()));
     for (const TEvento& ev : h.Eventos) {
@@ -145,6 +146,11 @@ THistorico DecodificaApendice(std::span<const std::uint8_t> bytes) {
     THistorico h;
     h.Turno = r.I32();
     h.Segundos = r.U32();
+    const std::uint32_t regras = r.U32();
+    if ((regras &
+         ~std::uint32_t{RegraDuplas | RegraTresDuplas | RegraInicio400 | RegrasConhecidas}) != 0)
+        return {};
+    h.Regras = static_cast<std::uint8_t>(regras);
     const std::uint64_t eventos = r.U32();
     const std::uint64_t balancos = r.U32();
     // The counts must fill the length exactly; checked in 64 bits, before

@@ -16,7 +16,7 @@ namespace Apendice {
 constexpr std::string_view Marca = "ZMH\x1A"; // the first four bytes
 constexpr std::uint16_t Versao = 1;
 constexpr std::size_t TamCabecalho = 16; // Marca, version, flags, length, CRC-32
-constexpr std::size_t TamResumo = 16;    // Turno, Segundos and the two counts
+constexpr std::size_t TamResumo = 20;    // Turno, Segundos, Regras and the two counts
 constexpr std::size_t TamEvento = 16;
 constexpr std::size_t TamBalanco = 4 + 4 * MaxJogadores; // turn, players 1..8
 // The most a file may carry after its record; anything longer is refused

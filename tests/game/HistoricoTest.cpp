@@ -449,7 +449,9 @@ TEST_F(Historico, RecomecaComOsMesmosJogadoresEUmHistoricoNovo) {
 }
 
 TEST_F(Historico, JogoAbertoTrazSeuHistoricoEContinuaAContagem) {
-    Comeca({"Ana", "Bia"}, SemOpcoes);
+    TNovoJogo duplas = SemOpcoes;
+    duplas.OpcaoDuplas = true;
+    Comeca({"Ana", "Bia"}, duplas);
     Jogada(1, 2);
     Jogada(1, 2);
     const THistorico guardado = jogo.Historico();
@@ -463,8 +465,12 @@ TEST_F(Historico, JogoAbertoTrazSeuHistoricoEContinuaAContagem) {
     EXPECT_EQ(h.Patrimonio, guardado.Patrimonio);
     ASSERT_EQ(h.Eventos.size(), guardado.Eventos.size() + 1);
     EXPECT_EQ(h.Eventos.back().Tipo, T::Aberto);
+    // The options the 448 bytes leave out came with the history.
+    EXPECT_TRUE(e.OpcaoDuplas);
     // Without a history, the count starts at the first turn.
+    e.OpcaoDuplas = false;
     jogo.CarregaJogo(salvo);
+    EXPECT_FALSE(e.OpcaoDuplas); // as on the table
     EXPECT_EQ(jogo.Historico().Turno, 1);
     EXPECT_EQ(Tipos(jogo.Historico(), 0), std::vector<T>{T::Aberto});
 }

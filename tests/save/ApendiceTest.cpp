@@ -81,6 +81,7 @@ TEST(Apendice, BytesEmLittleEndianComoODocumentoDiz) {
     THistorico h;
     h.Turno = 0x01020304;
     h.Segundos = 0x0A0B0C0D;
+    h.Regras = RegrasConhecidas | RegraInicio400;
     h.Eventos.push_back({.Tipo = TTipoEvento::Aluguel,
                          .Jogador = 2,
                          .Outro = 3,
@@ -90,13 +91,16 @@ TEST(Apendice, BytesEmLittleEndianComoODocumentoDiz) {
                          .Valor = 0x11223344,
                          .Turno = 7});
     const TBytes b = CodificaApendice(h);
-    const TBytes esperado = {'Z',   'M',   'H',   0x1A,  1,    0,    0,    0,    32,
-                             0,     0,     0,            // mark, version 1, flags, length 16 + 16
+    // clang-format off
+    const TBytes esperado = {'Z',   'M',   'H',   0x1A,  1,    0,    0,    0,    36,
+                             0,     0,     0,            // mark, version 1, flags, length 20 + 16
                              b[12], b[13], b[14], b[15], // the CRC-32, checked below
-                             4,     3,     2,     1,     0x0D, 0x0C, 0x0B, 0x0A, 1,
-                             0,     0,     0,     0,     0,    0,    0, // Turno, Segundos, 1, 0
+                             4,     3,     2,     1,     0x0D, 0x0C, 0x0B, 0x0A, // Turno, Segundos
+                             0x84,  0,     0,     0,     // Regras
+                             1,     0,     0,     0,     0,    0,    0,    0,    // 1 event, 0 points
                              5,     2,     3,     39,    0xFE, 0xFF, 2,    1,    0x44,
                              0x33,  0x22,  0x11,  7,     0,    0,    0};
+    // clang-format on
     EXPECT_EQ(b, esperado);
     const std::uint32_t crc = b[12] | b[13] << 8 | b[14] << 16 | std::uint32_t{b[15]} << 24;
     EXPECT_EQ(crc, Crc32(std::span(b).subspan(16)));
@@ -136,13 +140,13 @@ TEST(Apendice, QualquerDanoDaUmHistoricoVazio) {
         {"soma de verificacao errada", [](TBytes& b) { b[Evento(2) + 4] ^= 1; }},
         {"um evento a mais na contagem",
          [](TBytes& b) {
-             PoeU32(b, 24, b[24] + 1u);
+             PoeU32(b, 28, b[28] + 1u);
              Resela(b);
          }},
         {"contagem absurda que da a volta em 32 bits",
          [](TBytes& b) {
-             // 16 + n * 16 wraps to the true length in 32 bits, never in 64.
-             PoeU32(b, 24, b[24] + (1u << 28));
+             // 20 + n * 16 wraps to the true length in 32 bits, never in 64.
+             PoeU32(b, 28, b[28] + (1u << 28));
              Resela(b);
          }},
         {"evento de tipo zero",

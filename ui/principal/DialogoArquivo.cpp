@@ -1,9 +1,9 @@
 #include "DialogoArquivo.h"
 
+#include "Ajustes.h"
 #include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
-#include "Ajustes.h"
 #include <QStandardPaths>
 
 #include "Mensagem.h"

@@ -3,11 +3,11 @@
 // notes there instead of a message box.
 #include "Main.h"
 
+#include "Ajustes.h"
 #include <QAction>
 #include <QApplication>
 #include <QLabel>
 #include <QScreen>
-#include "Ajustes.h"
 #include <QTimer>
 
 #include "FimDeJogo.h"
@@ -20,7 +20,6 @@ constexpr auto ChaveAvisos = "Jogo/AvisosNoHistorico";
 QString Texto(const std::string& s) {
     return QString::fromStdString(s);
 }
-
 
 } // namespace
 

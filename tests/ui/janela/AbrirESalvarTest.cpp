@@ -6,8 +6,8 @@
 #include <QFile>
 #include <QFileDialog>
 #include <QFileInfo>
-#include <QPainter>
 #include <QMenu>
+#include <QPainter>
 #include <QSettings>
 #include <QTemporaryDir>
 

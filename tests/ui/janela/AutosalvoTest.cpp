@@ -177,6 +177,13 @@ TEST_F(Autosalvo, ARetomadaPerguntaAntesETrazOJogoDeVolta) {
         TEstadoJogo esperado = std::get<TEstadoJogo>(DecodificaJogo(deixado.Registro));
         // The details panel shows the logo after a load, as after "Abrir...".
         esperado.TerrenoMouse = PosNenhuma;
+        // The options the record leaves out come back from the history.
+        const THistorico guardado = DecodificaApendice(deixado.Apendice);
+        if (guardado.Regras & RegrasConhecidas) {
+            esperado.OpcaoDuplas = guardado.Regras & RegraDuplas;
+            esperado.Opcao3Duplas = guardado.Regras & RegraTresDuplas;
+            esperado.OpcaoInicio400 = guardado.Regras & RegraInicio400;
+        }
         EXPECT_EQ(J->Jogo().Estado(), esperado);
         // The history as the rules take the file's on any table (a damaged
         // one: as from a file without one).

@@ -2,11 +2,11 @@
 // the game, the status bar's line, the end-of-game window waiting for the
 // winner's box, and the option that sends the landing's notes to the
 // history. (The end-of-game window closes the whole game in FimDeJogoTest.cpp.)
+#include "Ajustes.h"
 #include <QLineSeries>
 #include <QListView>
 #include <QMenu>
 #include <QMessageBox>
-#include "Ajustes.h"
 
 #include "FimDeJogo.h"
 #include "Grafico.h"
