@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Plays a short scripted game through the real main window and saves its
-# picture as docs/partida.png (the README's screenshot). Builds what is
+# picture as docs/partida.png, and its history window as docs/historico.png
+# (the README's screenshots). Builds what is
 # missing first. ZELMORA_BUILD chooses the build folder (default: build).
 # (The program's other mode, zelmora-captura --dialogos <folder>, saves the
 # main window and every dialog, to compare them before and after a change.)
@@ -18,3 +19,7 @@ trap 'rm -rf "$runtime"' EXIT
 # No screen needed: the window is drawn offscreen and grabbed.
 XDG_RUNTIME_DIR="$runtime" QT_QPA_PLATFORM=offscreen \
   "$build/tools/captura/zelmora-captura" docs/partida.png
+# The history window of the same game, for the README too.
+XDG_RUNTIME_DIR="$runtime" QT_QPA_PLATFORM=offscreen \
+  "$build/tools/captura/zelmora-captura" --dialogos "$runtime/janelas" >/dev/null
+cp "$runtime/janelas/06-historico.png" docs/historico.png
