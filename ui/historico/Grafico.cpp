@@ -82,7 +82,10 @@ TGrafico::TGrafico(const THistorico& historico, const TEstadoJogo& estado, QWidg
     }
     grafico->addAxis(EixoX, Qt::AlignBottom);
     grafico->addAxis(EixoY, Qt::AlignLeft);
+    // The view hands back, not deletes, the chart it made for itself.
+    QChart* vazio = chart();
     setChart(grafico);
+    delete vazio;
     Refaz();
 }
 
