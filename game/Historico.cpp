@@ -18,15 +18,19 @@ std::string Casa(int q) {
     return q >= 0 && q < NumPosicoes ? std::string(Posicoes[q].Nome) : "?";
 }
 
-// The card as one line: its line breaks become blanks.
+// The card as one line, "Sorte: story and amount.": its line breaks become
+// blanks, and it ends with a full stop.
 std::string CartaEmLinha(int k) {
     if (k < 1 || k > NumCartas) return "?";
-    std::string t(Cartas[k]);
-    std::string r;
-    for (std::size_t i = 0; i < t.size(); ++i) {
-        if (t[i] == '\r') continue;
-        r += t[i] == '\n' ? ' ' : t[i];
+    const std::string_view carta = Cartas[k];
+    const std::size_t espaco = carta.find(' ');
+    const std::string_view titulo = carta.substr(0, espaco);
+    std::string r = titulo == "SORTE" ? "Sorte: " : titulo == "REVÉS" ? "Revés: " : "";
+    for (char c : carta.substr(espaco + 1)) {
+        if (c == '\r') continue;
+        r += c == '\n' ? ' ' : c;
     }
+    if (!r.empty() && r.back() != '.' && r.back() != '!' && r.back() != '?') r += '.';
     return r;
 }
 
@@ -90,7 +94,7 @@ std::string TextoEvento(const TEvento& ev, const TEstadoJogo& e) {
     case T::ParadaLivre:
         return quem + " recebeu " + valor + " da Parada Livre.";
     case T::Carta:
-        return quem + " tirou Sorte ou Revés: " + CartaEmLinha(ev.A);
+        return quem + " tirou " + CartaEmLinha(ev.A);
     case T::Compra:
         return quem + " comprou " + casa + " por " + valor + ".";
     case T::Venda:

@@ -66,8 +66,8 @@ TEST_F(Historico, CadaPassoRegistraSeusEventosComOTexto) {
                         while (m.jogo.TimerDadosLigado()) m.jogo.TimerDadosTimer();
                         m.Anda(); },
          {T::Dados, T::Salario, T::Movimento, T::Carta},
-         "Ana tirou Sorte ou Revés: SORTE Você e seus amigos acertaram os placares da loteria "
-         "esportiva da semana. Receba R$ 20,00"},
+         "Ana tirou Sorte: Você e seus amigos acertaram os placares da loteria "
+         "esportiva da semana. Receba R$ 20,00."},
         {"va para a prisao", nada, em(27), rola(1, 2), {T::Dados, T::Movimento, T::Prisao},
          "Ana foi para a prisão."},
         {"tres duplas", duplas, [](TMesa& m) { m.J(1).ContDuplas = 2; }, rola(1, 1),

@@ -102,7 +102,7 @@ TFimDeJogoJanela::TFimDeJogoJanela(const THistorico& historico, const TEstadoJog
                                   Texto(std::string(Posicoes[a.Posicao].Nome)))
                        : QStringLiteral("nenhum aluguel foi pago"),
            "MaiorAluguel");
-    figura(QStringLiteral("Casa mais lucrativa:"),
+    figura(QStringLiteral("Terreno mais lucrativo:"),
            R.CasaMaisLucrativa != PosNenhuma
                ? QStringLiteral("%1, com %2 em aluguéis")
                      .arg(Texto(std::string(Posicoes[R.CasaMaisLucrativa].Nome)),

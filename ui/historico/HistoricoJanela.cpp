@@ -24,6 +24,13 @@ constexpr int Espaco = 6;    // between the columns
 // A row: "Turno 12" in grey, the player's mark, and the event's line
 // wrapped to the list's width. The heights are kept, since a long game has
 // thousands of rows and the list asks for every one on each layout.
+// The line as drawn: an amount never breaks after its "R$".
+QString Desenhada(const QModelIndex& indice) {
+    QString texto = indice.data().toString();
+    texto.replace(QStringLiteral("R$ "), QStringLiteral("R$\u00A0"));
+    return texto;
+}
+
 class TDesenhoEvento : public QStyledItemDelegate {
 public:
     explicit TDesenhoEvento(QListView* lista) : QStyledItemDelegate(lista), Lista(lista) {}
@@ -40,7 +47,7 @@ public:
         if (linha < Alturas.size() && Alturas[linha] > 0)
             return {Lista->viewport()->width(), Alturas[linha]};
         const QRect r = opcao.fontMetrics.boundingRect(QRect(0, 0, largura, 100000),
-                                                       Qt::TextWordWrap, indice.data().toString());
+                                                       Qt::TextWordWrap, Desenhada(indice));
         const int altura = std::max(r.height(), opcao.fontMetrics.height()) + 2 * Margem;
         if (Alturas.size() <= linha) Alturas.resize(linha + 1, 0);
         Alturas[linha] = altura;
@@ -75,7 +82,7 @@ public:
         const int xTexto = xMarca + LadoMarca + Espaco;
         p->setPen(pal.color(selecionada ? QPalette::HighlightedText : QPalette::Text));
         p->drawText(QRect(xTexto, r.top(), r.right() - xTexto + 1, r.height()),
-                    Qt::TextWordWrap | Qt::AlignLeft | Qt::AlignTop, indice.data().toString());
+                    Qt::TextWordWrap | Qt::AlignLeft | Qt::AlignTop, Desenhada(indice));
         p->restore();
     }
 

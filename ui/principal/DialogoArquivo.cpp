@@ -16,6 +16,8 @@ QString UltimaPasta() {
     QString pasta = Ajustes().value(QStringLiteral("UltimaPasta")).toString();
     if (pasta.isEmpty() || !QFileInfo(pasta).isDir())
         pasta = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    // A folder that does not exist would be taken for a file's name.
+    if (!QFileInfo(pasta).isDir()) pasta = QDir::homePath();
     return pasta;
 }
 

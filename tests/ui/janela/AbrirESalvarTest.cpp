@@ -14,6 +14,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include "Ajustes.h"
 #include "Apendice.h"
 #include "Arquivo.h"
 #include "Cenario.h"
@@ -664,4 +665,27 @@ TEST_F(AbrirESalvar, OsDialogosComecamNosDocumentosEDepoisNaUltimaPasta) {
     QFile::remove(config + QStringLiteral("/user-dirs.dirs"));
     EXPECT_EQ(pastas, (QStringList{QDir(documentos).canonicalPath(),
                                    QDir(Caminho(QStringLiteral("sub"))).canonicalPath()}));
+}
+
+TEST_F(AbrirESalvar, SemPastaDeDocumentosODialogoComecaNaPastaPessoal) {
+    Ajustes().clear();
+    // A documents folder the desktop names but that was never made: the
+    // dialog would take its name for the file's.
+    const QString config = QString::fromLocal8Bit(qgetenv("XDG_CONFIG_HOME"));
+    ASSERT_FALSE(config.isEmpty());
+    ASSERT_TRUE(QDir().mkpath(config));
+    QFile dirs(config + QStringLiteral("/user-dirs.dirs"));
+    ASSERT_TRUE(dirs.open(QIODevice::WriteOnly));
+    dirs.write("XDG_DOCUMENTS_DIR=\"" + QFile::encodeName(Caminho(QStringLiteral("Nenhuma"))) +
+               "\"\n");
+    dirs.close();
+    QString pasta;
+    R.Quando("QFileDialog", [&pasta](QWidget* w) {
+        pasta = QDir(static_cast<QFileDialog*>(w)->directory()).canonicalPath();
+        static_cast<QDialog*>(w)->reject();
+    });
+    Acao(MenuAbrir)->trigger();
+    ASSERT_TRUE(R.Terminou());
+    QFile::remove(config + QStringLiteral("/user-dirs.dirs"));
+    EXPECT_EQ(pasta, QDir(QDir::homePath()).canonicalPath());
 }
