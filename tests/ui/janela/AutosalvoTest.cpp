@@ -55,13 +55,7 @@ protected:
     // The program started again: a new window over the same state folder.
     void NovaJanela() {
         J.reset();
-        auto sorte = std::make_unique<TAleatorioRoteiro>();
-        Sorte = sorte.get();
-        J = std::make_unique<TPrincipal>(std::move(sorte));
-        Filho<QTimer>(J.get(), "TimerDados")->setInterval(1);
-        Filho<QTimer>(J.get(), "TimerPino")->setInterval(1);
-        J->show();
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(J.get()));
+        AbreJanela();
         Prepara();
         Ativa();
     }

@@ -107,12 +107,8 @@ inline QPoint PontoDe(int sq) {
 
 class TJanelaTeste : public ::testing::Test {
 protected:
-    void SetUp() override {
-        TMensagem::Limpa();
-        // Every message is answered at once: OK, or Sim to a question.
-        TMensagem::DefineGancho([](TTipoMensagem, const QString&, TBotoes botoes) {
-            return botoes == TBotoes::OK ? TResposta::OK : TResposta::Sim;
-        });
+    // A new main window on scripted dice, its timers fast, shown.
+    void AbreJanela() {
         auto sorte = std::make_unique<TAleatorioRoteiro>();
         Sorte = sorte.get();
         J = std::make_unique<TPrincipal>(std::move(sorte));
@@ -120,6 +116,15 @@ protected:
         Filho<QTimer>(J.get(), "TimerPino")->setInterval(1);
         J->show();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(J.get()));
+    }
+
+    void SetUp() override {
+        TMensagem::Limpa();
+        // Every message is answered at once: OK, or Sim to a question.
+        TMensagem::DefineGancho([](TTipoMensagem, const QString&, TBotoes botoes) {
+            return botoes == TBotoes::OK ? TResposta::OK : TResposta::Sim;
+        });
+        AbreJanela();
         Ativa();
     }
 
