@@ -139,6 +139,7 @@ TPrincipal::TPrincipal(std::unique_ptr<IAleatorio> aleatorio, QWidget* pai)
     TimerPinoT = new QTimer(this);
     TimerPinoT->setObjectName(QStringLiteral("TimerPino"));
     TimerPinoT->setInterval(300);
+    AplicaRitmo();
     Sons = new TSons(this);
 
     // The rules may call back into the window as soon as they exist, so they
@@ -250,6 +251,7 @@ void TPrincipal::CriaComandos() {
     MenuAvisos->setCheckable(true);
     MenuAvisos->setChecked(AvisosGuardados());
     connect(MenuAvisos, &QAction::toggled, this, &TPrincipal::AvisosNoHistoricoClick);
+    CriaPreferencias(jogo);
     jogo->addSeparator()->setObjectName(QStringLiteral("N4"));
     MenuSair = jogo->addAction(QStringLiteral("&Sair"));
     MenuSair->setObjectName(QStringLiteral("MenuSair"));

@@ -94,6 +94,8 @@ public:
     void AvisosNoHistoricoClick(bool ligado);
     QAction* AcaoHistorico() const { return MenuHistorico; }
     QAction* AcaoAvisos() const { return MenuAvisos; }
+    QAction* AcaoSom() const { return MenuSom; }
+    QMenu* Ritmos() const { return MenuRitmo; }
     // The history window once opened, the end-of-game window once shown.
     THistoricoJanela* JanelaHistorico() const { return HistoricoForm; }
     TFimDeJogoJanela* JanelaFimDeJogo() const { return FimDeJogoForm; }
@@ -191,6 +193,10 @@ private:
     // A balance may have been added to the history without an event.
     void BalancoNovo();
     static bool AvisosGuardados();
+    // MainPreferencias.cpp: sound on or off and the pace of the dice and
+    // the pawns, in the Jogo menu and kept in the settings.
+    void CriaPreferencias(QMenu* jogo);
+    void AplicaRitmo();
     void AbreRecente(const QString& caminho);
     void AtualizaRecentes();
     // The game on the table is the one in this file (empty: in none).
@@ -220,6 +226,8 @@ private:
     QAction* MenuAbout = nullptr;
     QAction* MenuHistorico = nullptr;
     QAction* MenuAvisos = nullptr;
+    QAction* MenuSom = nullptr;
+    QMenu* MenuRitmo = nullptr;
     QToolBar* Barra = nullptr;
     QMenu* MenuRecentes = nullptr;
 

@@ -101,6 +101,7 @@ void TPrincipal::TimerPino(bool ligado) {
 }
 
 void TPrincipal::Som(TSom som) {
+    if (!MenuSom->isChecked()) return;
     Sons->Toca(som);
 }
 
