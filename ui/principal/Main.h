@@ -197,6 +197,8 @@ private:
     // the pawns, in the Jogo menu and kept in the settings.
     void CriaPreferencias(QMenu* jogo);
     void AplicaRitmo();
+    // MainJanela.cpp: a money display as a screen reader says it, "Ana, R$ 2.500,00".
+    QString NomeVisor(int jogador, const QString& valor) const;
     void AbreRecente(const QString& caminho);
     void AtualizaRecentes();
     // The game on the table is the one in this file (empty: in none).

@@ -19,6 +19,7 @@
 #include "NewGame.h"
 #include "Som.h"
 #include "SorteRev.h"
+#include "Texto.h"
 #include "Vender.h"
 #include "Visor.h"
 
@@ -120,6 +121,8 @@ void TPrincipal::PinoNaFrente(int cor) {
 
 void TPrincipal::NomeJogador(int jogador, const std::string& nome) {
     NomesJog.at(jogador)->DefineNome(Texto(nome));
+    // What a screen reader says of the box: the player's name.
+    NomesJog.at(jogador)->setAccessibleName(Texto(nome));
     AtualizaDetalhes();
 }
 
@@ -142,12 +145,19 @@ void TPrincipal::IconeJogador(int jogador, int cor) {
 
 void TPrincipal::VisorBranco(int jogador) {
     PontosJog.at(jogador)->setPixmap(QPixmap::fromImage(VisorVazio));
+    PontosJog.at(jogador)->setAccessibleName({});
+}
+
+QString TPrincipal::NomeVisor(int jogador, const QString& valor) const {
+    return Texto(Estado().Jogadores.at(static_cast<std::size_t>(jogador)).Nome) +
+           QStringLiteral(", ") + valor;
 }
 
 void TPrincipal::Visor(int jogador, int valor) {
     QImage visor;
     DesenhaValor(visor, VisorVazio, valor);
     PontosJog.at(jogador)->setPixmap(QPixmap::fromImage(visor));
+    PontosJog.at(jogador)->setAccessibleName(NomeVisor(jogador, Texto(Moeda(valor))));
     // Money paid into the Parada Livre pot moves with a player's money.
     AtualizaDetalhes();
     PedeAutosalvo();
@@ -157,6 +167,7 @@ void TPrincipal::VisorFaliu(int jogador) {
     QImage visor;
     DesenhaFaliu(visor, VisorVazio);
     PontosJog.at(jogador)->setPixmap(QPixmap::fromImage(visor));
+    PontosJog.at(jogador)->setAccessibleName(NomeVisor(jogador, QStringLiteral("FALIU")));
     // A bankruptcy returns squares to the bank or ends the game.
     AtualizaDetalhes();
 }
@@ -167,6 +178,7 @@ void TPrincipal::MostraDados(int dado1, int dado2) {
         const TPips pips = PipsVisiveis(valores[d]);
         for (int k = 0; k < NumPips; ++k)
             Bolas[d][k]->setVisible(PipVisivel(pips, k + 1));
+        Dados[d]->setAccessibleName(QStringLiteral("Dado %1: %2").arg(d + 1).arg(valores[d]));
     }
 }
 
