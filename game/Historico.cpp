@@ -25,11 +25,10 @@ std::string CartaEmLinha(int k) {
     const std::string_view carta = Cartas[k];
     const std::size_t espaco = carta.find(' ');
     const std::string_view titulo = carta.substr(0, espaco);
-    std::string r = titulo == "SORTE" ? "Sorte: " : titulo == "REVÉS" ? "Revés: " : "";
-    for (char c : carta.substr(espaco + 1)) {
-        if (c == '\r') continue;
-        r += c == '\n' ? ' ' : c;
-    }
+    std::string r = (titulo == "SORTE"   ? "Sorte: "
+                     : titulo == "REVÉS" ? "Revés: "
+                                         : "") +
+                    EmLinha(carta.substr(espaco + 1));
     if (!r.empty() && r.back() != '.' && r.back() != '!' && r.back() != '?') r += '.';
     return r;
 }

@@ -12,12 +12,7 @@ void TJogo::AvisaChegada(const std::string& texto) {
         Avisa(Info, texto);
         return;
     }
-    std::string linha;
-    for (char c : texto) {
-        if (c == '\r') continue;
-        linha += c == '\n' ? ' ' : c;
-    }
-    Janela.Nota(linha);
+    Janela.Nota(EmLinha(texto));
 }
 
 void TJogo::TestaPos(int posicao) {

@@ -22,6 +22,15 @@ std::string TrocaLetra(std::string texto, std::string_view de, std::string_view 
     return texto;
 }
 
+std::string EmLinha(std::string_view texto) {
+    std::string r;
+    for (char c : texto) {
+        if (c == '\r') continue;
+        r += c == '\n' ? ' ' : c;
+    }
+    return r;
+}
+
 std::string Maiusc(std::string_view texto) {
     std::string r(texto);
     for (char& c : r)
