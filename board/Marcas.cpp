@@ -18,15 +18,29 @@ TLado LadoDe(int q) {
 
 constexpr QRgb Fundo = RgbQt(CorTabuleiro);
 
-QImage CarregaPeca(const char* nome) {
-    return ImagemArte(QLatin1String(nome)).convertToFormat(QImage::Format_RGB32);
+QImage CarregaPeca(const char* nome, qreal escala) {
+    return ImagemArte(QLatin1String(nome), escala).convertToFormat(QImage::Format_RGB32);
+}
+
+void Preenche(QImage& tab, const QRect& r, QRgb cor, qreal escala) {
+    PreencheRetangulo(tab, AreaEscalada(r, escala), cor);
+}
+
+void Copia(QImage& tab, const QImage& peca, int x, int y, qreal escala) {
+    const QRect area = AreaEscalada(QRect(x, y, 1, 1), escala);
+    CopiaImagem(tab, peca, area.x(), area.y());
 }
 
 } // namespace
 
-TPecasTabuleiro CarregaPecas() {
-    return {CarregaPeca("Casa"),  CarregaPeca("Hotel"), CarregaPeca("Hotel2"),
-            CarregaPeca("DonoH"), CarregaPeca("DonoV"), CarregaPeca("HipoTab")};
+TPecasTabuleiro CarregaPecas(qreal escala) {
+    return {CarregaPeca("Casa", escala),
+            CarregaPeca("Hotel", escala),
+            CarregaPeca("Hotel2", escala),
+            CarregaPeca("DonoH", escala),
+            CarregaPeca("DonoV", escala),
+            CarregaPeca("HipoTab", escala),
+            escala};
 }
 
 namespace {
@@ -64,25 +78,26 @@ void DesenhaDono(QImage& tab, const TPecasTabuleiro& pecas, int q, TColor cor) {
     const auto area = AreaDono(q);
     if (!area) return;
     const bool linha = LadoDe(q) == TLado::Linha;
-    CopiaImagem(tab, linha ? pecas.DonoH : pecas.DonoV, area->x(), area->y());
+    Copia(tab, linha ? pecas.DonoH : pecas.DonoV, area->x(), area->y(), pecas.Escala);
     // The bar in the owner's colour, inside the frame's white band.
-    PreencheRetangulo(tab, linha ? area->adjusted(1, 3, -1, -2) : area->adjusted(3, 1, -2, -1),
-                      CorQt(cor).rgb());
+    Preenche(tab, linha ? area->adjusted(1, 3, -1, -2) : area->adjusted(3, 1, -2, -1),
+             CorQt(cor).rgb(), pecas.Escala);
 }
 
-void ApagaDono(QImage& tab, int q) {
-    if (const auto area = AreaDono(q)) PreencheRetangulo(tab, *area, Fundo);
+void ApagaDono(QImage& tab, int q, qreal escala) {
+    if (const auto area = AreaDono(q)) Preenche(tab, *area, Fundo, escala);
 }
 
 void DesenhaHipoteca(QImage& tab, const TPecasTabuleiro& pecas, int q) {
-    if (const auto area = AreaHipoteca(q)) CopiaImagem(tab, pecas.HipoTab, area->x(), area->y());
+    if (const auto area = AreaHipoteca(q))
+        Copia(tab, pecas.HipoTab, area->x(), area->y(), pecas.Escala);
 }
 
-void ApagaHipoteca(QImage& tab, int q) {
-    if (const auto area = AreaHipoteca(q)) PreencheRetangulo(tab, *area, Fundo);
+void ApagaHipoteca(QImage& tab, int q, qreal escala) {
+    if (const auto area = AreaHipoteca(q)) Preenche(tab, *area, Fundo, escala);
 }
 
-TPonto PosicionaCasa(QImage& tab, int q, int n) {
+TPonto PosicionaCasa(QImage& tab, int q, int n, qreal escala) {
     TPonto p = PosTab(q);
     const TLado lado = LadoDe(q);
     if (lado == TLado::Nenhum || n < 1 || n > 5) return p;
@@ -91,41 +106,43 @@ TPonto PosicionaCasa(QImage& tab, int q, int n) {
     p.Y += desloc[n + 5];
     QSize tamanho(12, 14);
     if (n == 5) tamanho = lado == TLado::Linha ? QSize(20, 14) : QSize(14, 20);
-    PreencheRetangulo(tab, QRect(QPoint(p.X, p.Y), tamanho), Fundo);
+    Preenche(tab, QRect(QPoint(p.X, p.Y), tamanho), Fundo, escala);
     return p;
 }
 
-void ApagaCasas(QImage& tab, int q) {
+void ApagaCasas(QImage& tab, int q, qreal escala) {
     const TLado lado = LadoDe(q);
     if (lado == TLado::Nenhum) return;
-    const TPonto c = PosicionaCasa(tab, q, 1);
+    const TPonto c = PosicionaCasa(tab, q, 1, escala);
     const QSize area = lado == TLado::Linha ? QSize(27, 30) : QSize(32, 28);
-    PreencheRetangulo(tab, QRect(QPoint(c.X, c.Y), area), Fundo);
+    Preenche(tab, QRect(QPoint(c.X, c.Y), area), Fundo, escala);
 }
 
 void DesenhaCasa(QImage& tab, const TPecasTabuleiro& pecas, int q, int n) {
     const TLado lado = LadoDe(q);
     if (lado == TLado::Nenhum) return;
+    const qreal k = pecas.Escala;
     if (n >= 1 && n <= 4) {
-        const TPonto c = PosicionaCasa(tab, q, n);
-        CopiaImagem(tab, pecas.Casa, c.X, c.Y);
+        const TPonto c = PosicionaCasa(tab, q, n, k);
+        Copia(tab, pecas.Casa, c.X, c.Y, k);
     } else if (n == 5) {
         for (int casa = 1; casa <= 4; ++casa)
-            PosicionaCasa(tab, q, casa);
-        const TPonto c = PosicionaCasa(tab, q, 5);
-        CopiaImagem(tab, lado == TLado::Linha ? pecas.Hotel : pecas.Hotel2, c.X, c.Y);
+            PosicionaCasa(tab, q, casa, k);
+        const TPonto c = PosicionaCasa(tab, q, 5, k);
+        Copia(tab, lado == TLado::Linha ? pecas.Hotel : pecas.Hotel2, c.X, c.Y, k);
     }
 }
 
 void RetiraCasa(QImage& tab, const TPecasTabuleiro& pecas, int q, int n) {
     if (LadoDe(q) == TLado::Nenhum) return;
+    const qreal k = pecas.Escala;
     if (n >= 1 && n <= 4) {
-        PosicionaCasa(tab, q, n);
+        PosicionaCasa(tab, q, n, k);
     } else if (n == 5) {
-        ApagaCasas(tab, q);
+        ApagaCasas(tab, q, k);
         for (int casa = 1; casa <= 4; ++casa) {
-            const TPonto c = PosicionaCasa(tab, q, casa);
-            CopiaImagem(tab, pecas.Casa, c.X, c.Y);
+            const TPonto c = PosicionaCasa(tab, q, casa, k);
+            Copia(tab, pecas.Casa, c.X, c.Y, k);
         }
     }
 }

@@ -10,6 +10,18 @@ QRgb* Linha(QImage& img, int y) {
 }
 } // namespace
 
+QRect AreaEscalada(const QRect& r, qreal escala) {
+    if (escala == 1) return r;
+    const QPoint a(qRound(r.left() * escala), qRound(r.top() * escala));
+    const QPoint b(qRound((r.right() + 1) * escala), qRound((r.bottom() + 1) * escala));
+    return QRect(a, b - QPoint(1, 1));
+}
+
+QPoint PontoEscalado(QPoint p, qreal escala) {
+    if (escala == 1) return p;
+    return QPoint(int((p.x() + 0.5) * escala), int((p.y() + 0.5) * escala));
+}
+
 void PreencheRetangulo(QImage& img, const QRect& r, QRgb cor) {
     const QRect area = r.intersected(img.rect());
     if (area.isEmpty()) return;

@@ -5,6 +5,12 @@
 #include <QImage>
 #include <QRect>
 
+// r in a picture drawn escala times larger: each edge scaled and rounded, so
+// areas that touch at 1 still touch, and 1 gives r itself.
+QRect AreaEscalada(const QRect& r, qreal escala);
+// The pixel at the centre of pixel p of the picture drawn escala times larger.
+QPoint PontoEscalado(QPoint p, qreal escala);
+
 // Fills r (clipped to the image) with cor.
 void PreencheRetangulo(QImage& img, const QRect& r, QRgb cor);
 

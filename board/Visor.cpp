@@ -36,33 +36,35 @@ void Recarrega(QImage& visor, const QImage& branco) {
 
 } // namespace
 
-QImage CarregaVisor() {
-    return ImagemArte(QStringLiteral("VISOR")).convertToFormat(QImage::Format_RGB32);
+QImage CarregaVisor(qreal escala) {
+    return ImagemArte(QStringLiteral("VISOR"), escala).convertToFormat(QImage::Format_RGB32);
 }
 
-void LigaLed(QImage& visor, QChar c, int p, QColor cor) {
+void LigaLed(QImage& visor, QChar c, int p, QColor cor, qreal escala) {
     if (p < 1 || p > NumCelulas || c.unicode() > 0x7F) return;
     const char ch = char(c.unicode());
     const int desloc = LarguraCelula * (p - 1);
     for (const TSegmento& s : Segmentos)
-        if (s.Caracteres.find(ch) != std::string_view::npos)
-            PreencheArea(visor, s.X - desloc, s.Y, RgbQt(CorSegmentoApagado), cor.rgb());
+        if (s.Caracteres.find(ch) != std::string_view::npos) {
+            const QPoint semente = PontoEscalado(QPoint(s.X - desloc, s.Y), escala);
+            PreencheArea(visor, semente.x(), semente.y(), RgbQt(CorSegmentoApagado), cor.rgb());
+        }
 }
 
-void DesenhaValor(QImage& visor, const QImage& branco, int valor) {
+void DesenhaValor(QImage& visor, const QImage& branco, int valor, qreal escala) {
     Recarrega(visor, branco);
     const QColor cor = CorQt(valor > 0 ? CorVisorPositivo : CorVisorNegativo);
     char texto[16];
     const auto fim = std::to_chars(texto, texto + sizeof texto, valor).ptr;
     const int tamanho = int(fim - texto);
     for (int i = 0; i < tamanho && i < NumCelulas; ++i)
-        LigaLed(visor, QLatin1Char(texto[tamanho - 1 - i]), i + 1, cor);
+        LigaLed(visor, QLatin1Char(texto[tamanho - 1 - i]), i + 1, cor, escala);
 }
 
-void DesenhaFaliu(QImage& visor, const QImage& branco) {
+void DesenhaFaliu(QImage& visor, const QImage& branco, qreal escala) {
     Recarrega(visor, branco);
     const QColor cor = CorQt(CorVisorFaliu);
     constexpr std::string_view faliu = "FALIU";
     for (int i = 0; i < NumCelulas; ++i)
-        LigaLed(visor, QLatin1Char(faliu[i]), NumCelulas - i, cor);
+        LigaLed(visor, QLatin1Char(faliu[i]), NumCelulas - i, cor, escala);
 }

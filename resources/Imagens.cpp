@@ -23,6 +23,13 @@ QImage ImagemArte(const QString& nome) {
     return LePng(QStringLiteral(":/img/%1.png").arg(nome));
 }
 
+QImage ImagemArte(const QString& nome, qreal escala) {
+    QImage img = ImagemArte(nome);
+    if (img.isNull() || escala == 1) return img;
+    const QSize tamanho(qRound(img.width() * escala), qRound(img.height() * escala));
+    return img.scaled(tamanho, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+}
+
 QImage LePng(const QString& caminho) {
     QImageReader leitor(caminho, "png");
     leitor.setAutoDetectImageFormat(false);

@@ -11,6 +11,11 @@
 // A null image when there is no such picture.
 QImage ImagemArte(const QString& nome);
 
+// The picture NOME for a window shown larger or on a denser screen: escala
+// device pixels for each pixel of the picture (1: the picture itself). Its
+// size is the picture's size times escala, rounded; devicePixelRatio 1.
+QImage ImagemArte(const QString& nome, qreal escala);
+
 // The PNG at caminho (a file or a resource), read as PNG outright.
 QImage LePng(const QString& caminho);
 

@@ -9,6 +9,7 @@
 #include "CorQt.h"
 #include "Figuras.h"
 #include "Imagens.h"
+#include "Pintura.h"
 #include "Tabelas.h"
 #include "Texto.h"
 
@@ -71,12 +72,14 @@ bool TituloPreto(TColor cor) {
     return cor == 0x4080FF || cor == 0x0000FF || cor == 0x00FFFF || cor == 0x008000;
 }
 
-QImage PintaEscritura(int posicao) {
+QImage PintaEscritura(int posicao, qreal escala) {
     const bool companhia = PosCompanhias.Contem(posicao);
-    QImage img = ImagemArte(companhia ? QStringLiteral("CTRANSP") : QStringLiteral("CTERR"))
+    QImage img = ImagemArte(companhia ? QStringLiteral("CTRANSP") : QStringLiteral("CTERR"), escala)
                      .convertToFormat(QImage::Format_ARGB32);
     if (img.isNull()) return img;
-    if (!companhia) PreencheNaoPreto(img, 15, 15, RgbQt(Posicoes[posicao].CorGrupo));
+    const QPoint semente = PontoEscalado(QPoint(15, 15), escala);
+    if (!companhia)
+        PreencheNaoPreto(img, semente.x(), semente.y(), RgbQt(Posicoes[posicao].CorGrupo));
     // Outside the rounded card the picture is lime, which is never drawn.
     for (int y = 0; y < img.height(); ++y) {
         auto* linha = reinterpret_cast<QRgb*>(img.scanLine(y));

@@ -14,8 +14,9 @@
 
 // The card picture of a square of PosTerrenos: the street deed with its
 // title box filled in the group colour, or the company card. Lime (outside
-// the rounded card) is already transparent.
-QImage PintaEscritura(int posicao);
+// the rounded card) is already transparent. escala: drawn that many times
+// larger (a bigger window, a denser screen).
+QImage PintaEscritura(int posicao, qreal escala = 1);
 
 // Whether a group's colour takes a black title (orange, red, yellow and
 // green) rather than a white one.
