@@ -85,8 +85,7 @@ void TEscala::Escala(TBase& b) const {
     if (auto* l = qobject_cast<QLabel*>(w); l && b.Recuo >= 0) l->setIndent(Arredonda(b.Recuo * k));
     w->setContentsMargins(Arredonda(b.Margens.left() * k), Arredonda(b.Margens.top() * k),
                           Arredonda(b.Margens.right() * k), Arredonda(b.Margens.bottom() * k));
-    if (auto* t = qobject_cast<QToolBar*>(w); t && b.Icone.isValid())
-        t->setIconSize(b.Icone * k);
+    if (auto* t = qobject_cast<QToolBar*>(w); t && b.Icone.isValid()) t->setIconSize(b.Icone * k);
     if (b.Gerido) {
         auto tamanho = [k](QSize s) {
             // QWIDGETSIZE_MAX stays unbounded.

@@ -549,6 +549,8 @@ void TPrincipal::PreparaMesa() {
     if (Iniciado) return;
     Iniciado = true;
     CarregaFiguras();
+    // On a denser screen, or a window kept larger from the last run.
+    RedesenhaFiguras();
     Motor->Iniciar();
 }
 

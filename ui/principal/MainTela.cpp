@@ -30,10 +30,9 @@ constexpr auto ChaveGeometria = "Janela/Geometria";
 constexpr auto ChaveTelaCheia = "Janela/TelaCheia";
 
 // The toolbar's pictures, by the name of their command.
-constexpr const char* Botoes[] = {"BotNovo",   "BotAbrir",   "BotSalvar", "BotInfo",
-                                  "BotJogar",  "BotVender",  "BotComprar", "BotHipot",
-                                  "BotDesipot", "BotConst",  "BotVenderCasa", "BotPris",
-                                  "BotCartao"};
+constexpr const char* Botoes[] = {
+    "BotNovo",  "BotAbrir",   "BotSalvar", "BotInfo",       "BotJogar", "BotVender", "BotComprar",
+    "BotHipot", "BotDesipot", "BotConst",  "BotVenderCasa", "BotPris",  "BotCartao"};
 } // namespace
 
 void TPrincipal::CriaTela(QMenu* jogo) {
@@ -59,12 +58,12 @@ void TPrincipal::TelaCheiaClick(bool ligada) {
 void TPrincipal::AjustaEscala() {
     if (!Escala) return;
     const QSize espaco = Moldura->size();
-    const qreal fator = std::max(1.0, std::min(espaco.width() / qreal(LarguraArea),
-                                               espaco.height() / qreal(AlturaArea)));
+    const qreal fator = std::max(
+        1.0, std::min(espaco.width() / qreal(LarguraArea), espaco.height() / qreal(AlturaArea)));
     const QSize tamanho(qRound(LarguraArea * fator), qRound(AlturaArea * fator));
-    Area->setGeometry(QRect(QPoint((espaco.width() - tamanho.width()) / 2,
-                                   (espaco.height() - tamanho.height()) / 2),
-                            tamanho));
+    Area->setGeometry(QRect(
+        QPoint((espaco.width() - tamanho.width()) / 2, (espaco.height() - tamanho.height()) / 2),
+        tamanho));
     if (fator != Escala->Fator()) {
         Escala->Aplica(fator);
         // The status line is cut to its panel's width.
@@ -103,8 +102,8 @@ void TPrincipal::RedesenhaFiguras() {
         Tab->DefineEscalada({}, 1);
         VisorVazioEscala = {};
     } else {
-        QImage tabuleiro = ImagemArte(QStringLiteral("TABULEIRO"), escala)
-                               .convertToFormat(QImage::Format_RGB32);
+        QImage tabuleiro =
+            ImagemArte(QStringLiteral("TABULEIRO"), escala).convertToFormat(QImage::Format_RGB32);
         PecasEscala = CarregaPecas(escala);
         Marcas.Repinta(tabuleiro, PecasEscala);
         Tab->DefineEscalada(tabuleiro, Escala->Fator());

@@ -17,9 +17,12 @@ protected:
     void Redimensiona(int largura, int altura) {
         const int menu = J->menuBar()->height();
         J->resize(largura, altura + menu);
-        ASSERT_TRUE(QTest::qWaitFor([&] { return J->AreaJogo()->width() > 0 &&
-                                                 J->centralWidget()->size() ==
-                                                     QSize(largura, altura); }, 2000));
+        ASSERT_TRUE(QTest::qWaitFor(
+            [&] {
+                return J->AreaJogo()->width() > 0 &&
+                       J->centralWidget()->size() == QSize(largura, altura);
+            },
+            2000));
         QApplication::processEvents();
     }
     QWidget* W(const char* nome) const { return Filho<QWidget>(J.get(), nome); }
@@ -32,6 +35,9 @@ TEST_F(Escala, AbreNoTamanhoDescritoENuncaMenor) {
     EXPECT_EQ(J->AreaJogo()->geometry(), QRect(0, 0, 674, 445));
     EXPECT_EQ(J->FatorEscala(), 1.0);
     EXPECT_EQ(W("Tabuleiro")->geometry(), QRect(1, 26, 399, 399));
+    // On a denser screen the board is drawn for its pixels from the start.
+    const qreal razao = J->Tabuleiro()->devicePixelRatioF();
+    EXPECT_EQ(J->Tabuleiro()->ImagemEscalada().width(), razao == 1 ? 0 : qRound(397 * razao));
     J->resize(300, 200);
     QApplication::processEvents();
     EXPECT_GE(J->centralWidget()->width(), 674);
@@ -71,10 +77,8 @@ TEST_F(Escala, JanelaMaiorEscalaTudoJuntoComFaixasNasSobras) {
         // The board picture shown is drawn for the size it is shown at.
         auto* tab = J->Tabuleiro();
         EXPECT_EQ(tab->Fator(), k);
-        if (k == 1)
-            EXPECT_TRUE(tab->ImagemEscalada().isNull());
-        else
-            EXPECT_EQ(tab->ImagemEscalada().width(), qRound(397 * k * tab->devicePixelRatioF()));
+        const qreal e = k * tab->devicePixelRatioF();
+        EXPECT_EQ(tab->ImagemEscalada().width(), e == 1 ? 0 : qRound(397 * e));
         // The picture the rules paint into keeps its size.
         EXPECT_EQ(J->ImagemTabuleiro().size(), QSize(397, 397));
     }
@@ -94,8 +98,9 @@ TEST_F(Escala, NaJanelaMaiorMarcasPinosECliquesFicamNasCasas) {
     EXPECT_EQ(J->ImagemTabuleiro().pixel(dono.center()), preto);
     const QImage escalada = J->Tabuleiro()->ImagemEscalada();
     const qreal e = escalada.width() / 397.0;
-    EXPECT_EQ(escalada.pixel(int((dono.center().x() + 0.5) * e), int((dono.center().y() + 0.5) * e)),
-              preto);
+    EXPECT_EQ(
+        escalada.pixel(int((dono.center().x() + 0.5) * e), int((dono.center().y() + 0.5) * e)),
+        preto);
     // Ana's pawn is on square 3 at twice its described place.
     const QWidget* pino = W("PinoBlack");
     EXPECT_EQ(pino->pos(), QPoint(PosTab(3).X * 2, PosTab(3).Y * 2));
