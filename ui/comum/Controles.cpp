@@ -55,6 +55,8 @@ void TImagemTabuleiro::DefineImagem(const QImage& figura) {
 
 void TImagemTabuleiro::DefineEscalada(const QImage& figura, qreal fator) {
     Escalada = figura.isNull() ? QImage() : figura.convertToFormat(QImage::Format_RGB32);
+    // Pixel for pixel on the screen: a plain copy, never a scaled one.
+    Escalada.setDevicePixelRatio(devicePixelRatioF());
     FatorTab = fator;
     update();
 }
@@ -64,9 +66,7 @@ void TImagemTabuleiro::paintEvent(QPaintEvent*) {
     if (Escalada.isNull()) {
         p.drawImage(0, 0, Figura);
     } else {
-        // Drawn for this many device pixels to the board's pixel: one to one.
-        const QRectF alvo(0, 0, Figura.width() * FatorTab, Figura.height() * FatorTab);
-        p.drawImage(alvo, Escalada);
+        p.drawImage(0, 0, Escalada);
     }
     p.scale(FatorTab, FatorTab);
     // From here on, board-picture coordinates.
