@@ -4,6 +4,8 @@
 #include <QPainter>
 #include <QStyle>
 
+#include "Tabelas.h"
+
 QFont FonteCarta(int pixels) {
     QFont f(QStringLiteral("DejaVu Sans"));
     f.setPixelSize(pixels);
@@ -39,7 +41,7 @@ bool EngoleEsc(QKeyEvent* e) {
     return true;
 }
 
-TImagemTabuleiro::TImagemTabuleiro(QWidget* pai) : QWidget(pai) {
+TImagemTabuleiro::TImagemTabuleiro(QWidget* pai) : QWidget(pai), PosCursor(PosNenhuma) {
     setMouseTracking(true);
     setCursor(Qt::PointingHandCursor);
 }
@@ -49,9 +51,44 @@ void TImagemTabuleiro::DefineImagem(const QImage& figura) {
     update();
 }
 
+void TImagemTabuleiro::DefineCursor(int posicao) {
+    if (posicao < 0 || posicao >= NumPosicoes) posicao = PosNenhuma;
+    if (posicao == PosCursor) return;
+    PosCursor = posicao;
+    update();
+}
+
 void TImagemTabuleiro::paintEvent(QPaintEvent*) {
     QPainter p(this);
     p.drawImage(0, 0, Figura);
+    if (PosCursor == PosNenhuma) return;
+    // Black outside, white inside: one of the two stands out on any colour.
+    const QRect casa = RetanguloPosicao(PosCursor);
+    p.setBrush(Qt::NoBrush);
+    p.setPen(QPen(Qt::black, 4, Qt::SolidLine, Qt::SquareCap, Qt::MiterJoin));
+    p.drawRect(casa.adjusted(2, 2, -2, -2));
+    p.setPen(QPen(Qt::white, 2, Qt::SolidLine, Qt::SquareCap, Qt::MiterJoin));
+    p.drawRect(casa.adjusted(2, 2, -2, -2));
+}
+
+QRect RetanguloPosicao(int sq) {
+    // Along a side: the corner at its start, the nine squares 30 pixels
+    // apart, the corner at its end (as VerificaPos reads a coordinate).
+    auto lado = [](int k) {
+        if (k <= 0) return std::pair{3, 62};
+        if (k >= 10) return std::pair{333, 391};
+        return std::pair{63 + 30 * (k - 1), 92 + 30 * (k - 1)};
+    };
+    constexpr std::pair Perto{3, 61};
+    constexpr std::pair Longe{333, 391};
+    auto retangulo = [](std::pair<int, int> x, std::pair<int, int> y) {
+        return QRect(QPoint(x.first, y.first), QPoint(x.second, y.second));
+    };
+    if (sq >= 0 && sq < 10) return retangulo(lado(sq), Perto);
+    if (sq >= 10 && sq < 20) return retangulo(Longe, lado(sq - 10));
+    if (sq >= 20 && sq < 30) return retangulo(lado(30 - sq), Longe);
+    if (sq >= 30 && sq < 40) return retangulo(Perto, lado(40 - sq));
+    return {};
 }
 
 void TImagemTabuleiro::mouseMoveEvent(QMouseEvent* e) {

@@ -25,6 +25,13 @@ public:
     const QImage& Imagem() const { return Figura; }
     void DefineImagem(const QImage& figura);
 
+    // The keyboard's cursor: a frame around one square, drawn over the
+    // picture; PosNenhuma (the start) draws none.
+    int Cursor() const { return PosCursor; }
+    void DefineCursor(int posicao);
+    // A board-picture point in the widget's own coordinates.
+    QPoint PontoNoWidget(QPoint ponto) const { return ponto; }
+
 signals:
     // Points in board-picture coordinates.
     void MouseMove(int x, int y);
@@ -37,7 +44,12 @@ protected:
 
 private:
     QImage Figura;
+    int PosCursor;
 };
+
+// The area of square sq (0..39) on the board picture: the points
+// VerificaPos gives sq, grid lines included.
+QRect RetanguloPosicao(int sq);
 
 // The bold face of the cards' texts, at the given pixel size.
 QFont FonteCarta(int pixels);

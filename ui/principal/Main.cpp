@@ -6,6 +6,7 @@
 #include <QCloseEvent>
 #include <QFrame>
 #include <QGroupBox>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLayout>
 #include <QMenuBar>
@@ -132,6 +133,7 @@ TPrincipal::TPrincipal(std::unique_ptr<IAleatorio> aleatorio, QWidget* pai)
     CriaJogadores(area);
     CriaDetalhes(area);
     CriaStatusBar(area);
+    CriaTeclado();
 
     TimerDadosT = new QTimer(this);
     TimerDadosT->setObjectName(QStringLiteral("TimerDados"));
@@ -393,6 +395,8 @@ void TPrincipal::CriaBarra(QWidget* fundoTab) {
 }
 
 bool TPrincipal::eventFilter(QObject* alvo, QEvent* e) {
+    if (e->type() == QEvent::KeyPress && TeclaTabuleiro(alvo, static_cast<QKeyEvent*>(e)))
+        return true;
     if (e->type() == QEvent::ToolTip && alvo == Barra->widgetForAction(Acao(BotInfo))) return true;
     return QMainWindow::eventFilter(alvo, e);
 }
