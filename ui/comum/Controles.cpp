@@ -62,13 +62,14 @@ void TImagemTabuleiro::paintEvent(QPaintEvent*) {
     QPainter p(this);
     p.drawImage(0, 0, Figura);
     if (PosCursor == PosNenhuma) return;
-    // Black outside, white inside: one of the two stands out on any colour.
-    const QRect casa = RetanguloPosicao(PosCursor);
+    // Inside the square's edge: two black pixels, two white, two black. One
+    // of the two stands out on any colour.
+    const QRect linha = RetanguloPosicao(PosCursor).adjusted(3, 3, -3, -3);
     p.setBrush(Qt::NoBrush);
-    p.setPen(QPen(Qt::black, 4, Qt::SolidLine, Qt::SquareCap, Qt::MiterJoin));
-    p.drawRect(casa.adjusted(2, 2, -2, -2));
+    p.setPen(QPen(Qt::black, 6, Qt::SolidLine, Qt::SquareCap, Qt::MiterJoin));
+    p.drawRect(linha);
     p.setPen(QPen(Qt::white, 2, Qt::SolidLine, Qt::SquareCap, Qt::MiterJoin));
-    p.drawRect(casa.adjusted(2, 2, -2, -2));
+    p.drawRect(linha);
 }
 
 QRect RetanguloPosicao(int sq) {

@@ -1,5 +1,6 @@
-// Keyboard play: a cursor walks the board's ring with the arrow keys, Space
-// selects its square as a click does, the menu key opens the square's
+// Keyboard play: a cursor walks the board's ring with the arrow keys (Home
+// takes it to the pawn of the player to move), Space selects its square as a
+// click does, the menu key opens the square's
 // commands; the board and the details panel tell a screen reader the square.
 #include "Main.h"
 
@@ -57,9 +58,9 @@ bool CampoDeTexto(const QObject* w) {
            qobject_cast<const QMenuBar*>(w) || qobject_cast<const QMenu*>(w);
 }
 
-constexpr const char* DicaTabuleiro = "Tabuleiro: as setas movem o cursor pelas casas, Espaço "
-                                      "seleciona a casa e a tecla Menu abre os comandos do "
-                                      "terreno.";
+constexpr const char* DicaTabuleiro =
+    "Tabuleiro: as setas movem o cursor pelas casas, Home o leva ao pino do jogador da vez, "
+    "Espaço seleciona a casa e a tecla Menu abre os comandos do terreno.";
 } // namespace
 
 void TPrincipal::CriaTeclado() {
@@ -90,20 +91,25 @@ bool TPrincipal::TeclaTabuleiro(QObject* alvo, QKeyEvent* e) {
     const Qt::KeyboardModifiers mods = e->modifiers() & ~Qt::KeypadModifier;
     if (mods != Qt::NoModifier) return false;
     const int tecla = e->key();
+    const TEstadoJogo& est = Estado();
+    const int pino = est.JogoAtivo && est.Atual >= 1 && est.Atual <= MaxJogadores
+                         ? est.JogadorAtual().Posicao
+                         : 0;
     if (Seta(tecla)) {
         int sq = Tab->Cursor();
-        if (sq == PosNenhuma) {
-            // The first arrow shows the cursor, where the game's attention is:
-            // the selected square, else the pawn of the player to move.
-            const TEstadoJogo& est = Estado();
-            sq = est.TerrenoSel;
-            if (sq == PosNenhuma && est.JogoAtivo && est.Atual >= 1 && est.Atual <= MaxJogadores)
-                sq = est.JogadorAtual().Posicao;
-            if (sq < 0 || sq >= NumPosicoes) sq = 0;
-        } else {
+        // The first arrow shows the cursor where the game's attention is:
+        // the selected square, else the pawn of the player to move.
+        if (sq == PosNenhuma)
+            sq = est.TerrenoSel >= 0 && est.TerrenoSel < NumPosicoes ? est.TerrenoSel : pino;
+        else
             sq = Vizinha(sq, tecla);
-        }
         MoveCursor(sq);
+        e->accept();
+        return true;
+    }
+    if (tecla == Qt::Key_Home) {
+        // Home: to the pawn of the player to move.
+        MoveCursor(pino);
         e->accept();
         return true;
     }
@@ -144,9 +150,11 @@ void TPrincipal::MenuDaCasa() {
 QString TPrincipal::DescreveCasa(int posicao) const {
     if (posicao < 0 || posicao >= NumPosicoes) return QStringLiteral("Tabuleiro");
     const TEstadoJogo& e = Estado();
-    QString texto = QStringLiteral("Casa %1: %2").arg(posicao).arg(
-        QString::fromUtf8(Posicoes[posicao].Nome.data(),
-                          static_cast<qsizetype>(Posicoes[posicao].Nome.size())));
+    QString texto =
+        QStringLiteral("Casa %1: %2")
+            .arg(posicao)
+            .arg(QString::fromUtf8(Posicoes[posicao].Nome.data(),
+                                   static_cast<qsizetype>(Posicoes[posicao].Nome.size())));
     if (PosTerrenos.Contem(posicao)) {
         const TTerreno& t = e.Terrenos[posicao];
         texto += QStringLiteral(", ") + QString::fromStdString(Moeda(Posicoes[posicao].Preco));
@@ -157,7 +165,8 @@ QString TPrincipal::DescreveCasa(int posicao) const {
         if (t.Casas == 5)
             texto += QStringLiteral(", hotel");
         else if (t.Casas > 0)
-            texto += t.Casas == 1 ? QStringLiteral(", 1 casa") : QStringLiteral(", %1 casas").arg(t.Casas);
+            texto += t.Casas == 1 ? QStringLiteral(", 1 casa")
+                                  : QStringLiteral(", %1 casas").arg(t.Casas);
     } else if (posicao == PosParadaLivre && e.JogoAtivo && e.OpcaoParadaLivre) {
         texto += QStringLiteral(", ") + QString::fromStdString(Moeda(e.DinAcumulado)) +
                  QStringLiteral(" acumulados");

@@ -13,13 +13,16 @@ using enum TControle;
 class Teclado : public TJanelaTeste {
 protected:
     int Cursor() const { return J->Tabuleiro()->Cursor(); }
-    QImage Tela() const { return J->Tabuleiro()->grab().toImage().convertToFormat(QImage::Format_RGB32); }
+    QImage Tela() const {
+        return J->Tabuleiro()->grab().toImage().convertToFormat(QImage::Format_RGB32);
+    }
     QMenu* Popup() const { return qobject_cast<QMenu*>(QApplication::activePopupWidget()); }
     // Every command's state: enabled and shown.
     std::vector<std::pair<bool, bool>> Comandos() const {
         std::vector<std::pair<bool, bool>> r;
         for (int c = 0; c < NumControles; ++c)
-            if (QAction* a = Acao(static_cast<TControle>(c))) r.emplace_back(a->isEnabled(), a->isVisible());
+            if (QAction* a = Acao(static_cast<TControle>(c)))
+                r.emplace_back(a->isEnabled(), a->isVisible());
         return r;
     }
     // Ana buys Av. das Paineiras (3); Beto is to move, on the start square.
@@ -41,18 +44,40 @@ TEST_F(Teclado, SetasAndamPeloAnelEViramNosCantos) {
     using enum Qt::Key;
     const TLinha linhas[] = {
         // The top row, left to right; across the ring nothing moves.
-        {5, Key_Right, 6}, {5, Key_Left, 4}, {5, Key_Up, 5}, {5, Key_Down, 5},
+        {5, Key_Right, 6},
+        {5, Key_Left, 4},
+        {5, Key_Up, 5},
+        {5, Key_Down, 5},
         // The right column downwards, the bottom row leftwards, the left
         // column upwards.
-        {15, Key_Down, 16}, {15, Key_Up, 14}, {15, Key_Left, 15},
-        {25, Key_Left, 26}, {25, Key_Right, 24}, {25, Key_Up, 25},
-        {35, Key_Up, 36}, {35, Key_Down, 34}, {35, Key_Right, 35}, {39, Key_Up, 0},
+        {15, Key_Down, 16},
+        {15, Key_Up, 14},
+        {15, Key_Left, 15},
+        {25, Key_Left, 26},
+        {25, Key_Right, 24},
+        {25, Key_Up, 25},
+        {35, Key_Up, 36},
+        {35, Key_Down, 34},
+        {35, Key_Right, 35},
+        {39, Key_Up, 0},
         // At a corner both sides' arrows work, and the one pointing off the
         // board turns the corner.
-        {0, Key_Right, 1}, {0, Key_Down, 39}, {0, Key_Left, 39}, {0, Key_Up, 1},
-        {10, Key_Left, 9}, {10, Key_Down, 11}, {10, Key_Right, 11}, {10, Key_Up, 9},
-        {20, Key_Up, 19}, {20, Key_Left, 21}, {20, Key_Down, 21}, {20, Key_Right, 19},
-        {30, Key_Right, 29}, {30, Key_Up, 31}, {30, Key_Left, 31}, {30, Key_Down, 29},
+        {0, Key_Right, 1},
+        {0, Key_Down, 39},
+        {0, Key_Left, 39},
+        {0, Key_Up, 1},
+        {10, Key_Left, 9},
+        {10, Key_Down, 11},
+        {10, Key_Right, 11},
+        {10, Key_Up, 9},
+        {20, Key_Up, 19},
+        {20, Key_Left, 21},
+        {20, Key_Down, 21},
+        {20, Key_Right, 19},
+        {30, Key_Right, 29},
+        {30, Key_Up, 31},
+        {30, Key_Left, 31},
+        {30, Key_Down, 29},
     };
     for (const TLinha& l : linhas) {
         SCOPED_TRACE(testing::Message() << l.De << " + " << l.Tecla);
@@ -99,8 +124,8 @@ TEST_F(Teclado, OCursorSoAparecePelasSetasEContornaACasa) {
     for (int sq = 0; sq < NumPosicoes; ++sq) {
         SCOPED_TRACE(sq);
         if (sq > 0) CursorEm(sq);
-        // The frame lies on the square's own edge, inside it: black, white,
-        // black, then the picture again.
+        // The frame lies on the square's own edge, inside it: two pixels
+        // black, two white, two black, then the picture again.
         const QRect casa = RetanguloPosicao(sq);
         EXPECT_EQ(VerificaPos(casa.left(), casa.top()), sq);
         EXPECT_EQ(VerificaPos(casa.right(), casa.bottom()), sq);
@@ -109,12 +134,18 @@ TEST_F(Teclado, OCursorSoAparecePelasSetasEContornaACasa) {
         for (const QPoint& borda : {QPoint(casa.left(), y), QPoint(x, casa.top()),
                                     QPoint(casa.right(), y), QPoint(x, casa.bottom())}) {
             const QPoint dentro = (casa.center() - borda);
-            const QPoint passo(dentro.x() > 0 ? 1 : dentro.x() < 0 ? -1 : 0,
-                               dentro.y() > 0 ? 1 : dentro.y() < 0 ? -1 : 0);
+            const QPoint passo(dentro.x() > 0   ? 1
+                               : dentro.x() < 0 ? -1
+                                                : 0,
+                               dentro.y() > 0   ? 1
+                               : dentro.y() < 0 ? -1
+                                                : 0);
             EXPECT_EQ(tela.pixel(borda), qRgb(0, 0, 0)) << borda.x() << ',' << borda.y();
-            EXPECT_EQ(tela.pixel(borda + passo), qRgb(255, 255, 255));
-            EXPECT_EQ(tela.pixel(borda + 3 * passo), qRgb(0, 0, 0));
-            EXPECT_EQ(tela.pixel(borda + 5 * passo), antes.pixel(borda + 5 * passo));
+            EXPECT_EQ(tela.pixel(borda + passo), qRgb(0, 0, 0));
+            EXPECT_EQ(tela.pixel(borda + 2 * passo), qRgb(255, 255, 255));
+            EXPECT_EQ(tela.pixel(borda + 3 * passo), qRgb(255, 255, 255));
+            EXPECT_EQ(tela.pixel(borda + 5 * passo), qRgb(0, 0, 0));
+            EXPECT_EQ(tela.pixel(borda + 7 * passo), antes.pixel(borda + 7 * passo));
         }
     }
     // The mouse puts it away.
@@ -158,6 +189,17 @@ TEST_F(Teclado, AsTeclasChegamAoTabuleiroDeQualquerFocoMenosDeCampoOuDialogo) {
     EXPECT_EQ(J->Jogo().Estado().TerrenoSel, 1);
 }
 
+TEST_F(Teclado, HomeLevaAoPinoDaVez) {
+    AnaCompraAPaineiras();
+    // Beto goes to the Ferrovia Central (5) and turns it down.
+    R.Quando("TComprarForm", Recusa);
+    Joga(2, 3);
+    ASSERT_EQ(J->Jogo().Estado().Atual, 1);
+    Tecla(Qt::Key_Down);
+    Tecla(Qt::Key_Home);
+    EXPECT_EQ(Cursor(), 3); // Ana's pawn, on her street
+}
+
 TEST_F(Teclado, EspacoSelecionaComoOClique) {
     AnaCompraAPaineiras();
     // Ana's street, one nobody owns, the start, a company nobody owns.
@@ -194,8 +236,7 @@ TEST_F(Teclado, TeclaMenuAbreOsComandosDaCasaNoCursor) {
         Tecla(tecla);
         ASSERT_EQ(Popup(), terreno);
         EXPECT_EQ(J->Jogo().Estado().TerrenoSel, 3);
-        EXPECT_EQ(terreno->pos(),
-                  J->Tabuleiro()->mapToGlobal(RetanguloPosicao(3).center()));
+        EXPECT_EQ(terreno->pos(), J->Tabuleiro()->mapToGlobal(RetanguloPosicao(3).center()));
         QTest::keyClick(terreno, Qt::Key_Down);
         EXPECT_EQ(Cursor(), 3);
         QTest::keyClick(terreno, Qt::Key_Escape);
