@@ -162,7 +162,10 @@ TPrincipal::TPrincipal(std::unique_ptr<IAleatorio> aleatorio, QWidget* pai)
     }
 }
 
-TPrincipal::~TPrincipal() = default;
+TPrincipal::~TPrincipal() {
+    // The keys of the board (MainTeclado.cpp) stop with the window.
+    qApp->removeEventFilter(this);
+}
 
 // Building every dialog up front cost a large share of the start-up, and a
 // game may never open most of them.
