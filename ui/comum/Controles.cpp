@@ -7,6 +7,7 @@
 #include <cmath>
 
 #include "Escala.h"
+#include "Tabelas.h"
 
 QFont FonteCarta(int pixels) {
     QFont f(QStringLiteral("DejaVu Sans"));
@@ -43,7 +44,7 @@ bool EngoleEsc(QKeyEvent* e) {
     return true;
 }
 
-TImagemTabuleiro::TImagemTabuleiro(QWidget* pai) : QWidget(pai) {
+TImagemTabuleiro::TImagemTabuleiro(QWidget* pai) : QWidget(pai), PosCursor(PosNenhuma) {
     setMouseTracking(true);
     setCursor(Qt::PointingHandCursor);
 }
@@ -61,6 +62,13 @@ void TImagemTabuleiro::DefineEscalada(const QImage& figura, qreal fator) {
     update();
 }
 
+void TImagemTabuleiro::DefineCursor(int posicao) {
+    if (posicao < 0 || posicao >= NumPosicoes) posicao = PosNenhuma;
+    if (posicao == PosCursor) return;
+    PosCursor = posicao;
+    update();
+}
+
 void TImagemTabuleiro::paintEvent(QPaintEvent*) {
     QPainter p(this);
     if (Escalada.isNull()) {
@@ -68,12 +76,41 @@ void TImagemTabuleiro::paintEvent(QPaintEvent*) {
     } else {
         p.drawImage(0, 0, Escalada);
     }
-    p.scale(FatorTab, FatorTab);
     // From here on, board-picture coordinates.
+    p.scale(FatorTab, FatorTab);
+    if (PosCursor == PosNenhuma) return;
+    // Inside the square's edge: two black pixels, two white, two black. One
+    // of the two stands out on any colour.
+    const QRect linha = RetanguloPosicao(PosCursor).adjusted(3, 3, -3, -3);
+    p.setBrush(Qt::NoBrush);
+    p.setPen(QPen(Qt::black, 6, Qt::SolidLine, Qt::SquareCap, Qt::MiterJoin));
+    p.drawRect(linha);
+    p.setPen(QPen(Qt::white, 2, Qt::SolidLine, Qt::SquareCap, Qt::MiterJoin));
+    p.drawRect(linha);
 }
 
 QPoint TImagemTabuleiro::NoTabuleiro(QPointF p) const {
     return QPoint(int(std::floor(p.x() / FatorTab)), int(std::floor(p.y() / FatorTab)));
+}
+
+QRect RetanguloPosicao(int sq) {
+    // Along a side: the corner at its start, the nine squares 30 pixels
+    // apart, the corner at its end (as VerificaPos reads a coordinate).
+    auto lado = [](int k) {
+        if (k <= 0) return std::pair{3, 62};
+        if (k >= 10) return std::pair{333, 391};
+        return std::pair{63 + 30 * (k - 1), 92 + 30 * (k - 1)};
+    };
+    constexpr std::pair Perto{3, 61};
+    constexpr std::pair Longe{333, 391};
+    auto retangulo = [](std::pair<int, int> x, std::pair<int, int> y) {
+        return QRect(QPoint(x.first, y.first), QPoint(x.second, y.second));
+    };
+    if (sq >= 0 && sq < 10) return retangulo(lado(sq), Perto);
+    if (sq >= 10 && sq < 20) return retangulo(Longe, lado(sq - 10));
+    if (sq >= 20 && sq < 30) return retangulo(lado(30 - sq), Longe);
+    if (sq >= 30 && sq < 40) return retangulo(Perto, lado(40 - sq));
+    return {};
 }
 
 void TImagemTabuleiro::mouseMoveEvent(QMouseEvent* e) {

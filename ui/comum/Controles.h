@@ -31,6 +31,14 @@ public:
     QImage& ImagemEscalada() { return Escalada; }
     void DefineEscalada(const QImage& figura, qreal fator);
     qreal Fator() const { return FatorTab; }
+    // The keyboard's cursor: a frame around one square, drawn over the
+    // picture; PosNenhuma (the start) draws none.
+    int Cursor() const { return PosCursor; }
+    void DefineCursor(int posicao);
+    // A board-picture point in the widget's own coordinates.
+    QPoint PontoNoWidget(QPoint ponto) const {
+        return QPoint(qRound(ponto.x() * FatorTab), qRound(ponto.y() * FatorTab));
+    }
 
 signals:
     // Points in board-picture coordinates.
@@ -49,7 +57,12 @@ private:
     QImage Figura;
     QImage Escalada;
     qreal FatorTab = 1;
+    int PosCursor;
 };
+
+// The area of square sq (0..39) on the board picture: the points
+// VerificaPos gives sq, grid lines included.
+QRect RetanguloPosicao(int sq);
 
 // The bold face of the cards' texts, at the given pixel size.
 QFont FonteCarta(int pixels);

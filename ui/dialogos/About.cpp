@@ -40,10 +40,14 @@ TAboutForm::TAboutForm(QWidget* pai) : QDialog(pai) {
     back->setFrameStyle(QFrame::Box | QFrame::Plain);
     PintaFundo(back, Qt::black, QColor(64, 64, 64));
 
-    // The first control: it keeps the focus and does nothing when pressed.
+    // The first control: it keeps the focus, and Space on it closes the box
+    // as a click would (Enter is not its key: it is never the default).
     Hide = new QPushButton(QStringLiteral("Hide"), back);
     Hide->setObjectName(QStringLiteral("Hide"));
     Hide->setGeometry(0, 0, 0, 0);
+    Hide->setAutoDefault(false);
+    Hide->setAccessibleName(QStringLiteral("Fechar"));
+    connect(Hide, &QPushButton::clicked, this, &QDialog::accept);
 
     auto* logo = new QLabel(back);
     logo->setObjectName(QStringLiteral("Logo"));
@@ -80,7 +84,7 @@ bool TAboutForm::eventFilter(QObject* alvo, QEvent* e) {
 }
 
 void TAboutForm::keyPressEvent(QKeyEvent* e) {
-    // Neither Enter nor Esc closes it: only a click does.
+    // Neither Enter nor Esc closes it: a click does, or Space.
     if (!EngoleEsc(e)) QDialog::keyPressEvent(e);
 }
 

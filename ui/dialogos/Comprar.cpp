@@ -55,6 +55,10 @@ TComprarForm::TComprarForm(QWidget* pai) : QDialog(pai) {
 
 void TComprarForm::Prepara(int posicao, bool podeComprar) {
     BComprar->setEnabled(podeComprar);
+    // Enter answers either way: "Cancelar" when buying is not allowed.
+    auto* cancelar = findChild<QPushButton*>(QStringLiteral("BCancelar"));
+    BComprar->setDefault(podeComprar);
+    cancelar->setDefault(!podeComprar);
     Grana->setText(QStringLiteral("Preço ") +
                    QString::fromStdString(Moeda(Posicoes[posicao].Preco)));
     Escritura->Esconde();

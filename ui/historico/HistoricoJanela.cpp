@@ -1,6 +1,7 @@
 // The "Histórico" window.
 #include "HistoricoJanela.h"
 
+#include <QAction>
 #include <QApplication>
 #include <QListView>
 #include <QPainter>
@@ -189,6 +190,13 @@ THistoricoJanela::THistoricoJanela(const THistorico& historico, const TEstadoJog
     caixa->addWidget(Divisor);
     resize(420, 560);
     Divisor->setSizes({320, 230});
+
+    // Esc closes it, as it does a dialog.
+    auto* fecha = new QAction(this);
+    fecha->setObjectName(QStringLiteral("Fecha"));
+    fecha->setShortcut(Qt::Key_Escape);
+    connect(fecha, &QAction::triggered, this, &QWidget::close);
+    addAction(fecha);
 }
 
 void THistoricoJanela::Atualiza() {

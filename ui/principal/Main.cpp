@@ -6,6 +6,7 @@
 #include <QCloseEvent>
 #include <QFrame>
 #include <QGroupBox>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLayout>
 #include <QMenuBar>
@@ -140,6 +141,7 @@ TPrincipal::TPrincipal(std::unique_ptr<IAleatorio> aleatorio, QWidget* pai)
     CriaJogadores(area);
     CriaDetalhes(area);
     CriaStatusBar(area);
+    CriaTeclado();
 
     TimerDadosT = new QTimer(this);
     TimerDadosT->setObjectName(QStringLiteral("TimerDados"));
@@ -169,7 +171,10 @@ TPrincipal::TPrincipal(std::unique_ptr<IAleatorio> aleatorio, QWidget* pai)
              QPoint(tamanho.width() / 2, tamanho.height() / 2));
 }
 
-TPrincipal::~TPrincipal() = default;
+TPrincipal::~TPrincipal() {
+    // The keys of the board (MainTeclado.cpp) stop with the window.
+    qApp->removeEventFilter(this);
+}
 
 // Building every dialog up front cost a large share of the start-up, and a
 // game may never open most of them.
@@ -403,6 +408,8 @@ void TPrincipal::CriaBarra(QWidget* fundoTab) {
 }
 
 bool TPrincipal::eventFilter(QObject* alvo, QEvent* e) {
+    if (e->type() == QEvent::KeyPress && TeclaTabuleiro(alvo, static_cast<QKeyEvent*>(e)))
+        return true;
     if (e->type() == QEvent::ToolTip && alvo == Barra->widgetForAction(Acao(BotInfo))) return true;
     if (e->type() == QEvent::Resize && alvo == Moldura) AjustaEscala();
     return QMainWindow::eventFilter(alvo, e);

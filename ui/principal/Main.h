@@ -26,6 +26,7 @@
 class QAction;
 class QApplication;
 class QFrame;
+class QKeyEvent;
 class QLabel;
 class QLineEdit;
 class QMenu;
@@ -190,6 +191,8 @@ private:
     // finished (they may change the state after the window effect that
     // reported it), so a square under a resting mouse shows the truth.
     void AtualizaDetalhes();
+    // The panel's names for a screen reader: the square it shows.
+    void Descreve(int sq);
     void MarcaMudou();
     // MainArquivo.cpp: true when the game was written.
     bool SalvaJogo();
@@ -220,6 +223,14 @@ private:
     void PintaMarca(const TMarca& marca);
     void MostraVisor(int jogador);
     void AplicaRitmo();
+    // MainTeclado.cpp: the board cursor and its keys (arrows, Space, the menu
+    // key), and the square as a screen reader says it.
+    void CriaTeclado();
+    bool TeclaTabuleiro(QObject* alvo, QKeyEvent* e);
+    void MoveCursor(int posicao);
+    void EscondeCursor();
+    void MenuDaCasa();
+    QString DescreveCasa(int posicao) const;
     // MainJanela.cpp: a money display as a screen reader says it, "Ana, R$ 2.500,00".
     QString NomeVisor(int jogador, const QString& valor) const;
     void AbreRecente(const QString& caminho);

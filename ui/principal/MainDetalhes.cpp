@@ -52,6 +52,7 @@ void TPrincipal::CriaDetalhes(QWidget* area) {
     Logo = new TFigura(area);
     Logo->setObjectName(QStringLiteral("Logo"));
     Logo->setGeometry(409, 225, 262, 199);
+    Logo->setAccessibleName(QStringLiteral("Zelmora"));
     // The picture is scaled to the label when loaded (CarregaFiguras).
 
     Carta = new TEscritura(area, QPoint(408, 224));
@@ -160,4 +161,26 @@ void TPrincipal::MostraDetalhes() {
     } else {
         mostraLogo(true);
     }
+    Descreve(sq);
+}
+
+void TPrincipal::Descreve(int sq) {
+    // A screen reader is told which square the panel shows, on whichever of
+    // the deed, the picture and the logo is in view.
+    const bool casa = sq >= 0 && sq < NumPosicoes;
+    const QString nome = casa ? QString::fromUtf8(Posicoes[sq].Nome.data(),
+                                                  static_cast<qsizetype>(Posicoes[sq].Nome.size()))
+                              : QString();
+    const QString texto = casa ? DescreveCasa(sq) : QString();
+    for (QWidget* w :
+         {static_cast<QWidget*>(Carta->Carta()), static_cast<QWidget*>(Carta->Transp()),
+          static_cast<QWidget*>(Ilustracao), static_cast<QWidget*>(Logo)})
+        w->setAccessibleDescription(texto);
+    Carta->Carta()->setAccessibleName(QStringLiteral("Escritura: ") + nome);
+    Carta->Transp()->setAccessibleName(QStringLiteral("Escritura: ") + nome);
+    Ilustracao->setAccessibleName(nome);
+    CPreco->setAccessibleName(QStringLiteral("Preço"));
+    CDono->setAccessibleName(QStringLiteral("Dono: ") + CDono->text());
+    // The board's own name follows the square under its cursor as it changes.
+    if (Tab->Cursor() != PosNenhuma) Tab->setAccessibleName(DescreveCasa(Tab->Cursor()));
 }

@@ -190,6 +190,26 @@ protected:
         Ativa();
     }
 
+    // A key as the player presses it: to whatever has the focus in the window.
+    void Tecla(QKeyCombination t) {
+        QWidget* foco = QApplication::focusWidget();
+        QTest::keyClick(foco && foco->window() == J.get() ? foco : J.get(), t.key(),
+                        t.keyboardModifiers());
+    }
+    // A click on square sq (40: the board's middle): it selects the square
+    // and puts the keyboard's cursor away.
+    void ClicaCasa(int sq) { QTest::mouseClick(J->Tabuleiro(), Qt::LeftButton, {}, PontoDe(sq)); }
+    // The keyboard's cursor on square sq, walking the ring forward from
+    // where it shows.
+    void CursorEm(int sq) {
+        static constexpr Qt::Key Frente[4] = {Qt::Key_Right, Qt::Key_Down, Qt::Key_Left,
+                                              Qt::Key_Up};
+        if (J->Tabuleiro()->Cursor() == PosNenhuma) Tecla(Qt::Key_Right);
+        for (int passos = 0; passos < NumPosicoes && J->Tabuleiro()->Cursor() != sq; ++passos)
+            Tecla(Frente[J->Tabuleiro()->Cursor() / 10]);
+        ASSERT_EQ(J->Tabuleiro()->Cursor(), sq);
+    }
+
     // What player j's money display should show for valor.
     static QImage VisorDe(int valor) {
         QImage visor;
