@@ -4,6 +4,8 @@
 #include <QPainter>
 #include <QStyle>
 
+#include "Posicoes.h"
+
 QFont FonteCarta(int pixels) {
     QFont f(QStringLiteral("DejaVu Sans"));
     f.setPixelSize(pixels);
@@ -49,9 +51,31 @@ void TImagemTabuleiro::DefineImagem(const QImage& figura) {
     update();
 }
 
+void TImagemTabuleiro::DefineDestaque(const std::vector<int>& posicoes, const QColor& cor) {
+    if (posicoes == Destacadas && cor == CorDestacadas) return;
+    Destacadas = posicoes;
+    CorDestacadas = cor;
+    update();
+}
+
 void TImagemTabuleiro::paintEvent(QPaintEvent*) {
     QPainter p(this);
     p.drawImage(0, 0, Figura);
+    if (Destacadas.empty()) return;
+    QColor fundo = CorDestacadas;
+    fundo.setAlpha(110);
+    const QColor borda(32, 32, 32);
+    for (int q : Destacadas) {
+        const TRetangulo a = AreaPosicao(q);
+        const QRectF area(a.X, a.Y, a.Largura, a.Altura);
+        p.fillRect(area, fundo);
+        // A band 5 pixels wide inside the square: rim, 3 of colour, rim.
+        p.setBrush(Qt::NoBrush);
+        p.setPen(QPen(borda, 5, Qt::SolidLine, Qt::SquareCap, Qt::MiterJoin));
+        p.drawRect(area.adjusted(2.5, 2.5, -2.5, -2.5));
+        p.setPen(QPen(CorDestacadas, 3, Qt::SolidLine, Qt::SquareCap, Qt::MiterJoin));
+        p.drawRect(area.adjusted(2.5, 2.5, -2.5, -2.5));
+    }
 }
 
 void TImagemTabuleiro::mouseMoveEvent(QMouseEvent* e) {
@@ -91,6 +115,25 @@ void TCaixaJogador::paintEvent(QPaintEvent*) {
     // No mnemonic flag: the text is drawn as it is.
     style()->drawItemText(&p, nome, Qt::AlignLeft | Qt::AlignVCenter, palette(), isEnabled(),
                           NomeJogador, QPalette::WindowText);
+}
+
+void TCaixaJogador::enterEvent(QEnterEvent* e) {
+    emit MouseSobre(true);
+    QGroupBox::enterEvent(e);
+}
+
+void TCaixaJogador::leaveEvent(QEvent* e) {
+    emit MouseSobre(false);
+    QGroupBox::leaveEvent(e);
+}
+
+void TCaixaJogador::mousePressEvent(QMouseEvent* e) {
+    if (e->button() == Qt::LeftButton) {
+        e->accept();
+        emit Clicado();
+        return;
+    }
+    QGroupBox::mousePressEvent(e);
 }
 
 TFigura::TFigura(QWidget* pai) : QLabel(pai) {}

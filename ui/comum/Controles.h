@@ -14,6 +14,8 @@
 #include <QPixmap>
 #include <QWidget>
 
+#include <vector>
+
 class TImagemTabuleiro : public QWidget {
     Q_OBJECT
 public:
@@ -24,6 +26,12 @@ public:
     QImage& Imagem() { return Figura; }
     const QImage& Imagem() const { return Figura; }
     void DefineImagem(const QImage& figura);
+
+    // Squares shown standing out over the picture (a translucent fill and a
+    // thick outline in the colour, over a dark rim), never painted into it.
+    void DefineDestaque(const std::vector<int>& posicoes, const QColor& cor);
+    const std::vector<int>& Destaque() const { return Destacadas; }
+    const QColor& CorDestaque() const { return CorDestacadas; }
 
 signals:
     // Points in board-picture coordinates.
@@ -37,6 +45,8 @@ protected:
 
 private:
     QImage Figura;
+    std::vector<int> Destacadas;
+    QColor CorDestacadas;
 };
 
 // The bold face of the cards' texts, at the given pixel size.
@@ -68,8 +78,16 @@ public:
     void DefineNome(const QString& nome);
     const QString& Nome() const { return NomeJogador; }
 
+signals:
+    // The mouse came over the box (or a control inside it), or left it.
+    void MouseSobre(bool dentro);
+    void Clicado();
+
 protected:
     void paintEvent(QPaintEvent* e) override;
+    void enterEvent(QEnterEvent* e) override;
+    void leaveEvent(QEvent* e) override;
+    void mousePressEvent(QMouseEvent* e) override;
 
 private:
     QString NomeJogador;

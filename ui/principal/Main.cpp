@@ -130,6 +130,7 @@ TPrincipal::TPrincipal(std::unique_ptr<IAleatorio> aleatorio, QWidget* pai)
     CriaBarra(fundoTab);
     CriaTabuleiro(fundoTab);
     CriaJogadores(area);
+    LigaDestaque();
     CriaDetalhes(area);
     CriaStatusBar(area);
 
@@ -444,7 +445,10 @@ void TPrincipal::CriaTabuleiro(QWidget* fundoTab) {
 
     Duplas = new QLabel(QStringLiteral("Duplas: Jogue Novamente"), fundoTab);
     Duplas->setObjectName(QStringLiteral("Duplas"));
-    Duplas->setGeometry(96, 304, 203, 19);
+    // On the plain middle of the board, between the game's name and its
+    // version, on two lines: it hides no name of a square.
+    Duplas->setGeometry(124, 218, 151, 40);
+    Duplas->setWordWrap(true);
     QFont fonte(QStringLiteral("Liberation Sans"));
     fonte.setPixelSize(16);
     fonte.setBold(true);
