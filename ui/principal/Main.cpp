@@ -445,9 +445,10 @@ void TPrincipal::CriaTabuleiro(QWidget* fundoTab) {
 
     Duplas = new QLabel(QStringLiteral("Duplas: Jogue Novamente"), fundoTab);
     Duplas->setObjectName(QStringLiteral("Duplas"));
-    // On the plain middle of the board, between the game's name and its
-    // version, on two lines: it hides no name of a square.
-    Duplas->setGeometry(124, 218, 151, 40);
+    // In the middle of the board, on two lines under the dice, over the
+    // version and credit lines it hides whole: it hides no name of a square
+    // and never the dice.
+    Duplas->setGeometry(125, 258, 149, 40);
     Duplas->setWordWrap(true);
     QFont fonte(QStringLiteral("Liberation Sans"));
     fonte.setPixelSize(16);

@@ -158,21 +158,42 @@ TEST_F(Tabuleiro, ACaixaDoJogadorDestacaSeusTerrenos) {
     EXPECT_TRUE(Destaque().empty());
 }
 
-TEST_F(Tabuleiro, AsDuplasFicamNoMeioLivreDoTabuleiro) {
+// The middle panel of the board picture, inside the ring of the squares'
+// names; its border is drawn, its inside is plain background but for the
+// game's name, the tagline and the version and credit lines.
+const QRect PainelCentral(123, 123, 151, 151);
+
+TEST_F(Tabuleiro, AsDuplasFicamNoMeioSemCobrirNomesNemDados) {
     auto* duplas = Filho<QLabel>(J.get(), "Duplas");
     EXPECT_EQ(duplas->text(), QStringLiteral("Duplas: Jogue Novamente"));
-    // Over the board picture, only on its plain background.
     const QImage figura =
         ImagemArte(QStringLiteral("TABULEIRO")).convertToFormat(QImage::Format_RGB32);
     ASSERT_FALSE(figura.isNull());
+    const QRgb fundo = RgbQt(CorTabuleiro);
+    ASSERT_NE(figura.pixel(PainelCentral.left() - 1, 200), fundo);
+    ASSERT_NE(figura.pixel(PainelCentral.right() + 1, 200), fundo);
+    ASSERT_EQ(figura.pixel(PainelCentral.topLeft()), fundo);
+    ASSERT_EQ(figura.pixel(PainelCentral.bottomRight()), fundo);
+
+    // On the picture: inside the middle panel, and every pixel around it
+    // plain background, so whatever it hides it hides whole, never part of
+    // a word.
     const QRect faixa = duplas->geometry().translated(-OrigemTabuleiro.X, -OrigemTabuleiro.Y);
-    ASSERT_TRUE(figura.rect().contains(faixa));
-    int outros = 0;
-    for (int y = faixa.top(); y <= faixa.bottom(); ++y)
-        for (int x = faixa.left(); x <= faixa.right(); ++x)
-            if (figura.pixel(x, y) != RgbQt(CorTabuleiro)) ++outros;
-    EXPECT_EQ(outros, 0);
-    // And its whole text shows.
+    EXPECT_TRUE(PainelCentral.contains(faixa));
+    const QRect volta = faixa.adjusted(-1, -1, 1, 1);
+    int cortados = 0;
+    for (int x = volta.left(); x <= volta.right(); ++x)
+        cortados +=
+            (figura.pixel(x, volta.top()) != fundo) + (figura.pixel(x, volta.bottom()) != fundo);
+    for (int y = volta.top(); y <= volta.bottom(); ++y)
+        cortados +=
+            (figura.pixel(volta.left(), y) != fundo) + (figura.pixel(volta.right(), y) != fundo);
+    EXPECT_EQ(cortados, 0);
+
+    // Clear of the dice, and its whole text shows.
+    for (const char* dado : {"Dado1", "Dado2"})
+        EXPECT_FALSE(duplas->geometry().intersects(Filho<QWidget>(J.get(), dado)->geometry()))
+            << dado;
     const QRect texto = duplas->fontMetrics().boundingRect(
         duplas->contentsRect(), Qt::AlignCenter | Qt::TextWordWrap, duplas->text());
     EXPECT_TRUE(duplas->contentsRect().contains(texto)) << texto.width() << "x" << texto.height();
