@@ -31,7 +31,6 @@ public:
     // thick outline in the colour, over a dark rim), never painted into it.
     void DefineDestaque(const std::vector<int>& posicoes, const QColor& cor);
     const std::vector<int>& Destaque() const { return Destacadas; }
-    const QColor& CorDestaque() const { return CorDestacadas; }
 
 signals:
     // Points in board-picture coordinates.
