@@ -7,6 +7,7 @@
 #include <cmath>
 
 #include "Escala.h"
+#include "Posicoes.h"
 #include "Tabelas.h"
 
 QFont FonteCarta(int pixels) {
@@ -69,6 +70,13 @@ void TImagemTabuleiro::DefineCursor(int posicao) {
     update();
 }
 
+void TImagemTabuleiro::DefineDestaque(const std::vector<int>& posicoes, const QColor& cor) {
+    if (posicoes == Destacadas && cor == CorDestacadas) return;
+    Destacadas = posicoes;
+    CorDestacadas = cor;
+    update();
+}
+
 void TImagemTabuleiro::paintEvent(QPaintEvent*) {
     QPainter p(this);
     if (Escalada.isNull()) {
@@ -78,6 +86,22 @@ void TImagemTabuleiro::paintEvent(QPaintEvent*) {
     }
     // From here on, board-picture coordinates.
     p.scale(FatorTab, FatorTab);
+    if (!Destacadas.empty()) {
+        QColor fundo = CorDestacadas;
+        fundo.setAlpha(110);
+        const QColor borda(32, 32, 32);
+        for (int q : Destacadas) {
+            const TRetangulo a = AreaPosicao(q);
+            const QRectF area(a.X, a.Y, a.Largura, a.Altura);
+            p.fillRect(area, fundo);
+            // A band 5 pixels wide inside the square: rim, 3 of colour, rim.
+            p.setBrush(Qt::NoBrush);
+            p.setPen(QPen(borda, 5, Qt::SolidLine, Qt::SquareCap, Qt::MiterJoin));
+            p.drawRect(area.adjusted(2.5, 2.5, -2.5, -2.5));
+            p.setPen(QPen(CorDestacadas, 3, Qt::SolidLine, Qt::SquareCap, Qt::MiterJoin));
+            p.drawRect(area.adjusted(2.5, 2.5, -2.5, -2.5));
+        }
+    }
     if (PosCursor == PosNenhuma) return;
     // Inside the square's edge: two black pixels, two white, two black. One
     // of the two stands out on any colour.
@@ -94,23 +118,8 @@ QPoint TImagemTabuleiro::NoTabuleiro(QPointF p) const {
 }
 
 QRect RetanguloPosicao(int sq) {
-    // Along a side: the corner at its start, the nine squares 30 pixels
-    // apart, the corner at its end (as VerificaPos reads a coordinate).
-    auto lado = [](int k) {
-        if (k <= 0) return std::pair{3, 62};
-        if (k >= 10) return std::pair{333, 391};
-        return std::pair{63 + 30 * (k - 1), 92 + 30 * (k - 1)};
-    };
-    constexpr std::pair Perto{3, 61};
-    constexpr std::pair Longe{333, 391};
-    auto retangulo = [](std::pair<int, int> x, std::pair<int, int> y) {
-        return QRect(QPoint(x.first, y.first), QPoint(x.second, y.second));
-    };
-    if (sq >= 0 && sq < 10) return retangulo(lado(sq), Perto);
-    if (sq >= 10 && sq < 20) return retangulo(Longe, lado(sq - 10));
-    if (sq >= 20 && sq < 30) return retangulo(lado(30 - sq), Longe);
-    if (sq >= 30 && sq < 40) return retangulo(Perto, lado(40 - sq));
-    return {};
+    const TRetangulo a = AreaPosicao(sq);
+    return QRect(a.X, a.Y, a.Largura, a.Altura);
 }
 
 void TImagemTabuleiro::mouseMoveEvent(QMouseEvent* e) {
@@ -155,6 +164,25 @@ void TCaixaJogador::paintEvent(QPaintEvent*) {
     // No mnemonic flag: the text is drawn as it is.
     style()->drawItemText(&p, nome, Qt::AlignLeft | Qt::AlignVCenter, palette(), isEnabled(),
                           NomeJogador, QPalette::WindowText);
+}
+
+void TCaixaJogador::enterEvent(QEnterEvent* e) {
+    emit MouseSobre(true);
+    QGroupBox::enterEvent(e);
+}
+
+void TCaixaJogador::leaveEvent(QEvent* e) {
+    emit MouseSobre(false);
+    QGroupBox::leaveEvent(e);
+}
+
+void TCaixaJogador::mousePressEvent(QMouseEvent* e) {
+    if (e->button() == Qt::LeftButton) {
+        e->accept();
+        emit Clicado();
+        return;
+    }
+    QGroupBox::mousePressEvent(e);
 }
 
 TFigura::TFigura(QWidget* pai) : QLabel(pai) {}

@@ -14,6 +14,8 @@
 #include <QPixmap>
 #include <QWidget>
 
+#include <vector>
+
 class TImagemTabuleiro : public QWidget {
     Q_OBJECT
 public:
@@ -39,6 +41,10 @@ public:
     QPoint PontoNoWidget(QPoint ponto) const {
         return QPoint(qRound(ponto.x() * FatorTab), qRound(ponto.y() * FatorTab));
     }
+    // Squares shown standing out over the picture (a translucent fill and a
+    // thick outline in the colour, over a dark rim), never painted into it.
+    void DefineDestaque(const std::vector<int>& posicoes, const QColor& cor);
+    const std::vector<int>& Destaque() const { return Destacadas; }
 
 signals:
     // Points in board-picture coordinates.
@@ -58,6 +64,8 @@ private:
     QImage Escalada;
     qreal FatorTab = 1;
     int PosCursor;
+    std::vector<int> Destacadas;
+    QColor CorDestacadas;
 };
 
 // The area of square sq (0..39) on the board picture: the points
@@ -93,8 +101,16 @@ public:
     void DefineNome(const QString& nome);
     const QString& Nome() const { return NomeJogador; }
 
+signals:
+    // The mouse came over the box (or a control inside it), or left it.
+    void MouseSobre(bool dentro);
+    void Clicado();
+
 protected:
     void paintEvent(QPaintEvent* e) override;
+    void enterEvent(QEnterEvent* e) override;
+    void leaveEvent(QEvent* e) override;
+    void mousePressEvent(QMouseEvent* e) override;
 
 private:
     QString NomeJogador;

@@ -139,6 +139,7 @@ TPrincipal::TPrincipal(std::unique_ptr<IAleatorio> aleatorio, QWidget* pai)
     CriaBarra(fundoTab);
     CriaTabuleiro(fundoTab);
     CriaJogadores(area);
+    LigaDestaque();
     CriaDetalhes(area);
     CriaStatusBar(area);
     CriaTeclado();
@@ -462,7 +463,11 @@ void TPrincipal::CriaTabuleiro(QWidget* fundoTab) {
 
     Duplas = new QLabel(QStringLiteral("Duplas: Jogue Novamente"), fundoTab);
     Duplas->setObjectName(QStringLiteral("Duplas"));
-    Duplas->setGeometry(96, 304, 203, 19);
+    // In the middle of the board, on two lines under the dice, over the
+    // version and credit lines it hides whole: it hides no name of a square
+    // and never the dice.
+    Duplas->setGeometry(125, 258, 149, 40);
+    Duplas->setWordWrap(true);
     QFont fonte(QStringLiteral("Liberation Sans"));
     fonte.setPixelSize(16);
     fonte.setBold(true);

@@ -7,7 +7,8 @@
 // panel, MainArquivo.cpp saving and opening a game, MainHistorico.cpp the
 // history: its window, the end-of-game window and the status bar's line.
 // panel, MainArquivo.cpp saving and opening a game, MainAutosalvo.cpp the
-// game kept after every step and the time played.
+// game kept after every step and the time played, MainDestaque.cpp a
+// player's squares standing out on the board.
 #pragma once
 
 #include <QImage>
@@ -231,6 +232,14 @@ private:
     void EscondeCursor();
     void MenuDaCasa();
     QString DescreveCasa(int posicao) const;
+    // MainJanela.cpp: the pawns sharing a square spread over it.
+    void ArrumaPinos(int posicao);
+    // MainDestaque.cpp: a player's squares stand out on the board while the
+    // mouse is over the player's box, and after a click on the box until the
+    // next click elsewhere (or on the box again).
+    void LigaDestaque();
+    void FixaDestaque(int jogador);
+    void AtualizaDestaque();
     // MainJanela.cpp: a money display as a screen reader says it, "Ana, R$ 2.500,00".
     QString NomeVisor(int jogador, const QString& valor) const;
     void AbreRecente(const QString& caminho);
@@ -279,6 +288,7 @@ private:
     TRegistroMarcas Marcas;
     std::array<QLabel*, 9> Pinos{}; // by colour 1..8
     std::array<QPixmap, 9> FigurasPino;
+    std::array<int, 9> CasaPino{}; // the square of each pawn, by colour
     std::array<TImagemClicavel*, 2> Dados{};
     std::array<std::array<TImagemClicavel*, 7>, 2> Bolas{};
     QLabel* Duplas = nullptr;
@@ -293,6 +303,9 @@ private:
     enum class TVisor { Branco, Valor, Faliu };
     std::array<TVisor, 9> TipoVisor{};
     std::array<int, 9> ValorVisor{};
+    int JogadorSobre = 0;             // the box under the mouse, 0 none
+    int JogadorFixo = 0;              // the box clicked, 0 none
+    QObject* SoltaDestaque = nullptr; // ends JogadorFixo at a click elsewhere
 
     std::array<QLabel*, 7> Paineis{};
     QFrame* StatusBar = nullptr;

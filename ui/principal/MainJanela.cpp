@@ -8,6 +8,9 @@
 #include <QPainter>
 #include <QTimer>
 
+#include <utility>
+#include <vector>
+
 #include "Buy.h"
 #include "Cartao.h"
 #include "Comprar.h"
@@ -18,6 +21,7 @@
 #include "Geometria.h"
 #include "Mensagem.h"
 #include "NewGame.h"
+#include "Posicoes.h"
 #include "Som.h"
 #include "SorteRev.h"
 #include "Texto.h"
@@ -108,12 +112,37 @@ void TPrincipal::Som(TSom som) {
 }
 
 void TPrincipal::PosicionaPino(int cor, int posicao) {
-    const TPonto p = PosTab(posicao);
-    if (QLabel* pino = PinoDaCor(Pinos, cor)) Escala->Move(pino, QPoint(p.X, p.Y));
+    if (!PinoDaCor(Pinos, cor)) return;
+    const int antes = std::exchange(CasaPino[static_cast<std::size_t>(cor)], posicao);
+    ArrumaPinos(antes);
+    if (posicao != antes) ArrumaPinos(posicao);
 }
 
 void TPrincipal::MostraPino(int cor, bool visivel) {
-    if (QLabel* pino = PinoDaCor(Pinos, cor)) pino->setVisible(visivel);
+    QLabel* pino = PinoDaCor(Pinos, cor);
+    if (!pino) return;
+    pino->setVisible(visivel);
+    ArrumaPinos(CasaPino[static_cast<std::size_t>(cor)]);
+}
+
+// The shown pawns on a square stand side by side, in the order of their
+// colours; a pawn alone, or hidden, stands at the square's anchor.
+void TPrincipal::ArrumaPinos(int posicao) {
+    std::vector<QLabel*> nela;
+    for (int c = 1; c <= 8; ++c) {
+        QLabel* pino = Pinos[static_cast<std::size_t>(c)];
+        if (CasaPino[static_cast<std::size_t>(c)] != posicao) continue;
+        if (pino->isHidden()) {
+            Escala->Move(pino, QPoint(PosTab(posicao).X, PosTab(posicao).Y));
+            continue;
+        }
+        nela.push_back(pino);
+    }
+    const int n = static_cast<int>(nela.size());
+    for (int i = 0; i < n; ++i) {
+        const TPonto p = PosPino(posicao, i, n);
+        Escala->Move(nela[static_cast<std::size_t>(i)], QPoint(p.X, p.Y));
+    }
 }
 
 void TPrincipal::PinoNaFrente(int cor) {
@@ -211,6 +240,7 @@ void TPrincipal::MostraDuplas(bool visivel) {
 void TPrincipal::MarcaMudou() {
     Tab->update();
     AtualizaDetalhes();
+    AtualizaDestaque();
 }
 
 void TPrincipal::MarcaDono(int posicao, TColor cor) {
