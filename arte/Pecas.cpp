@@ -6,12 +6,47 @@
 #include <QPainterPath>
 #include <QRadialGradient>
 
+#include <algorithm>
 #include <array>
+#include <cstdlib>
+#include <vector>
 
 namespace arte {
 namespace {
 
-// A pawn 15 x 15 in a transparent 16 x 16 picture: head, collar, body and base.
+// A two-tone rim round the opaque part of a picture on transparency: a light
+// band, then a dark one outside it, each one pixel wide at 100 % (the scale
+// rounded otherwise), so that it shows on a light and on a dark background.
+void Contorna(QImage& img) {
+    const int w = img.width(), h = img.height();
+    const int r = std::max(1, qRound(img.devicePixelRatio()));
+    // The distance (in the rings of r pixels) of each pixel from the picture.
+    std::vector<int> anel(std::size_t(w) * h, 0);
+    const auto opaco = [&](int x, int y) { return qAlpha(img.pixel(x, y)) >= 128; };
+    for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x) {
+            if (opaco(x, y)) continue;
+            int perto = 3;
+            for (int dy = -2 * r; dy <= 2 * r; ++dy)
+                for (int dx = -2 * r; dx <= 2 * r; ++dx) {
+                    const int nx = x + dx, ny = y + dy;
+                    if (nx < 0 || ny < 0 || nx >= w || ny >= h || !opaco(nx, ny)) continue;
+                    const int d = std::max(std::abs(dx), std::abs(dy));
+                    perto = std::min(perto, d <= r ? 1 : 2);
+                }
+            anel[std::size_t(y) * w + x] = perto;
+        }
+    const QRgb claro = qRgb(250, 250, 250), escuro = qRgb(16, 16, 20);
+    for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x) {
+            const int a = anel[std::size_t(y) * w + x];
+            if (a == 1) img.setPixel(x, y, claro);
+            if (a == 2) img.setPixel(x, y, escuro);
+        }
+}
+
+// A pawn 15 x 15 in a transparent 16 x 16 picture: head, collar, body and
+// base, with a rim.
 QImage Pino(const QColor& c, qreal k) {
     QImage img = Nova(16, 16, k);
     QPainter p(&img);
@@ -24,6 +59,12 @@ QImage Pino(const QColor& c, qreal k) {
     const QColor escuro = preto    ? QColor(20, 20, 24)
                           : branco ? QColor(200, 200, 210)
                                    : c.darker(135);
+    // The pawn shrunk round its middle, leaving two pixels all round for
+    // its rim (Contorna).
+    constexpr qreal s = 11 / 14.8;
+    p.translate(7.5, 7.5);
+    p.scale(s, s);
+    p.translate(-7.5, -7.6);
     QLinearGradient g(2, 0, 13, 0);
     g.setColorAt(0, claro);
     g.setColorAt(0.45, preto ? QColor(64, 64, 72) : c);
@@ -45,6 +86,8 @@ QImage Pino(const QColor& c, qreal k) {
     p.setPen(Qt::NoPen);
     p.setBrush(QColor(255, 255, 255, preto ? 110 : 170));
     p.drawEllipse(QPointF(6.4, 2.8), 1.0, 0.9);
+    p.end();
+    Contorna(img);
     return img;
 }
 
