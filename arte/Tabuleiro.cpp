@@ -562,6 +562,17 @@ QImage DesenhaTabuleiro(qreal k) {
     Cantos(img);
     Emblemas(img);
     Centro(img);
+    if (k != 1)
+        // At 1 no art reaches into the areas of the marks (MarcasLivres); at
+        // a fractional scale the antialiased edge of a stroke next to one
+        // may, by a device pixel: the game erases there, so keep them plain.
+        for (int q = 0; q < NumPosicoes; ++q) {
+            if (!PosTerrenos.Contem(q)) continue;
+            const Marcas m = MarcasDe(q);
+            Preenche(img, m.dono, paleta::Fundo);
+            Preenche(img, m.hipoteca, paleta::Fundo);
+            if (PosRuas.Contem(q)) Preenche(img, m.casas, paleta::Fundo);
+        }
     Grade(img);
     return img;
 }
