@@ -14,7 +14,7 @@
 namespace arte {
 namespace {
 
-// A two-tone rim round the opaque part of a picture on transparency: a light
+// A two-tone rim round the opaque pixels of a picture on transparency: a light
 // band, then a dark one outside it, each one pixel wide at 100 % (the scale
 // rounded otherwise), so that it shows on a light and on a dark background.
 void Contorna(QImage& img) {
