@@ -12,6 +12,7 @@ int main(int argc, char* argv[]) {
     TPrincipal::PreparaAplicacao();
     TPrincipal principal;
     TSaidaAposPintar::InstalaSePedido(principal);
+    principal.RestauraJanela();
     principal.show();
     // Qt has taken its own options out; what is left is the file.
     const QStringList argumentos = QApplication::arguments();

@@ -1,4 +1,4 @@
-// The main window's dice frame, as the game draws it: one tick of the dice
+// The main window's frames. The dice frame, as the game draws it: one tick of the dice
 // timer (the engine rolls and shows the new faces, which hides and shows
 // the pips) and the repaint of the dice and the board behind them, flushed
 // to the window's surface. Offscreen by default; with QT_QPA_PLATFORM=xcb it
@@ -6,6 +6,7 @@
 // median, 99th percentile and worst single frame of the last run.
 #include <QApplication>
 #include <QElapsedTimer>
+#include <QMenuBar>
 #include <QWidget>
 
 #include <benchmark/benchmark.h>
@@ -15,6 +16,7 @@
 #include <vector>
 
 #include "Aleatorio.h"
+#include "Controles.h"
 #include "Main.h"
 
 namespace {
@@ -114,6 +116,58 @@ void BM_QuadroDados(benchmark::State& state) {
     state.counters["pior_us"] = quadros.back();
 }
 BENCHMARK(BM_QuadroDados)->Unit(benchmark::kMicrosecond)->UseRealTime();
+
+// The window at a size: 100 % (0), twice the described layout (1), a 4K
+// screen filled (2). Full screen on a 4K screen at 200 % display scale is
+// the same as (1) with QT_SCALE_FACTOR=2.
+QSize TamanhoDaArea(int64_t caso) {
+    switch (caso) {
+    case 1:
+        return {1348, 890};
+    case 2:
+        return {3840, 2160 - 24};
+    default:
+        return {674, 445};
+    }
+}
+
+void AbreNoTamanho(TPrincipal& janela, int64_t caso) {
+    janela.show();
+    const QSize area = TamanhoDaArea(caso);
+    janela.resize(area.width(), area.height() + janela.menuBar()->height());
+    EsperaPintar();
+    janela.Jogo().CarregaJogo(DoisJogadores());
+    EsperaPintar();
+}
+
+// Redrawing the whole board (a mark changed, a window uncovered), flushed.
+void BM_TabuleiroInteiro(benchmark::State& state) {
+    TPrincipal janela(std::make_unique<TAleatorioSequencia>());
+    AbreNoTamanho(janela, state.range(0));
+    QWidget* tab = janela.Tabuleiro();
+    for (auto _ : state)
+        tab->repaint();
+    state.counters["fator"] = janela.FatorEscala() * tab->devicePixelRatioF();
+}
+BENCHMARK(BM_TabuleiroInteiro)
+    ->Arg(0)
+    ->Arg(1)
+    ->Arg(2)
+    ->Unit(benchmark::kMicrosecond)
+    ->UseRealTime();
+
+// A money display changing: drawn for its scale, set, repainted, flushed.
+void BM_Visor(benchmark::State& state) {
+    TPrincipal janela(std::make_unique<TAleatorioSequencia>());
+    AbreNoTamanho(janela, state.range(0));
+    auto* visor = janela.findChild<QWidget*>(QStringLiteral("Pontos1"));
+    int valor = 1000;
+    for (auto _ : state) {
+        janela.Visor(1, valor++);
+        visor->repaint();
+    }
+}
+BENCHMARK(BM_Visor)->Arg(0)->Arg(1)->Arg(2)->Unit(benchmark::kMicrosecond)->UseRealTime();
 
 } // namespace
 

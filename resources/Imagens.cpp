@@ -86,9 +86,9 @@ QImage LePng(const QString& caminho) {
 }
 
 QImage ImagemArteEscalada(const QString& nome, QSize tamanho) {
-    const QImage pronta =
-        ImagemArte(QStringLiteral("%1@%2x%3").arg(nome).arg(tamanho.width()).arg(tamanho.height()));
-    if (!pronta.isNull()) return pronta;
+    const QString pronta =
+        QStringLiteral("%1@%2x%3").arg(nome).arg(tamanho.width()).arg(tamanho.height());
+    if (Pronta(pronta)) return ImagemArte(pronta);
     return ImagemArte(nome).scaled(tamanho, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
 }
 

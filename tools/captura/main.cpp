@@ -311,8 +311,14 @@ void MostraDialogos(TPartida& p) {
 
 int main(int argc, char* argv[]) {
     const bool dialogos = argc == 3 && std::strcmp(argv[1], "--dialogos") == 0;
-    if (argc != 2 && !dialogos) {
-        std::fprintf(stderr, "uso: zelmora-captura <arquivo.png>\n"
+    // A window size, "1920x1080": the picture of the window grown to it.
+    QSize tamanho;
+    if (argc == 3 && !dialogos) {
+        const QStringList partes = QString::fromLatin1(argv[2]).split(QLatin1Char('x'));
+        if (partes.size() == 2) tamanho = QSize(partes[0].toInt(), partes[1].toInt());
+    }
+    if ((argc != 2 && !dialogos && tamanho.isEmpty()) || argc > 3) {
+        std::fprintf(stderr, "uso: zelmora-captura <arquivo.png> [LARGURAxALTURA]\n"
                              "     zelmora-captura --dialogos <pasta>\n");
         return 2;
     }
@@ -391,6 +397,12 @@ int main(int argc, char* argv[]) {
     if (dialogos) {
         MostraDialogos(p);
         return 0;
+    }
+    if (!tamanho.isEmpty()) {
+        p.Janela().resize(tamanho);
+        QCoreApplication::processEvents();
+        p.Janela().TabuleiroMouseMove(hotel.x(), hotel.y());
+        QCoreApplication::processEvents();
     }
     const QString destino = QString::fromLocal8Bit(argv[1]);
     if (!p.Janela().grab().save(destino, "PNG")) Falha("não consegui gravar a imagem");

@@ -4,6 +4,10 @@
 #include <QPainter>
 #include <QStyle>
 
+#include <cmath>
+
+#include "Escala.h"
+
 QFont FonteCarta(int pixels) {
     QFont f(QStringLiteral("DejaVu Sans"));
     f.setPixelSize(pixels);
@@ -49,18 +53,36 @@ void TImagemTabuleiro::DefineImagem(const QImage& figura) {
     update();
 }
 
+void TImagemTabuleiro::DefineEscalada(const QImage& figura, qreal fator) {
+    Escalada = figura.isNull() ? QImage() : figura.convertToFormat(QImage::Format_RGB32);
+    // Pixel for pixel on the screen: a plain copy, never a scaled one.
+    Escalada.setDevicePixelRatio(devicePixelRatioF());
+    FatorTab = fator;
+    update();
+}
+
 void TImagemTabuleiro::paintEvent(QPaintEvent*) {
     QPainter p(this);
-    p.drawImage(0, 0, Figura);
+    if (Escalada.isNull()) {
+        p.drawImage(0, 0, Figura);
+    } else {
+        p.drawImage(0, 0, Escalada);
+    }
+    p.scale(FatorTab, FatorTab);
+    // From here on, board-picture coordinates.
+}
+
+QPoint TImagemTabuleiro::NoTabuleiro(QPointF p) const {
+    return QPoint(int(std::floor(p.x() / FatorTab)), int(std::floor(p.y() / FatorTab)));
 }
 
 void TImagemTabuleiro::mouseMoveEvent(QMouseEvent* e) {
-    const QPoint ponto = e->position().toPoint();
+    const QPoint ponto = NoTabuleiro(e->position());
     emit MouseMove(ponto.x(), ponto.y());
 }
 
 void TImagemTabuleiro::mouseReleaseEvent(QMouseEvent* e) {
-    const QPoint ponto = e->position().toPoint();
+    const QPoint ponto = NoTabuleiro(e->position());
     emit MouseUp(e->button(), ponto.x(), ponto.y());
 }
 
@@ -74,10 +96,12 @@ void TCaixaJogador::DefineNome(const QString& nome) {
 }
 
 void TCaixaJogador::paintEvent(QPaintEvent*) {
-    constexpr int Topo = 6;  // the frame's top line, through the name
-    constexpr int Recuo = 6; // from the left edge to the gap in the line
-    constexpr int Antes = 4; // the gap on each side of the name
-    constexpr int Depois = 4;
+    // At 100 %, in pixels; a larger window scales them.
+    const qreal k = TEscala::FatorDe(this);
+    const int Topo = int(std::lround(6 * k));  // the frame's top line, through the name
+    const int Recuo = int(std::lround(6 * k)); // from the left edge to the gap in the line
+    const int Antes = int(std::lround(4 * k)); // the gap on each side of the name
+    const int Depois = int(std::lround(4 * k));
     QPainter p(this);
     const QFontMetrics medidas(font());
     const QRect nome(Recuo + Antes, 0, medidas.horizontalAdvance(NomeJogador), medidas.height());
@@ -85,8 +109,11 @@ void TCaixaJogador::paintEvent(QPaintEvent*) {
         p.setClipRegion(QRegion(rect()) - nome.adjusted(-Antes, 0, Depois, 0));
     // A 1-pixel line rounded at 3 pixels outside: 2.5 along its middle.
     p.setRenderHint(QPainter::Antialiasing);
-    p.setPen(palette().color(QPalette::Mid));
-    p.drawRoundedRect(QRectF(rect()).adjusted(0.5, Topo + 0.5, -0.5, -0.5), 2.5, 2.5);
+    QPen linha(palette().color(QPalette::Mid));
+    linha.setWidthF(k);
+    p.setPen(linha);
+    const qreal meio = k / 2;
+    p.drawRoundedRect(QRectF(rect()).adjusted(meio, Topo + meio, -meio, -meio), 2.5 * k, 2.5 * k);
     p.setClipping(false);
     // No mnemonic flag: the text is drawn as it is.
     style()->drawItemText(&p, nome, Qt::AlignLeft | Qt::AlignVCenter, palette(), isEnabled(),

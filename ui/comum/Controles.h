@@ -25,6 +25,13 @@ public:
     const QImage& Imagem() const { return Figura; }
     void DefineImagem(const QImage& figura);
 
+    // The window shown larger: the same board drawn for fator (the layout's)
+    // times the screen's pixel ratio, shown in place of the picture above.
+    // A null picture goes back to it. The marks go into both.
+    QImage& ImagemEscalada() { return Escalada; }
+    void DefineEscalada(const QImage& figura, qreal fator);
+    qreal Fator() const { return FatorTab; }
+
 signals:
     // Points in board-picture coordinates.
     void MouseMove(int x, int y);
@@ -36,7 +43,12 @@ protected:
     void mouseReleaseEvent(QMouseEvent* e) override;
 
 private:
+    // A point of the widget in board-picture coordinates.
+    QPoint NoTabuleiro(QPointF p) const;
+
     QImage Figura;
+    QImage Escalada;
+    qreal FatorTab = 1;
 };
 
 // The bold face of the cards' texts, at the given pixel size.

@@ -7,6 +7,7 @@
 
 #include "Controles.h"
 #include "CorQt.h"
+#include "Escala.h"
 #include "Figuras.h"
 #include "Imagens.h"
 #include "Pintura.h"
@@ -150,8 +151,11 @@ void TEscritura::PoeValor(int qual, int valor) {
     QLabel* l = Valores[qual];
     l->setText(QString::number(valor));
     l->adjustSize();
-    // Auto-sized and right-aligned: the right edge stays put.
-    l->move(Origem.x() + DireitaValor + DeslocX - l->width(), Origem.y() + TopoValor[qual]);
+    // Auto-sized and right-aligned: the right edge stays put, where the
+    // window's scale puts it.
+    const qreal k = TEscala::FatorDe(l);
+    l->move(qRound((Origem.x() + DireitaValor + DeslocX) * k) - l->width(),
+            qRound((Origem.y() + TopoValor[qual]) * k));
     l->show();
     l->raise();
 }
@@ -163,14 +167,20 @@ void TEscritura::MostraCarta(int posicao) {
     // A fresh copy each time: no earlier colouring survives.
     // Painted once per square and kept: it shows at every square the mouse
     // enters.
-    LCarta->setPixmap(FiguraGuardada(QStringLiteral("carta:%1").arg(posicao), [posicao] {
-        return QPixmap::fromImage(PintaEscritura(posicao));
-    }));
+    // Drawn for the window's scale and the screen's pixel ratio.
+    const qreal razao = LCarta->devicePixelRatioF();
+    const qreal escala = TEscala::FatorDe(LCarta) * razao;
+    QPixmap carta =
+        FiguraGuardada(QStringLiteral("carta:%1@%2").arg(posicao).arg(escala), [posicao, escala] {
+            return QPixmap::fromImage(PintaEscritura(posicao, escala));
+        });
+    carta.setDevicePixelRatio(razao);
+    LCarta->setPixmap(carta);
     LCarta->show();
     LCarta->raise();
 
     if (PosCompanhias.Contem(posicao)) {
-        LTransp->setPixmap(FiguraJogo(FiguraCompanhia(posicao)));
+        LTransp->setPixmap(FiguraJogo(FiguraCompanhia(posicao), escala, razao));
         TTitle->setText(titulo);
         PoeValor(Tarifa, p.Aluguel);
         PoeValor(HipotecaT, p.Hipoteca);

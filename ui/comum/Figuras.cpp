@@ -3,12 +3,28 @@
 #include <QBitmap>
 #include <QColor>
 
+#include <QWidget>
+
+#include "Escala.h"
 #include "Imagens.h"
 
 QPixmap FiguraJogo(const QString& nome) {
     // The details panel asks again at every square the mouse enters.
     return FiguraGuardada(QStringLiteral("arte:") + nome,
                           [&nome] { return QPixmap::fromImage(ImagemArte(nome)); });
+}
+
+QPixmap FiguraJogo(const QString& nome, qreal escala, qreal razao) {
+    if (escala == 1) return FiguraJogo(nome);
+    QPixmap p = FiguraGuardada(QStringLiteral("arte:%1@%2").arg(nome).arg(escala),
+                               [&] { return QPixmap::fromImage(ImagemArte(nome, escala)); });
+    p.setDevicePixelRatio(razao);
+    return p;
+}
+
+QPixmap FiguraPara(const QWidget* w, const QString& nome) {
+    const qreal razao = w->devicePixelRatioF();
+    return FiguraJogo(nome, TEscala::FatorDe(w) * razao, razao);
 }
 
 QPixmap FiguraTransparente(const QString& nome) {

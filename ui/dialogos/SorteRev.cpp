@@ -44,7 +44,7 @@ TSRForm::TSRForm(QWidget* pai) : QDialog(pai) {
     auto* carta = new QLabel(this);
     carta->setObjectName(QStringLiteral("Carta"));
     carta->setGeometry(8, 8, 154, 188);
-    carta->setPixmap(FiguraJogo(QStringLiteral("CARTA")));
+    carta->setPixmap(FiguraPara(carta, QStringLiteral("CARTA")));
 
     Title = Rotulo(this, "Title", QRect(64, 31, 43, 13), Qt::AlignCenter);
     Title->setText(QStringLiteral("SORTE"));

@@ -65,7 +65,7 @@ TFimDeJogoJanela::TFimDeJogoJanela(const THistorico& historico, const TEstadoJog
         lugar->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
         auto* pino = Rotulo({}, QStringLiteral("Pino%1").arg(i + 1), classificacao);
         const int cor = E.Jogadores[static_cast<std::size_t>(c.Jogador)].Cor;
-        if (cor >= 1 && cor <= MaxJogadores) pino->setPixmap(FiguraPino(cor));
+        if (cor >= 1 && cor <= MaxJogadores) pino->setPixmap(FiguraPara(pino, NomePino(cor)));
         auto* quem = Rotulo(nome(c.Jogador), QStringLiteral("Nome%1").arg(i + 1), classificacao);
         if (i == 0 && R.Vencedor) quem->setFont(negrito);
         auto* valor =

@@ -24,6 +24,7 @@
 #include "Controles.h"
 #include "CorQt.h"
 #include "Dados.h"
+#include "Escala.h"
 #include "Figuras.h"
 #include "Geometria.h"
 #include "Imagens.h"
@@ -117,13 +118,20 @@ TPrincipal::TPrincipal(std::unique_ptr<IAleatorio> aleatorio, QWidget* pai)
     setObjectName(QStringLiteral("Principal"));
     setWindowTitle(QStringLiteral("Zelmora"));
     setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
-                   Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint |
-                   Qt::MSWindowsFixedSizeDialogHint);
+                   Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint |
+                   Qt::WindowCloseButtonHint);
 
-    auto* area = new QWidget(this);
+    // The layout is the described one at 100 %; a larger window shows it
+    // larger, centred, with bars where the shape differs (MainTela.cpp).
+    Moldura = new QWidget(this);
+    Moldura->setObjectName(QStringLiteral("Moldura"));
+    Moldura->setMinimumSize(LarguraJanela, AlturaJanela);
+    Moldura->installEventFilter(this);
+    setCentralWidget(Moldura);
+    auto* area = new QWidget(Moldura);
     area->setObjectName(QStringLiteral("Area"));
-    area->setFixedSize(LarguraJanela, AlturaJanela);
-    setCentralWidget(area);
+    area->setGeometry(0, 0, LarguraJanela, AlturaJanela);
+    Area = area;
 
     auto* fundoTab = Painel3D(area, "FundoTab", {0, 0, 401, 426}, QFrame::Sunken);
     CriaComandos();
@@ -152,12 +160,13 @@ TPrincipal::TPrincipal(std::unique_ptr<IAleatorio> aleatorio, QWidget* pai)
     CriaAutosalvo();
     AtualizaRecentes();
 
-    layout()->setSizeConstraint(QLayout::SetFixedSize);
-    if (const QScreen* tela = QApplication::primaryScreen()) {
-        const QSize tamanho = sizeHint();
+    // Everything laid out so far is the layout at 100 %.
+    Escala = std::make_unique<TEscala>(area);
+    const QSize tamanho = sizeHint();
+    resize(tamanho);
+    if (const QScreen* tela = QApplication::primaryScreen())
         move(tela->availableGeometry().center() -
              QPoint(tamanho.width() / 2, tamanho.height() / 2));
-    }
 }
 
 TPrincipal::~TPrincipal() = default;
@@ -252,6 +261,7 @@ void TPrincipal::CriaComandos() {
     MenuAvisos->setChecked(AvisosGuardados());
     connect(MenuAvisos, &QAction::toggled, this, &TPrincipal::AvisosNoHistoricoClick);
     CriaPreferencias(jogo);
+    CriaTela(jogo);
     jogo->addSeparator()->setObjectName(QStringLiteral("N4"));
     MenuSair = jogo->addAction(QStringLiteral("&Sair"));
     MenuSair->setObjectName(QStringLiteral("MenuSair"));
@@ -394,6 +404,7 @@ void TPrincipal::CriaBarra(QWidget* fundoTab) {
 
 bool TPrincipal::eventFilter(QObject* alvo, QEvent* e) {
     if (e->type() == QEvent::ToolTip && alvo == Barra->widgetForAction(Acao(BotInfo))) return true;
+    if (e->type() == QEvent::Resize && alvo == Moldura) AjustaEscala();
     return QMainWindow::eventFilter(alvo, e);
 }
 
@@ -538,6 +549,8 @@ void TPrincipal::PreparaMesa() {
     if (Iniciado) return;
     Iniciado = true;
     CarregaFiguras();
+    // On a denser screen, or a window kept larger from the last run.
+    RedesenhaFiguras();
     Motor->Iniciar();
 }
 
@@ -587,6 +600,7 @@ void TPrincipal::closeEvent(QCloseEvent* e) {
     }
     TimerDadosT->stop();
     TimerPinoT->stop();
+    GuardaJanela();
     e->accept();
 }
 

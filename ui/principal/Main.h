@@ -21,6 +21,7 @@
 #include "Janela.h"
 #include "Jogo.h"
 #include "Marcas.h"
+#include "Registro.h"
 
 class QAction;
 class QApplication;
@@ -34,6 +35,7 @@ class TAboutForm;
 class TAutosalvo;
 class TBuyForm;
 class TCaixaJogador;
+class TEscala;
 class TEscritura;
 class TFimDeJogoJanela;
 class THistoricoJanela;
@@ -102,6 +104,14 @@ public:
     // The status bar's line in full: the last event or note (the panel may
     // show it shortened).
     QString LinhaStatus() const;
+    // MainTela.cpp: the window shown larger. The factor of the layout (1:
+    // the described size), the widget holding the layout, and the command
+    // "Tela cheia".
+    qreal FatorEscala() const;
+    QWidget* AreaJogo() const { return Area; }
+    QAction* AcaoTelaCheia() const { return MenuTelaCheia; }
+    // The size, position and full screen of the last run, when kept.
+    void RestauraJanela();
 
     // IJanela.
     TResposta Mensagem(TTipoMensagem tipo, const std::string& texto, TBotoes botoes,
@@ -196,6 +206,19 @@ private:
     // MainPreferencias.cpp: sound on or off and the pace of the dice and
     // the pawns, in the Jogo menu and kept in the settings.
     void CriaPreferencias(QMenu* jogo);
+    // MainTela.cpp: the layout fitted to the window, and every picture drawn
+    // again for the factor times the screen's pixel ratio.
+    void CriaTela(QMenu* jogo);
+    void AjustaEscala();
+    void RedesenhaFiguras();
+    void TelaCheiaClick(bool ligada);
+    void GuardaJanela();
+    // A picture of the program for the main window as it is shown now.
+    QPixmap Figura(const QString& nome, bool transparente = false) const;
+    // A mark the rules asked for: into the picture at 100 % and into the
+    // one shown, and kept for the next scale.
+    void PintaMarca(const TMarca& marca);
+    void MostraVisor(int jogador);
     void AplicaRitmo();
     // MainJanela.cpp: a money display as a screen reader says it, "Ana, R$ 2.500,00".
     QString NomeVisor(int jogador, const QString& valor) const;
@@ -233,8 +256,16 @@ private:
     QToolBar* Barra = nullptr;
     QMenu* MenuRecentes = nullptr;
 
+    QWidget* Moldura = nullptr; // the central widget: the layout and the bars around it
+    QWidget* Area = nullptr;    // the layout
+    std::unique_ptr<TEscala> Escala;
+    qreal EscalaFiguras = 1; // the scale the pictures are drawn for
+    QAction* MenuTelaCheia = nullptr;
+
     TImagemTabuleiro* Tab = nullptr;
     TPecasTabuleiro Pecas;
+    TPecasTabuleiro PecasEscala; // for the board shown larger
+    TRegistroMarcas Marcas;
     std::array<QLabel*, 9> Pinos{}; // by colour 1..8
     std::array<QPixmap, 9> FigurasPino;
     std::array<TImagemClicavel*, 2> Dados{};
@@ -244,7 +275,13 @@ private:
     std::array<TCaixaJogador*, 9> NomesJog{}; // by player 1..8
     std::array<QLabel*, 9> PontosJog{};
     std::array<QLabel*, 9> Icones{};
+    std::array<int, 9> CorIcone{}; // the pawn colour each box shows
     QImage VisorVazio;
+    QImage VisorVazioEscala;
+    // What each money display shows, to draw it again at another scale.
+    enum class TVisor { Branco, Valor, Faliu };
+    std::array<TVisor, 9> TipoVisor{};
+    std::array<int, 9> ValorVisor{};
 
     std::array<QLabel*, 7> Paineis{};
     QFrame* StatusBar = nullptr;

@@ -136,11 +136,11 @@ void TPrincipal::MostraDetalhes() {
         mostraLogo(false);
         IlustText->setText(e.OpcaoParadaLivre ? QString::fromStdString(Moeda(e.DinAcumulado))
                                               : QStringLiteral("Parada Livre"));
-        Ilustracao->setPixmap(FiguraJogo(QStringLiteral("PARADA")));
+        Ilustracao->setPixmap(Figura(QStringLiteral("PARADA")));
     } else if (PosSorte.Contem(sq)) {
         mostraLogo(false);
         IlustText->setText(QStringLiteral("Sorte ou Revés"));
-        Ilustracao->setPixmap(FiguraJogo(QStringLiteral("SORTEREV")));
+        Ilustracao->setPixmap(Figura(QStringLiteral("SORTEREV")));
     } else if (PosTerrenos.Contem(sq)) {
         const TTerreno& t = e.Terrenos[sq];
         Hipot->setVisible(t.Hipotecado);

@@ -10,6 +10,7 @@
 #include <QScreen>
 #include <QTimer>
 
+#include "Escala.h"
 #include "FimDeJogo.h"
 #include "HistoricoJanela.h"
 
@@ -97,10 +98,12 @@ void TPrincipal::MostraLinha(const QString& texto) {
     // the game stay as they are.
     QLabel* linha = Paineis[6];
     if (!Paineis[5]->isHidden()) {
-        const QRect marca = Paineis[5]->geometry();
+        // In the layout at 100 %: a larger window scales it.
+        const QRect marca = Escala->Base(Paineis[5]);
         Paineis[5]->hide();
-        linha->setGeometry(marca.left(), marca.top(), StatusBar->width() - marca.left() - 2,
-                           marca.height());
+        Escala->Posiciona(linha, QRect(marca.left(), marca.top(),
+                                       Escala->Base(StatusBar).width() - marca.left() - 2,
+                                       marca.height()));
     }
     const int largura = linha->contentsRect().width() - 2 * linha->indent();
     const QString simples = QString(texto).replace(QLatin1String("\r\n"), QLatin1String(" "));

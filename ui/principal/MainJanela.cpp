@@ -14,6 +14,7 @@
 #include "Controles.h"
 #include "CorQt.h"
 #include "Dados.h"
+#include "Escala.h"
 #include "Geometria.h"
 #include "Mensagem.h"
 #include "NewGame.h"
@@ -108,7 +109,7 @@ void TPrincipal::Som(TSom som) {
 
 void TPrincipal::PosicionaPino(int cor, int posicao) {
     const TPonto p = PosTab(posicao);
-    if (QLabel* pino = PinoDaCor(Pinos, cor)) pino->move(p.X, p.Y);
+    if (QLabel* pino = PinoDaCor(Pinos, cor)) Escala->Move(pino, QPoint(p.X, p.Y));
 }
 
 void TPrincipal::MostraPino(int cor, bool visivel) {
@@ -127,14 +128,19 @@ void TPrincipal::NomeJogador(int jogador, const std::string& nome) {
 }
 
 void TPrincipal::NegritoJogador(int jogador, bool negrito) {
-    TCaixaJogador* caixa = NomesJog.at(jogador);
-    QFont fonte = caixa->font();
+    // Only the weight is the box's own: the size follows the window's.
+    QFont fonte;
     fonte.setBold(negrito);
-    caixa->setFont(fonte);
+    NomesJog.at(jogador)->setFont(fonte);
 }
 
 void TPrincipal::IconeJogador(int jogador, int cor) {
-    QPixmap icone(15, 15);
+    CorIcone.at(jogador) = cor;
+    // 15 x 15 at 100 %, drawn for the window as it is shown.
+    const qreal razao = devicePixelRatioF();
+    const qreal escala = EscalaFiguras;
+    QPixmap icone(qRound(15 * escala), qRound(15 * escala));
+    icone.setDevicePixelRatio(razao);
     icone.fill(palette().color(QPalette::Window));
     if (cor >= 1 && cor <= 8) {
         QPainter p(&icone);
@@ -143,8 +149,23 @@ void TPrincipal::IconeJogador(int jogador, int cor) {
     Icones.at(jogador)->setPixmap(icone);
 }
 
+void TPrincipal::MostraVisor(int jogador) {
+    const std::size_t j = static_cast<std::size_t>(jogador);
+    const bool escalado = EscalaFiguras != 1;
+    const QImage& branco = escalado ? VisorVazioEscala : VisorVazio;
+    QImage visor = branco;
+    if (TipoVisor.at(j) == TVisor::Valor)
+        DesenhaValor(visor, branco, ValorVisor[j], EscalaFiguras);
+    else if (TipoVisor[j] == TVisor::Faliu)
+        DesenhaFaliu(visor, branco, EscalaFiguras);
+    QPixmap figura = QPixmap::fromImage(visor);
+    if (escalado) figura.setDevicePixelRatio(devicePixelRatioF());
+    PontosJog.at(j)->setPixmap(figura);
+}
+
 void TPrincipal::VisorBranco(int jogador) {
-    PontosJog.at(jogador)->setPixmap(QPixmap::fromImage(VisorVazio));
+    TipoVisor.at(static_cast<std::size_t>(jogador)) = TVisor::Branco;
+    MostraVisor(jogador);
     PontosJog.at(jogador)->setAccessibleName({});
 }
 
@@ -154,9 +175,9 @@ QString TPrincipal::NomeVisor(int jogador, const QString& valor) const {
 }
 
 void TPrincipal::Visor(int jogador, int valor) {
-    QImage visor;
-    DesenhaValor(visor, VisorVazio, valor);
-    PontosJog.at(jogador)->setPixmap(QPixmap::fromImage(visor));
+    TipoVisor.at(static_cast<std::size_t>(jogador)) = TVisor::Valor;
+    ValorVisor.at(static_cast<std::size_t>(jogador)) = valor;
+    MostraVisor(jogador);
     PontosJog.at(jogador)->setAccessibleName(NomeVisor(jogador, Texto(Moeda(valor))));
     // Money paid into the Parada Livre pot moves with a player's money.
     AtualizaDetalhes();
@@ -164,9 +185,8 @@ void TPrincipal::Visor(int jogador, int valor) {
 }
 
 void TPrincipal::VisorFaliu(int jogador) {
-    QImage visor;
-    DesenhaFaliu(visor, VisorVazio);
-    PontosJog.at(jogador)->setPixmap(QPixmap::fromImage(visor));
+    TipoVisor.at(static_cast<std::size_t>(jogador)) = TVisor::Faliu;
+    MostraVisor(jogador);
     PontosJog.at(jogador)->setAccessibleName(NomeVisor(jogador, QStringLiteral("FALIU")));
     // A bankruptcy returns squares to the bank or ends the game.
     AtualizaDetalhes();
@@ -194,37 +214,37 @@ void TPrincipal::MarcaMudou() {
 }
 
 void TPrincipal::MarcaDono(int posicao, TColor cor) {
-    ::DesenhaDono(Tab->Imagem(), Pecas, posicao, cor);
-    MarcaMudou();
+    PintaMarca({TTipoMarca::Dono, posicao, int(cor)});
 }
 
 void TPrincipal::ApagaMarcaDono(int posicao) {
-    ::ApagaDono(Tab->Imagem(), posicao);
-    MarcaMudou();
+    PintaMarca({TTipoMarca::ApagaDono, posicao});
 }
 
 void TPrincipal::MarcaHipoteca(int posicao) {
-    ::DesenhaHipoteca(Tab->Imagem(), Pecas, posicao);
-    MarcaMudou();
+    PintaMarca({TTipoMarca::Hipoteca, posicao});
 }
 
 void TPrincipal::ApagaMarcaHipoteca(int posicao) {
-    ::ApagaHipoteca(Tab->Imagem(), posicao);
-    MarcaMudou();
+    PintaMarca({TTipoMarca::ApagaHipoteca, posicao});
 }
 
 void TPrincipal::ApagaMarcasCasas(int posicao) {
-    ::ApagaCasas(Tab->Imagem(), posicao);
-    MarcaMudou();
+    PintaMarca({TTipoMarca::ApagaCasas, posicao});
 }
 
 void TPrincipal::MarcaCasa(int posicao, int casas) {
-    ::DesenhaCasa(Tab->Imagem(), Pecas, posicao, casas);
-    MarcaMudou();
+    PintaMarca({TTipoMarca::Casa, posicao, casas});
 }
 
 void TPrincipal::RetiraMarcaCasa(int posicao, int casas) {
-    ::RetiraCasa(Tab->Imagem(), Pecas, posicao, casas);
+    PintaMarca({TTipoMarca::RetiraCasa, posicao, casas});
+}
+
+void TPrincipal::PintaMarca(const TMarca& marca) {
+    AplicaMarca(Tab->Imagem(), Pecas, marca);
+    if (!Tab->ImagemEscalada().isNull()) AplicaMarca(Tab->ImagemEscalada(), PecasEscala, marca);
+    Marcas.Anota(marca);
     MarcaMudou();
 }
 

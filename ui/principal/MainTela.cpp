@@ -1,0 +1,148 @@
+// The window shown larger: the described layout scaled by one factor to fit
+// the window (bars where the shape differs), every picture drawn again for
+// that factor times the screen's pixel ratio, full screen, and the size,
+// position and full screen kept from one run to the next.
+#include "Main.h"
+
+#include <QAction>
+#include <QBitmap>
+#include <QLabel>
+#include <QMenu>
+#include <QToolBar>
+#include <QWindow>
+
+#include <algorithm>
+
+#include "Ajustes.h"
+#include "Controles.h"
+#include "Escala.h"
+#include "Escritura.h"
+#include "Figuras.h"
+#include "Imagens.h"
+#include "Visor.h"
+
+namespace {
+// The described layout, without the menu bar.
+constexpr int LarguraArea = 674;
+constexpr int AlturaArea = 445;
+
+constexpr auto ChaveGeometria = "Janela/Geometria";
+constexpr auto ChaveTelaCheia = "Janela/TelaCheia";
+
+// The toolbar's pictures, by the name of their command.
+constexpr const char* Botoes[] = {
+    "BotNovo",  "BotAbrir",   "BotSalvar", "BotInfo",       "BotJogar", "BotVender", "BotComprar",
+    "BotHipot", "BotDesipot", "BotConst",  "BotVenderCasa", "BotPris",  "BotCartao"};
+} // namespace
+
+void TPrincipal::CriaTela(QMenu* jogo) {
+    MenuTelaCheia = jogo->addAction(QStringLiteral("Tela c&heia"));
+    MenuTelaCheia->setObjectName(QStringLiteral("MenuTelaCheia"));
+    MenuTelaCheia->setCheckable(true);
+    // F11 is "Vender Casa".
+    MenuTelaCheia->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_F));
+    connect(MenuTelaCheia, &QAction::triggered, this, &TPrincipal::TelaCheiaClick);
+}
+
+qreal TPrincipal::FatorEscala() const {
+    return Escala ? Escala->Fator() : 1;
+}
+
+void TPrincipal::TelaCheiaClick(bool ligada) {
+    if (ligada)
+        showFullScreen();
+    else
+        showNormal();
+}
+
+void TPrincipal::AjustaEscala() {
+    if (!Escala) return;
+    const QSize espaco = Moldura->size();
+    const qreal fator = std::max(
+        1.0, std::min(espaco.width() / qreal(LarguraArea), espaco.height() / qreal(AlturaArea)));
+    const QSize tamanho(qRound(LarguraArea * fator), qRound(AlturaArea * fator));
+    Area->setGeometry(QRect(
+        QPoint((espaco.width() - tamanho.width()) / 2, (espaco.height() - tamanho.height()) / 2),
+        tamanho));
+    if (fator != Escala->Fator()) {
+        Escala->Aplica(fator);
+        // The status line is cut to its panel's width.
+        if (Paineis[5]->isHidden()) MostraLinha(LinhaStatus());
+    }
+    if (MenuTelaCheia) MenuTelaCheia->setChecked(isFullScreen());
+    RedesenhaFiguras();
+}
+
+QPixmap TPrincipal::Figura(const QString& nome, bool transparente) const {
+    if (EscalaFiguras == 1) return transparente ? FiguraTransparente(nome) : FiguraJogo(nome);
+    const qreal razao = devicePixelRatioF();
+    const QString chave = QStringLiteral("arte:%1@%2%3")
+                              .arg(nome)
+                              .arg(EscalaFiguras)
+                              .arg(transparente ? QStringLiteral("t") : QString());
+    QPixmap p = FiguraGuardada(chave, [&] {
+        QPixmap figura = QPixmap::fromImage(ImagemArte(nome, EscalaFiguras));
+        if (transparente && !figura.isNull() && !figura.hasAlphaChannel())
+            figura.setMask(figura.createMaskFromColor(QColor(0, 255, 0), Qt::MaskInColor));
+        return figura;
+    });
+    p.setDevicePixelRatio(razao);
+    return p;
+}
+
+void TPrincipal::RedesenhaFiguras() {
+    // Before the first reset the pictures are not loaded yet (CarregaFiguras).
+    if (!Iniciado || !Escala) return;
+    const qreal razao = devicePixelRatioF();
+    const qreal escala = Escala->Fator() * razao;
+    if (escala == EscalaFiguras) return;
+    EscalaFiguras = escala;
+
+    if (escala == 1) {
+        Tab->DefineEscalada({}, 1);
+        VisorVazioEscala = {};
+    } else {
+        QImage tabuleiro =
+            ImagemArte(QStringLiteral("TABULEIRO"), escala).convertToFormat(QImage::Format_RGB32);
+        PecasEscala = CarregaPecas(escala);
+        Marcas.Repinta(tabuleiro, PecasEscala);
+        Tab->DefineEscalada(tabuleiro, Escala->Fator());
+        VisorVazioEscala = CarregaVisor(escala);
+    }
+
+    for (int c = 1; c <= 8; ++c) {
+        FigurasPino[c] = Figura(NomePino(c), true);
+        Pinos[c]->setPixmap(FigurasPino[c]);
+    }
+    const QPixmap dado = Figura(QStringLiteral("DADO"), true);
+    for (auto* d : Dados)
+        d->setPixmap(dado);
+    const QPixmap bola = Figura(QStringLiteral("BOLA"));
+    for (auto& faces : Bolas)
+        for (auto* b : faces)
+            b->setPixmap(bola);
+    Logo->DefineFigura(ImagemArteEscalada(QStringLiteral("LOGO"), Logo->size() * razao));
+    for (const char* nome : Botoes)
+        if (QAction* a = findChild<QAction*>(QLatin1String(nome)))
+            a->setIcon(QIcon(Figura(QLatin1String(nome))));
+    for (int j = 1; j <= 8; ++j) {
+        if (!Icones[j]->pixmap().isNull()) IconeJogador(j, CorIcone[j]);
+        if (!PontosJog[j]->pixmap().isNull()) MostraVisor(j);
+    }
+    MostraDetalhes();
+}
+
+void TPrincipal::GuardaJanela() {
+    QSettings ajustes = Ajustes();
+    ajustes.setValue(QLatin1String(ChaveGeometria), saveGeometry());
+    ajustes.setValue(QLatin1String(ChaveTelaCheia), isFullScreen());
+}
+
+void TPrincipal::RestauraJanela() {
+    QSettings ajustes = Ajustes();
+    const QByteArray geometria = ajustes.value(QLatin1String(ChaveGeometria)).toByteArray();
+    // Qt checks the bytes, and keeps the window on a screen that exists now.
+    if (!geometria.isEmpty()) restoreGeometry(geometria);
+    if (ajustes.value(QLatin1String(ChaveTelaCheia), false).toBool())
+        setWindowState(windowState() | Qt::WindowFullScreen);
+}
