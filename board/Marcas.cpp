@@ -26,9 +26,15 @@ void Preenche(QImage& tab, const QRect& r, QRgb cor, qreal escala) {
     PreencheRetangulo(tab, AreaEscalada(r, escala), cor);
 }
 
+// The piece at (x, y) of the 397 x 397 board, over exactly the pixels the
+// erasing fills: at a fractional scale a piece drawn on its own may come out
+// one pixel larger or smaller than its place on the board.
 void Copia(QImage& tab, const QImage& peca, int x, int y, qreal escala) {
-    const QRect area = AreaEscalada(QRect(x, y, 1, 1), escala);
-    CopiaImagem(tab, peca, area.x(), area.y());
+    if (escala == 1) return CopiaImagem(tab, peca, x, y);
+    const QSize tamanho(qRound(peca.width() / escala), qRound(peca.height() / escala));
+    const QRect area = AreaEscalada(QRect(QPoint(x, y), tamanho), escala);
+    CopiaImagem(tab, area.size() == peca.size() ? peca : peca.scaled(area.size()), area.x(),
+                area.y());
 }
 
 } // namespace

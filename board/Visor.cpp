@@ -67,4 +67,10 @@ void DesenhaFaliu(QImage& visor, const QImage& branco, qreal escala) {
     constexpr std::string_view faliu = "FALIU";
     for (int i = 0; i < NumCelulas; ++i)
         LigaLed(visor, QLatin1Char(faliu[i]), NumCelulas - i, cor, escala);
+    const QRgb apagado = RgbQt(CorSegmentoApagado), escuro = RgbQt(CorSegmentoFaliu);
+    for (int y = 0; y < visor.height(); ++y) {
+        auto* linha = reinterpret_cast<QRgb*>(visor.scanLine(y));
+        for (int x = 0; x < visor.width(); ++x)
+            if (linha[x] == apagado) linha[x] = escuro;
+    }
 }

@@ -14,6 +14,9 @@ constexpr TColor CorSegmentoApagado = 0x006000;
 constexpr TColor CorVisorPositivo = 0x00FF00; // lime
 constexpr TColor CorVisorNegativo = 0x0000FF; // red
 constexpr TColor CorVisorFaliu = 0x008000;    // green
+// The segments that stay dark on a FALIU display, dimmer than the money
+// values' dark segments so that the word stands out (contrast at least 3:1).
+constexpr TColor CorSegmentoFaliu = 0x002400;
 
 // The blank display from the program's resources (":/img/VISOR.png").
 QImage CarregaVisor(qreal escala = 1);
@@ -26,5 +29,6 @@ void LigaLed(QImage& visor, QChar c, int p, QColor cor, qreal escala = 1);
 // red otherwise. Only the last five characters fit.
 void DesenhaValor(QImage& visor, const QImage& branco, int valor, qreal escala = 1);
 
-// Reloads the blank display and writes "FALIU" in green.
+// Reloads the blank display and writes "FALIU" in green; the segments left
+// dark take CorSegmentoFaliu.
 void DesenhaFaliu(QImage& visor, const QImage& branco, qreal escala = 1);

@@ -13,7 +13,9 @@ QImage ImagemArte(const QString& nome);
 
 // The picture NOME for a window shown larger or on a denser screen: escala
 // device pixels for each pixel of the picture (1: the picture itself). Its
-// size is the picture's size times escala, rounded; devicePixelRatio 1.
+// size is the picture's size times escala, rounded; devicePixelRatio 1. At
+// other scales than 1 it is drawn afresh by the artwork's own code (arte/),
+// crisp, and kept for the next call at that scale.
 QImage ImagemArte(const QString& nome, qreal escala);
 
 // The PNG at caminho (a file or a resource), read as PNG outright.

@@ -4,15 +4,20 @@
 #include <array>
 #include <functional>
 #include <sstream>
+#include <utility>
+#include <vector>
 
 #include "CorQt.h"
+#include "Imagens.h"
 #include "Marcas.h"
 #include "Pintura.h"
+#include "Tabelas.h"
 
 namespace {
 
 const QRgb Fundo = qRgb(255, 255, 220);
 const QRgb Cinza = qRgb(128, 128, 128);
+const QRgb Preto = qRgb(0, 0, 0);
 
 // Hand-made marker pictures, each of its own solid colour, so every
 // rectangle a mark covers can be told apart on the board.
@@ -234,6 +239,158 @@ TEST(PecasEmbutidas, TamanhosDasFiguras) {
     EXPECT_EQ(p.DonoH.size(), QSize(29, 7));
     EXPECT_EQ(p.DonoV.size(), QSize(7, 29));
     EXPECT_EQ(p.HipoTab.size(), QSize(24, 24));
+}
+
+// ---- the board drawn larger ------------------------------------------------
+// The real board picture and marker pictures at other scales than 1: the
+// lines land on the scaled pixels, and every mark is erased by filling its
+// scaled area with the background, which must leave the picture as drawn.
+
+const qreal Escalas[] = {2.0, 1.5, 1.25};
+
+QImage TabuleiroEm(qreal k) {
+    return ImagemArte(QStringLiteral("TABULEIRO"), k).convertToFormat(QImage::Format_RGB32);
+}
+
+std::vector<int> Terrenos() {
+    std::vector<int> t;
+    for (int q = 0; q < NumPosicoes; ++q)
+        if (PosTerrenos.Contem(q)) t.push_back(q);
+    return t;
+}
+
+// Whether every pixel of r is cor.
+::testing::AssertionResult Toda(const QImage& img, const QRect& r, QRgb cor) {
+    for (int y = r.top(); y <= r.bottom(); ++y)
+        for (int x = r.left(); x <= r.right(); ++x)
+            if (img.pixel(x, y) != cor)
+                return ::testing::AssertionFailure()
+                       << "(" << x << ", " << y << ") is " << std::hex << img.pixel(x, y);
+    return ::testing::AssertionSuccess();
+}
+
+TEST(TabuleiroEscalado, MolduraEGradeNosPixelsEscalados) {
+    for (const qreal k : Escalas) {
+        SCOPED_TRACE(k);
+        const QImage t = TabuleiroEm(k);
+        ASSERT_EQ(t.size(), QSize(qRound(397 * k), qRound(397 * k)));
+        const auto linhas = [&](int l, int de, int ate) {
+            EXPECT_TRUE(Toda(t, AreaEscalada(QRect(de, l, ate - de + 1, 1), k), Preto)) << l;
+            EXPECT_TRUE(Toda(t, AreaEscalada(QRect(l, de, 1, ate - de + 1), k), Preto)) << l;
+        };
+        for (int l : {0, 396})
+            linhas(l, 0, 396);
+        for (int l : {3, 393, 63, 333})
+            linhas(l, 3, 393);
+        for (int g = 93; g <= 303; g += 30) {
+            EXPECT_TRUE(Toda(t, AreaEscalada(QRect(g, 3, 1, 61), k), Preto)) << g;
+            EXPECT_TRUE(Toda(t, AreaEscalada(QRect(g, 333, 1, 61), k), Preto)) << g;
+            EXPECT_TRUE(Toda(t, AreaEscalada(QRect(3, g, 61, 1), k), Preto)) << g;
+            EXPECT_TRUE(Toda(t, AreaEscalada(QRect(333, g, 61, 1), k), Preto)) << g;
+        }
+        // Between the two frames the background, as at 1.
+        EXPECT_TRUE(Toda(t, AreaEscalada(QRect(1, 4, 2, 389), k), Fundo));
+    }
+    // At 2 each line is two pixels wide: the frames on 0..1 and 792..793,
+    // 6..7 and 786..787, the grid every 60 pixels from 126.
+    const QImage t = TabuleiroEm(2);
+    for (int x : {0, 1, 6, 7, 786, 787, 792, 793}) {
+        EXPECT_EQ(t.pixel(x, 400), Preto) << x;
+        EXPECT_EQ(t.pixel(400, x), Preto) << x;
+    }
+    for (int x : {2, 5, 788, 791})
+        EXPECT_EQ(t.pixel(x, 400), Fundo) << x;
+    for (int g = 126; g <= 666; g += 60) {
+        EXPECT_EQ(t.pixel(g, 60), Preto) << g;
+        EXPECT_EQ(t.pixel(g + 1, 60), Preto) << g;
+        EXPECT_EQ(t.pixel(60, g + 1), Preto) << g;
+    }
+}
+
+// Every erasing operation on the board as drawn changes nothing: the areas
+// of the marks are plain background before any mark.
+TEST(TabuleiroEscalado, AreasDeMarcasSaoFundoLiso) {
+    for (const qreal k : Escalas) {
+        const QImage t = TabuleiroEm(k);
+        for (const int q : Terrenos()) {
+            SCOPED_TRACE(::testing::Message() << k << " casa " << q);
+            QImage tab = t;
+            ApagaDono(tab, q, k);
+            ApagaHipoteca(tab, q, k);
+            if (PosRuas.Contem(q)) {
+                ApagaCasas(tab, q, k);
+                for (int n = 1; n <= 5; ++n)
+                    PosicionaCasa(tab, q, n, k);
+            }
+            EXPECT_TRUE(Iguais(tab, t));
+        }
+    }
+}
+
+// Erasing at a scale fills exactly the area it fills at 1, scaled.
+TEST(TabuleiroEscalado, ApagarCobreAAreaEscalada) {
+    const auto mudou = [](const QImage& antes, const QImage& depois) {
+        QRect r;
+        int n = 0;
+        for (int y = 0; y < antes.height(); ++y)
+            for (int x = 0; x < antes.width(); ++x)
+                if (antes.pixel(x, y) != depois.pixel(x, y)) r |= QRect(x, y, 1, 1), ++n;
+        return std::pair(r, n);
+    };
+    for (const qreal k : Escalas)
+        for (const TQuadra& c : Quadras) {
+            SCOPED_TRACE(::testing::Message() << k << " casa " << c.Q);
+            const QImage cinza1 = Tabuleiro(Cinza);
+            const QImage cinza = Solida(qRound(397 * k), qRound(397 * k), Cinza);
+            const std::function<void(QImage&, qreal)> operacoes[] = {
+                [&](QImage& t, qreal e) { ApagaDono(t, c.Q, e); },
+                [&](QImage& t, qreal e) { ApagaHipoteca(t, c.Q, e); },
+                [&](QImage& t, qreal e) { ApagaCasas(t, c.Q, e); },
+                [&](QImage& t, qreal e) { PosicionaCasa(t, c.Q, 2, e); },
+                [&](QImage& t, qreal e) { PosicionaCasa(t, c.Q, 5, e); },
+            };
+            for (const auto& op : operacoes) {
+                QImage a1 = cinza1, ak = cinza;
+                op(a1, 1);
+                op(ak, k);
+                const QRect esperada = AreaEscalada(mudou(cinza1, a1).first, k);
+                const auto [r, n] = mudou(cinza, ak);
+                EXPECT_EQ(r, esperada);
+                EXPECT_EQ(n, esperada.width() * esperada.height());
+            }
+        }
+}
+
+// Owner, mortgage, houses and hotel, drawn with the pictures at that scale
+// and taken away again, leave the board exactly as drawn.
+TEST(TabuleiroEscalado, MarcasDesenhadasEApagadasDeixamOFundo) {
+    for (const qreal k : Escalas) {
+        const QImage t = TabuleiroEm(k);
+        const TPecasTabuleiro pecas = CarregaPecas(k);
+        EXPECT_EQ(pecas.Escala, k);
+        EXPECT_EQ(pecas.DonoH.size(), QSize(qRound(29 * k), qRound(7 * k)));
+        for (const int q : Terrenos()) {
+            SCOPED_TRACE(::testing::Message() << k << " casa " << q);
+            QImage tab = t;
+            DesenhaDono(tab, pecas, q, CoresPino[8]);
+            DesenhaHipoteca(tab, pecas, q);
+            EXPECT_FALSE(Iguais(tab, t));
+            ApagaDono(tab, q, k);
+            ApagaHipoteca(tab, q, k);
+            EXPECT_TRUE(Iguais(tab, t)) << "dono e hipoteca";
+            if (!PosRuas.Contem(q)) continue;
+            for (int n = 1; n <= 5; ++n)
+                DesenhaCasa(tab, pecas, q, n);
+            RetiraCasa(tab, pecas, q, 5);
+            for (int n = 4; n >= 1; --n)
+                RetiraCasa(tab, pecas, q, n);
+            EXPECT_TRUE(Iguais(tab, t)) << "casas e hotel vendidos";
+            DesenhaCasa(tab, pecas, q, 1);
+            DesenhaCasa(tab, pecas, q, 5);
+            ApagaCasas(tab, q, k);
+            EXPECT_TRUE(Iguais(tab, t)) << "casas apagadas";
+        }
+    }
 }
 
 } // namespace

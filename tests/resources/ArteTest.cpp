@@ -321,6 +321,39 @@ TEST(Pinos, QuinzePorQuinzeNumQuadroTransparente) {
     }
 }
 
+// A dark rim outside and a light band just inside it keep every pawn visible
+// on the light background, on the dark stripes and on its own colour.
+TEST(Pinos, ContornoEscuroPorForaEClaroPorDentro) {
+    for (const char* nome : {"PinoBlack", "PinoBlue", "PinoCyan", "PinoGreen", "PinoYellow",
+                             "PinoRed", "PinoPink", "PinoWhite"}) {
+        const QImage p = Carrega(nome);
+        const auto opaco = [&](int x, int y) {
+            return p.rect().contains(x, y) && qAlpha(p.pixel(x, y)) >= 128;
+        };
+        const int vizinhos[4][2] = {{1, 0}, {-1, 0}, {0, 1}, {0, -1}};
+        Pontos borda;
+        for (int y = 0; y < 16; ++y)
+            for (int x = 0; x < 16; ++x) {
+                if (!opaco(x, y)) continue;
+                for (const auto& [dx, dy] : vizinhos)
+                    if (!opaco(x + dx, y + dy)) borda.insert({x, y});
+            }
+        Pontos dentro;
+        for (const auto& [x, y] : borda)
+            for (const auto& [dx, dy] : vizinhos)
+                if (opaco(x + dx, y + dy) && !borda.count({x + dx, y + dy}))
+                    dentro.insert({x + dx, y + dy});
+        ASSERT_GE(borda.size(), 20u) << nome;
+        std::size_t escuros = 0, claros = 0;
+        for (const auto& [x, y] : borda)
+            escuros += qGray(p.pixel(x, y)) < 80;
+        for (const auto& [x, y] : dentro)
+            claros += qGray(p.pixel(x, y)) >= 150;
+        EXPECT_EQ(escuros, borda.size()) << nome;
+        EXPECT_GE(claros * 2, dentro.size()) << nome << ": " << claros << " of " << dentro.size();
+    }
+}
+
 // ---- sounds ----------------------------------------------------------------
 
 TEST(Sons, WavPcm16MonoComADuracaoCerta) {

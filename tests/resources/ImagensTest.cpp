@@ -5,6 +5,7 @@
 
 #include <QRegularExpression>
 
+#include "Arte.h"
 #include "Imagens.h"
 
 namespace {
@@ -56,4 +57,53 @@ TEST(ImagensProntas, DesenharNumaProntaNaoMexeNaOriginal) {
     tabuleiro.setPixel(200, 200, qRgb(1, 2, 3));
     EXPECT_EQ(tabuleiro.pixel(200, 200), qRgb(1, 2, 3));
     EXPECT_EQ(ImagemArte(QStringLiteral("TABULEIRO")).pixel(200, 200), antes);
+}
+
+// ---- drawn at other scales -------------------------------------------------
+
+// The artwork's code at 1 is what the committed pictures hold: the program
+// draws the same pictures at other scales.
+TEST(ImagemArte, DesenhoA1EAPngEmbutida) {
+    const QStringList nomes = arte::Nomes();
+    EXPECT_EQ(nomes.size(), 49);
+    for (const QString& nome : nomes) {
+        const QImage png = DoPng(nome).convertToFormat(QImage::Format_ARGB32);
+        ASSERT_FALSE(png.isNull()) << qPrintable(nome);
+        EXPECT_EQ(arte::Desenha(nome, 1).convertToFormat(QImage::Format_ARGB32), png)
+            << qPrintable(nome);
+    }
+}
+
+TEST(ImagemArte, EmOutraEscalaDesenhaNoTamanhoEscalado) {
+    for (const qreal k : {2.0, 1.5, 4.6})
+        for (const QString& nome : arte::Nomes()) {
+            const QImage a1 = ImagemArte(nome);
+            const QImage img = ImagemArte(nome, k);
+            ASSERT_FALSE(img.isNull()) << qPrintable(nome) << ' ' << k;
+            EXPECT_EQ(img.size(), QSize(qRound(a1.width() * k), qRound(a1.height() * k)))
+                << qPrintable(nome) << ' ' << k;
+            EXPECT_EQ(img.devicePixelRatio(), 1.0) << qPrintable(nome);
+        }
+    EXPECT_TRUE(ImagemArte(QStringLiteral("NENHUMA"), 2).isNull());
+    // At 1 the embedded picture itself, not a drawing.
+    EXPECT_EQ(ImagemArte(QStringLiteral("TABULEIRO"), 1).constBits(),
+              ImagemArte(QStringLiteral("TABULEIRO")).constBits());
+}
+
+// Drawn, not enlarged: the owner frame's black line and white band keep
+// their exact colours, each pixel row of them becoming two.
+TEST(ImagemArte, EmOutraEscalaCoresExatasSemBorrao) {
+    const QImage h = ImagemArte(QStringLiteral("DonoH"), 2);
+    for (int x = 2; x < 56; ++x) {
+        for (int y = 4; y < 10; ++y)
+            ASSERT_EQ(h.pixel(x, y), qRgb(255, 255, 255)) << x << ',' << y;
+        for (int y : {10, 11})
+            ASSERT_EQ(h.pixel(x, y), qRgb(0, 0, 0)) << x << ',' << y;
+    }
+}
+
+TEST(ImagemArte, DesenhoGuardadoParaAProximaVez) {
+    const QImage a = ImagemArte(QStringLiteral("VISOR"), 3);
+    const QImage b = ImagemArte(QStringLiteral("VISOR"), 3);
+    EXPECT_EQ(a.cacheKey(), b.cacheKey());
 }

@@ -1,7 +1,7 @@
 // The two sounds, synthesised: a dice rattle (cup shake, then the throw and
 // its bounces) and a short wooden click for each step of a pawn. Fixed seeds
 // make every run write the same files.
-#include "Arte.h"
+#include "Sons.h"
 
 #include <QDir>
 #include <QFile>

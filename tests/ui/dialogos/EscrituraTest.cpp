@@ -6,6 +6,8 @@
 #include <gtest/gtest.h>
 
 #include "Escritura.h"
+#include "Imagens.h"
+#include "Pintura.h"
 #include "Tabelas.h"
 
 namespace {
@@ -14,29 +16,38 @@ QRgb Cor(TColor c) {
     return qRgb(int(c & 0xFF), int((c >> 8) & 0xFF), int((c >> 16) & 0xFF));
 }
 
+// At 1 and drawn larger: the fill from the title box's seed colours the
+// box's whole interior and nothing outside it.
 TEST(PintaEscritura, RuaPintaSoOInteriorDaCaixaDoTitulo) {
-    const QImage branca =
-        QImage(QStringLiteral(":/img/CTERR.png")).convertToFormat(QImage::Format_ARGB32);
-    ASSERT_FALSE(branca.isNull());
-    const QImage carta = PintaEscritura(3);
-    ASSERT_EQ(carta.size(), QSize(144, 192));
-    const QRgb fucsia = qRgb(255, 0, 255);
-    EXPECT_EQ(carta.pixel(15, 15), fucsia);
-    EXPECT_EQ(carta.pixel(128, 38), fucsia);
-    // Every pixel that changed lies inside the box, except the lime corners
-    // that became transparent.
-    for (int y = 0; y < 192; ++y)
-        for (int x = 0; x < 144; ++x) {
-            const QRgb antes = branca.pixel(x, y), depois = carta.pixel(x, y);
-            if (antes == depois) continue;
-            if ((antes | 0xFF000000) == qRgb(0, 255, 0)) {
-                EXPECT_EQ(qAlpha(depois), 0) << x << ',' << y;
-                continue;
+    for (const qreal k : {1.0, 2.0, 1.5}) {
+        SCOPED_TRACE(k);
+        const QImage branca =
+            ImagemArte(QStringLiteral("CTERR"), k).convertToFormat(QImage::Format_ARGB32);
+        ASSERT_FALSE(branca.isNull());
+        const QImage carta = PintaEscritura(3, k);
+        ASSERT_EQ(carta.size(), QSize(qRound(144 * k), qRound(192 * k)));
+        const QRgb fucsia = qRgb(255, 0, 255);
+        const QRect caixa = AreaEscalada(QRect(QPoint(10, 10), QPoint(133, 42)), k);
+        // The box behind the title label at (16, 13), 113 x 26, all of it.
+        const QRect rotulo = AreaEscalada(QRect(16, 13, 113, 26), k);
+        for (int y = rotulo.top(); y <= rotulo.bottom(); ++y)
+            for (int x = rotulo.left(); x <= rotulo.right(); ++x)
+                ASSERT_EQ(carta.pixel(x, y), fucsia) << x << ',' << y;
+        // Every pixel that changed lies inside the box, except the lime
+        // corners that became transparent.
+        for (int y = 0; y < carta.height(); ++y)
+            for (int x = 0; x < carta.width(); ++x) {
+                const QRgb antes = branca.pixel(x, y), depois = carta.pixel(x, y);
+                if (antes == depois) continue;
+                if ((antes | 0xFF000000) == qRgb(0, 255, 0)) {
+                    EXPECT_EQ(qAlpha(depois), 0) << x << ',' << y;
+                    continue;
+                }
+                ASSERT_TRUE(caixa.contains(x, y)) << x << ',' << y;
+                ASSERT_EQ(depois, fucsia) << x << ',' << y;
             }
-            EXPECT_TRUE(QRect(QPoint(10, 10), QPoint(133, 42)).contains(x, y)) << x << ',' << y;
-            EXPECT_EQ(depois, fucsia) << x << ',' << y;
-        }
-    EXPECT_EQ(qAlpha(carta.pixel(0, 0)), 0);
+        EXPECT_EQ(qAlpha(carta.pixel(0, 0)), 0);
+    }
 }
 
 TEST(PintaEscritura, CadaRuaComACorDoSeuGrupoSemRestoDaAnterior) {

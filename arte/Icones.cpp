@@ -1,7 +1,7 @@
 // The toolbar buttons (16 x 16, in the order of the toolbar's image list)
 // and the program icon in the sizes a desktop asks for.
-#include "Arte.h"
-#include "Pintura.h"
+#include "Desenho.h"
+#include "Partes.h"
 
 #include <QLinearGradient>
 #include <QPainterPath>
@@ -12,10 +12,10 @@
 namespace arte {
 namespace {
 
-using Desenho = std::function<void(QPainter&)>;
+using Traco = std::function<void(QPainter&)>;
 
-QImage Icone(const Desenho& d) {
-    QImage img = Nova(16, 16);
+QImage Icone(const Traco& d, qreal k) {
+    QImage img = Nova(16, 16, k);
     QPainter p(&img);
     p.setRenderHint(QPainter::Antialiasing);
     d(p);
@@ -119,7 +119,7 @@ void Dado(QPainter& p, QRectF r, int valor) {
 
 struct Botao {
     const char* nome;
-    Desenho desenho;
+    Traco desenho;
 };
 
 std::vector<Botao> Botoes() {
@@ -278,8 +278,8 @@ std::vector<Botao> Botoes() {
 
 // The program icon: a small board with the group colours round its edge and
 // the initial in the middle. Small sizes get fewer, bigger cells.
-QImage IconePrograma(int n) {
-    QImage img = Nova(n, n);
+QImage IconePrograma(int n, qreal escala) {
+    QImage img = Nova(n, n, escala);
     QPainter p(&img);
     p.setRenderHint(QPainter::Antialiasing);
     const qreal s = n / 256.0;
@@ -336,12 +336,14 @@ QImage IconePrograma(int n) {
 
 } // namespace
 
-void Icones(Lista& l) {
-    for (const Botao& b : Botoes())
-        l.emplace_back(QString::fromLatin1(b.nome), Icone(b.desenho));
-    l.emplace_back(QStringLiteral("ICONE"), IconePrograma(256));
+void Icones(Catalogo& c) {
+    for (Botao& b : Botoes())
+        c.emplace_back(QString::fromLatin1(b.nome),
+                       [d = std::move(b.desenho)](qreal k) { return Icone(d, k); });
+    c.emplace_back(QStringLiteral("ICONE"), [](qreal k) { return IconePrograma(256, k); });
     for (int n : {16, 32, 48, 64, 128})
-        l.emplace_back(QStringLiteral("ICONE%1").arg(n), IconePrograma(n));
+        c.emplace_back(QStringLiteral("ICONE%1").arg(n),
+                       [n](qreal k) { return IconePrograma(n, k); });
 }
 
 } // namespace arte

@@ -1,7 +1,7 @@
 // The six company vehicles, drawn as vectors on a 70 x 70 grid so the same
 // drawing serves the 70-pixel company pictures and the small board icons.
-#include "Arte.h"
-#include "Pintura.h"
+#include "Desenho.h"
+#include "Partes.h"
 
 #include <QLinearGradient>
 #include <QPainterPath>

@@ -7,7 +7,8 @@
 // on a band just inside the ring: a fan of slots, one per square, each slot
 // joined to its square by its slanted sides so the corners never collide.
 #include "Arte.h"
-#include "Pintura.h"
+#include "Desenho.h"
+#include "Partes.h"
 
 #include <QFontMetricsF>
 #include <QPainterPath>
@@ -523,12 +524,11 @@ void Centro(QImage& img) {
 
 // The frame and grid, crisp black, drawn last over everything.
 void Grade(QImage& img) {
-    QPainter p(&img);
     const auto linhaH = [&](int y, int x0, int x1) {
-        p.fillRect(QRect(x0, y, x1 - x0 + 1, 1), Qt::black);
+        Preenche(img, QRect(x0, y, x1 - x0 + 1, 1), Qt::black);
     };
     const auto linhaV = [&](int x, int y0, int y1) {
-        p.fillRect(QRect(x, y0, 1, y1 - y0 + 1), Qt::black);
+        Preenche(img, QRect(x, y0, 1, y1 - y0 + 1), Qt::black);
     };
     for (int k : {0, Lado - 1})
         linhaH(k, 0, Lado - 1), linhaV(k, 0, Lado - 1);
@@ -554,7 +554,32 @@ bool Liso(const QImage& img, const QRect& r, int q) {
     return true;
 }
 
-bool ConfereMarcas(const QImage& img) {
+QImage DesenhaTabuleiro(qreal k) {
+    QImage img = Nova(Lado, Lado, k, paleta::Fundo);
+    FaixaRotulos(img);
+    for (int q = 1; q < NumPosicoes; ++q)
+        if (q % 10 != 0) CasaLateral(img, q);
+    Cantos(img);
+    Emblemas(img);
+    Centro(img);
+    if (k != 1)
+        // At 1 no art reaches into the areas of the marks (MarcasLivres); at
+        // a fractional scale the antialiased edge of a stroke next to one
+        // may, by a device pixel: the game erases there, so keep them plain.
+        for (int q = 0; q < NumPosicoes; ++q) {
+            if (!PosTerrenos.Contem(q)) continue;
+            const Marcas m = MarcasDe(q);
+            Preenche(img, m.dono, paleta::Fundo);
+            Preenche(img, m.hipoteca, paleta::Fundo);
+            if (PosRuas.Contem(q)) Preenche(img, m.casas, paleta::Fundo);
+        }
+    Grade(img);
+    return img;
+}
+
+} // namespace
+
+bool MarcasLivres(const QImage& img) {
     bool ok = true;
     for (int q = 0; q < NumPosicoes; ++q) {
         if (!PosTerrenos.Contem(q)) continue;
@@ -566,20 +591,8 @@ bool ConfereMarcas(const QImage& img) {
     return ok;
 }
 
-} // namespace
-
-bool Tabuleiro(Lista& l) {
-    QImage img = Nova(Lado, Lado, paleta::Fundo);
-    FaixaRotulos(img);
-    for (int q = 1; q < NumPosicoes; ++q)
-        if (q % 10 != 0) CasaLateral(img, q);
-    Cantos(img);
-    Emblemas(img);
-    Centro(img);
-    Grade(img);
-    const bool limpo = ConfereMarcas(img);
-    l.emplace_back(QStringLiteral("TABULEIRO"), img);
-    return limpo;
+void Tabuleiro(Catalogo& c) {
+    c.emplace_back(QStringLiteral("TABULEIRO"), DesenhaTabuleiro);
 }
 
 } // namespace arte

@@ -1,8 +1,8 @@
 // The cards and larger pictures: the two title deeds, the six company
 // pictures, the Parada Livre and chance illustrations, the blank chance card
 // and the logo.
-#include "Arte.h"
-#include "Pintura.h"
+#include "Desenho.h"
+#include "Partes.h"
 
 #include <QFontMetricsF>
 #include <QLinearGradient>
@@ -17,8 +17,8 @@ namespace {
 constexpr int CartaL = 144, CartaA = 192;
 
 // A white card with a crisp black border on lime, the transparent key.
-QImage CartaBranca() {
-    QImage img = Nova(CartaL, CartaA, paleta::Lima);
+QImage CartaBranca(qreal k) {
+    QImage img = Nova(CartaL, CartaA, k, paleta::Lima);
     const QRect r(0, 0, CartaL, CartaA);
     PreencheArredondado(img, r, 8, Qt::white);
     BordaArredondada(img, r, 8, Qt::black);
@@ -49,8 +49,8 @@ void Regua(QPainter& p, int y) {
 // The street title deed. The title box has a black double border; its
 // interior (10, 10)-(132, 41) is what the window colours by a flood fill
 // from (15, 15), so its inner border is crisp and closed.
-QImage Cterr() {
-    QImage img = CartaBranca();
+QImage Cterr(qreal k) {
+    QImage img = CartaBranca(k);
     BordaArredondada(img, QRect(7, 7, 129, 38), 6, Qt::black);
     BordaArredondada(img, QRect(9, 9, 125, 34), 4, Qt::black);
     QPainter p(&img);
@@ -71,8 +71,8 @@ QImage Cterr() {
 
 // The company card: a rounded frame for the 70 x 70 picture at (37, 10),
 // the title below it and two rows, the tariff and the mortgage.
-QImage Ctransp() {
-    QImage img = CartaBranca();
+QImage Ctransp(qreal k) {
+    QImage img = CartaBranca(k);
     const QRect quadro(37, 10, 70, 70);
     PreencheArredondado(img, quadro, 8, QColor(226, 240, 252));
     BordaArredondada(img, quadro, 8, Qt::black);
@@ -89,8 +89,8 @@ QImage Ctransp() {
 }
 
 // A company picture: the vehicle in a rounded frame with its own scenery.
-QImage Companhia(Veiculo v) {
-    QImage img = Nova(70, 70, Qt::white);
+QImage Companhia(Veiculo v, qreal k) {
+    QImage img = Nova(70, 70, k, Qt::white);
     QPainter p(&img);
     p.setRenderHint(QPainter::Antialiasing);
     QPainterPath moldura;
@@ -149,8 +149,8 @@ QImage Companhia(Veiculo v) {
 }
 
 // Parada Livre: a black P on a yellow sign, on transparency.
-QImage Parada() {
-    QImage img = Nova(99, 99);
+QImage Parada(qreal k) {
+    QImage img = Nova(99, 99, k);
     QPainter p(&img);
     p.setRenderHint(QPainter::Antialiasing);
     p.setPen(Qt::NoPen);
@@ -169,8 +169,8 @@ QImage Parada() {
 }
 
 // Sorte ou Revés: a red question mark in a ring, on transparency.
-QImage SorteRev() {
-    QImage img = Nova(100, 100);
+QImage SorteRev(qreal k) {
+    QImage img = Nova(100, 100, k);
     QPainter p(&img);
     p.setRenderHint(QPainter::Antialiasing);
     const QPointF c(50, 50);
@@ -197,8 +197,8 @@ QImage SorteRev() {
 // The blank chance card of the card window, 154 x 188 on the window's black:
 // a pale orange card with a rounded double frame and a title box. The areas
 // of the title, text and amount labels are the plain card colour.
-QImage CartaSorte() {
-    QImage img = Nova(154, 188, Qt::black);
+QImage CartaSorte(qreal k) {
+    QImage img = Nova(154, 188, k, Qt::black);
     const QRect r(0, 0, 154, 188);
     PreencheArredondado(img, r, 10, paleta::CartaSorte);
     const QColor marrom = paleta::TintaSorte;
@@ -219,15 +219,13 @@ QImage CartaSorte() {
     p.fillRect(QRectF(20, 156, 114, 1), QColor(marrom.red(), marrom.green(), marrom.blue(), 120));
     p.end();
     for (const QRect& a : {QRect(56, 23, 43, 13), QRect(16, 56, 121, 97), QRect(69, 159, 70, 13)})
-        for (int y = a.top(); y <= a.bottom(); ++y)
-            for (int x = a.left(); x <= a.right(); ++x)
-                img.setPixel(x, y, paleta::CartaSorte.rgb());
+        Preenche(img, a, paleta::CartaSorte);
     return img;
 }
 
 // The logo: the name and the version in light cyan on a blue blot over black.
-QImage Logo() {
-    QImage img = Nova(300, 250, Qt::black);
+QImage Logo(qreal k) {
+    QImage img = Nova(300, 250, k, Qt::black);
     QPainter p(&img);
     p.setRenderHint(QPainter::Antialiasing);
     // The blot: overlapping soft discs.
@@ -284,18 +282,18 @@ QImage Logo() {
 
 } // namespace
 
-void Cartoes(Lista& l) {
-    l.emplace_back(QStringLiteral("CTERR"), Cterr());
-    l.emplace_back(QStringLiteral("CTRANSP"), Ctransp());
+void Cartoes(Catalogo& c) {
+    c.emplace_back(QStringLiteral("CTERR"), Cterr);
+    c.emplace_back(QStringLiteral("CTRANSP"), Ctransp);
     const std::pair<const char*, Veiculo> companhias[] = {
         {"TREM", Veiculo::Trem},   {"ONIBUS", Veiculo::Onibus}, {"TAXI", Veiculo::Taxi},
         {"NAVIO", Veiculo::Navio}, {"AVIAO", Veiculo::Aviao},   {"HELIC", Veiculo::Helic}};
     for (const auto& [nome, v] : companhias)
-        l.emplace_back(QString::fromLatin1(nome), Companhia(v));
-    l.emplace_back(QStringLiteral("PARADA"), Parada());
-    l.emplace_back(QStringLiteral("SORTEREV"), SorteRev());
-    l.emplace_back(QStringLiteral("CARTA"), CartaSorte());
-    l.emplace_back(QStringLiteral("LOGO"), Logo());
+        c.emplace_back(QString::fromLatin1(nome), [v = v](qreal k) { return Companhia(v, k); });
+    c.emplace_back(QStringLiteral("PARADA"), Parada);
+    c.emplace_back(QStringLiteral("SORTEREV"), SorteRev);
+    c.emplace_back(QStringLiteral("CARTA"), CartaSorte);
+    c.emplace_back(QStringLiteral("LOGO"), Logo);
 }
 
 } // namespace arte

@@ -1,5 +1,9 @@
-// Shared tools of the artwork program: the palette, the fonts and the crisp
-// (non-antialiased) shapes whose borders flood fills rely on.
+// Shared tools of the artwork: the palette, the fonts and the crisp
+// (non-antialiased) shapes whose borders flood fills rely on. Every picture
+// is drawn in its 100 % coordinates on an image that carries its scale as
+// devicePixelRatio: the painter draws at full resolution, and the crisp
+// shapes below place their device pixels by the same rounding as the board's
+// marks (board/Pintura.h, AreaEscalada).
 #pragma once
 
 #include <QColor>
@@ -33,14 +37,20 @@ inline const QColor TintaSorte{125, 100, 58};  // chance card brown
 // DejaVu Sans at a pixel size; condensed picks the narrow face.
 QFont Fonte(int px, bool negrito = false, bool condensada = false);
 
-// A transparent or filled picture with 32-bit ARGB pixels.
-QImage Nova(int w, int h, const QColor& fundo = Qt::transparent);
+// A transparent or filled picture of w x h (100 %) with 32-bit ARGB pixels,
+// escala device pixels to each of its pixels (its size rounded).
+QImage Nova(int w, int h, qreal escala, const QColor& fundo = Qt::transparent);
 
-// Whether the pixel (x, y) lies in a rounded rectangle (pixel centres tested).
-bool DentroArredondado(const QRect& r, int raio, int x, int y);
+// The device pixels of r (100 % coordinates) at escala: each edge scaled
+// and rounded, so areas that touch at 1 still touch.
+QRect AreaDispositivo(const QRect& r, qreal escala);
 
-// Crisp rounded rectangle: fill, and a one-pixel border closed for both
-// 4- and 8-connected fills (every inside pixel touching the outside).
+// Sets every device pixel of r (100 % coordinates) to cor, as setPixel.
+void Preenche(QImage& img, const QRect& r, const QColor& cor);
+
+// Crisp rounded rectangle: fill, and a border one pixel wide at 100 % (the
+// scale rounded at other scales) closed for both 4- and 8-connected fills
+// (every inside pixel touching the outside).
 void PreencheArredondado(QImage& img, const QRect& r, int raio, const QColor& cor);
 void BordaArredondada(QImage& img, const QRect& r, int raio, const QColor& cor);
 

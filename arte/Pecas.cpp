@@ -1,19 +1,54 @@
 // The small pictures: pawns, the board marks, the money display and the dice.
-#include "Arte.h"
-#include "Pintura.h"
+#include "Desenho.h"
+#include "Partes.h"
 
 #include <QLinearGradient>
 #include <QPainterPath>
 #include <QRadialGradient>
 
+#include <algorithm>
 #include <array>
+#include <cstdlib>
+#include <vector>
 
 namespace arte {
 namespace {
 
-// A pawn 15 x 15 in a transparent 16 x 16 picture: head, collar, body and base.
-QImage Pino(const QColor& c) {
-    QImage img = Nova(16, 16);
+// A two-tone rim round the opaque pixels of a picture on transparency: a light
+// band, then a dark one outside it, each one pixel wide at 100 % (the scale
+// rounded otherwise), so that it shows on a light and on a dark background.
+void Contorna(QImage& img) {
+    const int w = img.width(), h = img.height();
+    const int r = std::max(1, qRound(img.devicePixelRatio()));
+    // The distance (in the rings of r pixels) of each pixel from the picture.
+    std::vector<int> anel(std::size_t(w) * h, 0);
+    const auto opaco = [&](int x, int y) { return qAlpha(img.pixel(x, y)) >= 128; };
+    for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x) {
+            if (opaco(x, y)) continue;
+            int perto = 3;
+            for (int dy = -2 * r; dy <= 2 * r; ++dy)
+                for (int dx = -2 * r; dx <= 2 * r; ++dx) {
+                    const int nx = x + dx, ny = y + dy;
+                    if (nx < 0 || ny < 0 || nx >= w || ny >= h || !opaco(nx, ny)) continue;
+                    const int d = std::max(std::abs(dx), std::abs(dy));
+                    perto = std::min(perto, d <= r ? 1 : 2);
+                }
+            anel[std::size_t(y) * w + x] = perto;
+        }
+    const QRgb claro = qRgb(250, 250, 250), escuro = qRgb(16, 16, 20);
+    for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x) {
+            const int a = anel[std::size_t(y) * w + x];
+            if (a == 1) img.setPixel(x, y, claro);
+            if (a == 2) img.setPixel(x, y, escuro);
+        }
+}
+
+// A pawn 15 x 15 in a transparent 16 x 16 picture: head, collar, body and
+// base, with a rim.
+QImage Pino(const QColor& c, qreal k) {
+    QImage img = Nova(16, 16, k);
     QPainter p(&img);
     p.setRenderHint(QPainter::Antialiasing);
     const bool preto = c.lightness()<40, branco = c.lightness()> 240;
@@ -24,6 +59,12 @@ QImage Pino(const QColor& c) {
     const QColor escuro = preto    ? QColor(20, 20, 24)
                           : branco ? QColor(200, 200, 210)
                                    : c.darker(135);
+    // The pawn shrunk round its middle, leaving two pixels all round for
+    // its rim (Contorna).
+    constexpr qreal s = 11 / 14.8;
+    p.translate(7.5, 7.5);
+    p.scale(s, s);
+    p.translate(-7.5, -7.6);
     QLinearGradient g(2, 0, 13, 0);
     g.setColorAt(0, claro);
     g.setColorAt(0.45, preto ? QColor(64, 64, 72) : c);
@@ -45,12 +86,14 @@ QImage Pino(const QColor& c) {
     p.setPen(Qt::NoPen);
     p.setBrush(QColor(255, 255, 255, preto ? 110 : 170));
     p.drawEllipse(QPointF(6.4, 2.8), 1.0, 0.9);
+    p.end();
+    Contorna(img);
     return img;
 }
 
 // A green house block, 12 x 14, on the board colour.
-QImage Casa() {
-    QImage img = Nova(12, 14, paleta::Fundo);
+QImage Casa(qreal k) {
+    QImage img = Nova(12, 14, k, paleta::Fundo);
     QPainter p(&img);
     p.setRenderHint(QPainter::Antialiasing);
     const QColor verde = paleta::VerdeCasa, escuro = verde.darker(190);
@@ -74,9 +117,9 @@ QImage Casa() {
 
 // A red hotel block on the board colour: lying for the top and bottom rows,
 // standing for the side columns.
-QImage Hotel(bool empe) {
+QImage Hotel(bool empe, qreal k) {
     const int w = empe ? 14 : 20, h = empe ? 20 : 14;
-    QImage img = Nova(w, h, paleta::Fundo);
+    QImage img = Nova(w, h, k, paleta::Fundo);
     QPainter p(&img);
     p.setRenderHint(QPainter::Antialiasing);
     const QColor vermelho = paleta::Vermelho, escuro = vermelho.darker(200);
@@ -101,22 +144,19 @@ QImage Hotel(bool empe) {
 }
 
 // The owner frame: light border, white band on lines 2..4, black line on 5.
-QImage Dono(bool vertical) {
+QImage Dono(bool vertical, qreal k) {
     const QColor borda(192, 192, 200);
-    QImage img = Nova(29, 7, borda);
-    for (int x = 1; x <= 27; ++x) {
-        img.setPixel(x, 1, QColor(224, 224, 230).rgba());
-        for (int y = 2; y <= 4; ++y)
-            img.setPixel(x, y, qRgb(255, 255, 255));
-        img.setPixel(x, 5, qRgb(0, 0, 0));
-    }
+    QImage img = Nova(29, 7, k, borda);
+    Preenche(img, QRect(1, 1, 27, 1), QColor(224, 224, 230));
+    Preenche(img, QRect(1, 2, 27, 3), Qt::white);
+    Preenche(img, QRect(1, 5, 27, 1), Qt::black);
     if (vertical) img = img.transformed(QTransform(0, 1, 1, 0, 0, 0));
     return img;
 }
 
 // Mortgage mark: a red diagonal stroke on the board colour.
-QImage HipoTab() {
-    QImage img = Nova(24, 24, paleta::Fundo);
+QImage HipoTab(qreal k) {
+    QImage img = Nova(24, 24, k, paleta::Fundo);
     QPainter p(&img);
     p.setRenderHint(QPainter::Antialiasing);
     p.setPen(QPen(paleta::Vermelho.darker(150), 5.2, Qt::SolidLine, Qt::RoundCap));
@@ -128,8 +168,8 @@ QImage HipoTab() {
 
 // The blank money display: "R$" and five cells of seven dark segments, each
 // a separate block of exactly $006000 (lit by flood fill from its seed).
-QImage Visor() {
-    QImage img = Nova(85, 22, Qt::black);
+QImage Visor(qreal k) {
+    QImage img = Nova(85, 22, k, Qt::black);
     QPainter p(&img);
     p.setRenderHint(QPainter::Antialiasing, false);
     p.setRenderHint(QPainter::TextAntialiasing, false);
@@ -152,19 +192,17 @@ QImage Visor() {
         {81, 5, 2, 6},  // upper right
         {81, 13, 2, 6}, // lower right
     }};
-    const QRgb apagado = qRgb(0, 0x60, 0);
+    const QColor apagado(0, 0x60, 0);
     for (int cel = 0; cel < 5; ++cel)
         for (const Bloco& s : segmentos)
-            for (int y = s.y; y < s.y + s.h; ++y)
-                for (int x = s.x; x < s.x + s.w; ++x)
-                    img.setPixel(x - 14 * cel, y, apagado);
+            Preenche(img, QRect(s.x - 14 * cel, s.y, s.w, s.h), apagado);
     return img;
 }
 
 // The blank die face: cream with rounded corners on the board colour. The
 // pips land on the flat face inside (5, 4)-(38, 37), which stays one colour.
-QImage Dado() {
-    QImage img = Nova(43, 41, paleta::Fundo);
+QImage Dado(qreal k) {
+    QImage img = Nova(43, 41, k, paleta::Fundo);
     QPainter p(&img);
     p.setRenderHint(QPainter::Antialiasing);
     p.setPen(Qt::NoPen);
@@ -181,15 +219,13 @@ QImage Dado() {
     p.drawRoundedRect(QRectF(3, 2.5, 36, 34.5), 5, 5);
     p.end();
     // The pip area exactly flat, whatever the antialiasing did at its edges.
-    for (int y = 4; y < 37; ++y)
-        for (int x = 5; x < 38; ++x)
-            img.setPixel(x, y, paleta::Creme.rgba());
+    Preenche(img, QRect(5, 4, 33, 33), paleta::Creme);
     return img;
 }
 
 // One pip, 10 x 10, on the die's face colour.
-QImage Bola() {
-    QImage img = Nova(10, 10, paleta::Creme);
+QImage Bola(qreal k) {
+    QImage img = Nova(10, 10, k, paleta::Creme);
     QPainter p(&img);
     p.setRenderHint(QPainter::Antialiasing);
     QRadialGradient g(QPointF(4.0, 3.8), 5.0);
@@ -204,20 +240,22 @@ QImage Bola() {
 
 } // namespace
 
-void Pecas(Lista& l) {
+void Pecas(Catalogo& c) {
     static const char* const nomes[] = {"PinoBlack",  "PinoBlue", "PinoCyan", "PinoGreen",
                                         "PinoYellow", "PinoRed",  "PinoPink", "PinoWhite"};
-    for (int c = 1; c <= 8; ++c)
-        l.emplace_back(QString::fromLatin1(nomes[c - 1]), Pino(Cor(CoresPino[c])));
-    l.emplace_back(QStringLiteral("Casa"), Casa());
-    l.emplace_back(QStringLiteral("Hotel"), Hotel(false));
-    l.emplace_back(QStringLiteral("Hotel2"), Hotel(true));
-    l.emplace_back(QStringLiteral("DonoH"), Dono(false));
-    l.emplace_back(QStringLiteral("DonoV"), Dono(true));
-    l.emplace_back(QStringLiteral("HipoTab"), HipoTab());
-    l.emplace_back(QStringLiteral("VISOR"), Visor());
-    l.emplace_back(QStringLiteral("DADO"), Dado());
-    l.emplace_back(QStringLiteral("BOLA"), Bola());
+    for (int n = 1; n <= 8; ++n) {
+        const QColor cor = Cor(CoresPino[n]);
+        c.emplace_back(QString::fromLatin1(nomes[n - 1]), [cor](qreal k) { return Pino(cor, k); });
+    }
+    c.emplace_back(QStringLiteral("Casa"), Casa);
+    c.emplace_back(QStringLiteral("Hotel"), [](qreal k) { return Hotel(false, k); });
+    c.emplace_back(QStringLiteral("Hotel2"), [](qreal k) { return Hotel(true, k); });
+    c.emplace_back(QStringLiteral("DonoH"), [](qreal k) { return Dono(false, k); });
+    c.emplace_back(QStringLiteral("DonoV"), [](qreal k) { return Dono(true, k); });
+    c.emplace_back(QStringLiteral("HipoTab"), HipoTab);
+    c.emplace_back(QStringLiteral("VISOR"), Visor);
+    c.emplace_back(QStringLiteral("DADO"), Dado);
+    c.emplace_back(QStringLiteral("BOLA"), Bola);
 }
 
 } // namespace arte
