@@ -8,10 +8,14 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
+#include <QScrollBar>
+
+#include <algorithm>
 
 #include "Controles.h"
 #include "CorQt.h"
 #include "Escritura.h"
+#include "Legibilidade.h"
 #include "Texto.h"
 
 namespace {
@@ -91,7 +95,6 @@ TInfoForm::TInfoForm(QWidget* pai) : QDialog(pai) {
     Dono = new QComboBox(this);
     Dono->setObjectName(QStringLiteral("Dono"));
     Dono->setGeometry(72, 183, 73, 21);
-    Dono->view()->setMinimumWidth(120); // names of up to 15 characters
 
     Escritura = new TEscritura(this, QPoint(151, 8), 1);
     connect(Escritura, &TEscritura::TituloPressionado, this, [this] { Lista->setFocus(); });
@@ -147,6 +150,7 @@ TInfoForm::TInfoForm(QWidget* pai) : QDialog(pai) {
     });
 
     FormCreate();
+    AlargaParaTitulo(*this);
 }
 
 void TInfoForm::keyPressEvent(QKeyEvent* e) {
@@ -180,6 +184,11 @@ void TInfoForm::Prepara(const TEstadoJogo& estado) {
         for (int i = 1; i <= Estado.NumJogadores && i <= MaxJogadores; ++i)
             Dono->addItem(QString::fromStdString(Estado.Jogadores[i].Nome));
         Dono->setCurrentIndex(p);
+        // The list opens as wide as its longest entry, a name of MaxNome
+        // wide letters too, and never narrower than the box.
+        QAbstractItemView* v = Dono->view();
+        v->setMinimumWidth(std::max(Dono->width(), v->sizeHintForColumn(0) + 2 * v->frameWidth() +
+                                                       v->verticalScrollBar()->sizeHint().width()));
     }
     std::int32_t terrenos = 0, construcoes = 0;
     DonoChange(p);

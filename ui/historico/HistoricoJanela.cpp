@@ -14,6 +14,7 @@
 
 #include "CorQt.h"
 #include "Grafico.h"
+#include "Legibilidade.h"
 
 namespace {
 
@@ -189,6 +190,7 @@ THistoricoJanela::THistoricoJanela(const THistorico& historico, const TEstadoJog
     caixa->addWidget(Divisor);
     resize(420, 560);
     Divisor->setSizes({320, 230});
+    AlargaParaTitulo(*this);
 }
 
 void THistoricoJanela::Atualiza() {

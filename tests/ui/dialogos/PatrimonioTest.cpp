@@ -1,5 +1,6 @@
 // The patrimony dialog: the current player's figures, anyone's properties,
 // and the deed and monopoly mark of a chosen one.
+#include <QAbstractItemView>
 #include <QApplication>
 #include <QComboBox>
 #include <QDialog>
@@ -185,3 +186,30 @@ TEST_F(Patrimonio, AbreModalFechaNoOKNaoNoEsc) {
 }
 
 } // namespace
+
+// The owner list opens wide enough for "Sem Dono" and for the longest names
+// the new-game dialog lets a player type: 15 of the widest letter a saved
+// game can hold.
+TEST(PatrimonioDonos, ListaMostraNomesLongosInteiros) {
+    TInfoForm f;
+    auto* dono = Filho<QComboBox>(&f, "Dono");
+    const QFontMetrics medidas(dono->view()->font());
+    QChar larga = u'W';
+    for (QChar c : QStringLiteral("WM@ÆŒ%ÐÑÄ—‰mw"))
+        if (medidas.horizontalAdvance(c) > medidas.horizontalAdvance(larga)) larga = c;
+    const std::string longo = QString(MaxNome, larga).toStdString();
+    const std::string outro = QString(MaxNome - 1, larga).append(QLatin1Char('x')).toStdString();
+    f.Prepara(TCenario().EmJogo().Vez(1).Jogador(longo, 1, 1500).Jogador(outro, 2, 1500));
+    f.show();
+    dono->showPopup();
+    QAbstractItemView* lista = dono->view();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(lista->window()));
+    ASSERT_EQ(dono->count(), 3);
+    EXPECT_EQ(dono->itemText(0), QStringLiteral("Sem Dono"));
+    for (int i = 0; i < dono->count(); ++i) {
+        SCOPED_TRACE(dono->itemText(i).toStdString());
+        EXPECT_LE(lista->sizeHintForIndex(lista->model()->index(i, 0)).width(),
+                  lista->viewport()->width());
+    }
+    dono->hidePopup();
+}
