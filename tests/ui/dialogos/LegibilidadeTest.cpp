@@ -118,8 +118,8 @@ TEST(Legibilidade, TextosDosDialogosSobreOQueEstaAtras) {
         ASSERT_NE(c.W, nullptr);
         if (c.Antes) c.Antes();
         const QColor texto = c.W->palette().color(c.Texto);
-        const QColor fundo = c.Texto == QPalette::Text ? c.W->palette().color(QPalette::Base)
-                                                       : FundoAtras(*c.W);
+        const QColor fundo =
+            c.Texto == QPalette::Text ? c.W->palette().color(QPalette::Base) : FundoAtras(*c.W);
         EXPECT_GE(Contraste(texto, fundo), ContrasteMinimo)
             << texto.name().toStdString() << " on " << fundo.name().toStdString();
     }
@@ -139,9 +139,9 @@ TEST(Legibilidade, OLinkContinuaAzulEVermelhoAoApertar) {
 struct TJanela {
     const char* Nome;
     std::function<std::unique_ptr<QWidget>()> Cria;
-    int LarguraDesenho;    // the width the design gives it at 100 %
-    const char* Controle;  // a control whose place shows where the content sits
-    int XDesenho;          // its x in the design
+    int LarguraDesenho;   // the width the design gives it at 100 %
+    const char* Controle; // a control whose place shows where the content sits
+    int XDesenho;         // its x in the design
 };
 
 TEST(Legibilidade, TitulosCabemNaBarraDaJanela) {
@@ -158,8 +158,8 @@ TEST(Legibilidade, TitulosCabemNaBarraDaJanela) {
          264},
         {"Informacoes", [] { return std::make_unique<TInfoForm>(); }, 465, "OK", 312},
         {"Sobre", [] { return std::make_unique<TAboutForm>(); }, 345, nullptr, 0},
-        {"Historico", [] { return std::make_unique<THistoricoJanela>(historico, mesa); }, 0, nullptr,
-         0},
+        {"Historico", [] { return std::make_unique<THistoricoJanela>(historico, mesa); }, 0,
+         nullptr, 0},
         {"Fim de jogo", [] { return std::make_unique<TFimDeJogoJanela>(historico, mesa); }, 0,
          nullptr, 0},
     };
@@ -175,7 +175,8 @@ TEST(Legibilidade, TitulosCabemNaBarraDaJanela) {
             SCOPED_TRACE(std::string(j.Nome) + (pixels ? " large font" : ""));
             const std::unique_ptr<QWidget> w = j.Cria();
             w->show();
-            const int titulo = QFontMetrics(QApplication::font()).horizontalAdvance(w->windowTitle());
+            const int titulo =
+                QFontMetrics(QApplication::font()).horizontalAdvance(w->windowTitle());
             EXPECT_GE(w->width(), titulo + 110);
             EXPECT_GE(w->minimumWidth(), titulo + 110);
             if (!j.Controle) continue;
