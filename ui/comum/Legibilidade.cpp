@@ -44,7 +44,10 @@ QColor Legivel(const QColor& cor, const QColor& fundo, double minimo) {
 }
 
 int LarguraTitulo(const QString& titulo) {
-    return QFontMetrics(QApplication::font()).horizontalAdvance(titulo) + MargemTitulo;
+    // Window managers mostly write titles in bold.
+    QFont fonte = QApplication::font();
+    fonte.setBold(true);
+    return QFontMetrics(fonte).horizontalAdvance(titulo) + MargemTitulo;
 }
 
 void AlargaParaTitulo(QWidget& janela) {

@@ -26,7 +26,8 @@ QColor Legivel(const QColor& cor, const QColor& fundo, double minimo = Contraste
 // button (perhaps others) and the icon.
 constexpr int MargemTitulo = 110;
 
-// The width the title bar needs for titulo in the application's font.
+// The width the title bar needs for titulo in the application's font, bold
+// as most window managers write it.
 int LarguraTitulo(const QString& titulo);
 
 // Widens a window of fixed geometry whose title would be cut: the content
