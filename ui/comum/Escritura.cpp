@@ -147,6 +147,15 @@ void TEscritura::Esconde() {
         l->hide();
 }
 
+void TEscritura::Desloca(int dx) {
+    Origem.rx() += dx;
+    for (QWidget* w : {static_cast<QWidget*>(LCarta), static_cast<QWidget*>(LTransp),
+                       static_cast<QWidget*>(Title), static_cast<QWidget*>(TTitle)})
+        w->move(w->x() + dx, w->y());
+    for (QLabel* l : Valores)
+        l->move(l->x() + dx, l->y());
+}
+
 void TEscritura::PoeValor(int qual, int valor) {
     QLabel* l = Valores[qual];
     l->setText(QString::number(valor));

@@ -48,6 +48,8 @@ public:
     // Fills and shows the controls of one kind for a square of PosTerrenos:
     // the street deed or the company card. The caller hides them first.
     void MostraCarta(int posicao);
+    // Moves the whole deed dx pixels to the right (the window beside it grew).
+    void Desloca(int dx);
 
     QLabel* Carta() const { return LCarta; }
     QLabel* Transp() const { return LTransp; }

@@ -9,6 +9,7 @@
 
 #include "Controles.h"
 #include "Figuras.h"
+#include "Legibilidade.h"
 #include "URLLabel.h"
 
 namespace {
@@ -76,6 +77,7 @@ TAboutForm::TAboutForm(QWidget* pai) : QDialog(pai) {
 
     for (QObject* o : std::initializer_list<QObject*>{this, back, logo, Memo})
         o->installEventFilter(this);
+    AlargaParaTitulo(*this);
 }
 
 bool TAboutForm::eventFilter(QObject* alvo, QEvent* e) {

@@ -3,6 +3,7 @@
 #include <QLineEdit>
 
 #include "CampoDinheiro.h"
+#include "Legibilidade.h"
 #include "LinhasPreco.h"
 #include "Texto.h"
 
@@ -16,6 +17,7 @@ TBuyForm::TBuyForm(QWidget* pai) : QDialog(pai) {
     UpDown = LinhaPor(this, 6, 77);
     Preco = LinhaPrecoInicial(this, 32, 77);
     BotoesOkCancelar(this, 58, 73, 86);
+    AlargaParaTitulo(*this);
 }
 
 void TBuyForm::Prepara(int precoInicial) {

@@ -7,6 +7,7 @@
 
 #include "CampoDinheiro.h"
 #include "Controles.h"
+#include "Legibilidade.h"
 #include "LinhasPreco.h"
 
 TCartaoForm::TCartaoForm(QWidget* pai) : QDialog(pai) {
@@ -24,6 +25,7 @@ TCartaoForm::TCartaoForm(QWidget* pai) : QDialog(pai) {
 
     connect(ComboBox1, &QComboBox::currentIndexChanged, this,
             [this](int i) { OK->setEnabled(i >= 0); });
+    AlargaParaTitulo(*this);
 }
 
 void TCartaoForm::closeEvent(QCloseEvent* e) {

@@ -5,6 +5,7 @@
 
 #include "Controles.h"
 #include "Escritura.h"
+#include "Legibilidade.h"
 #include "Tabelas.h"
 #include "Texto.h"
 
@@ -29,7 +30,10 @@ TComprarForm::TComprarForm(QWidget* pai) : QDialog(pai) {
     Grana->setGeometry(8, 208, 169, 25);
     Grana->setAlignment(Qt::AlignCenter);
     Grana->setFrameStyle(QFrame::Box | QFrame::Plain);
-    PintaFundo(Grana, palette().color(QPalette::Dark), palette().color(QPalette::Light));
+    // Light on dark grey, the grey darkened as far as the price needs to
+    // stay readable.
+    const QColor claro = palette().color(QPalette::Light);
+    PintaFundo(Grana, Legivel(palette().color(QPalette::Dark), claro), claro);
     QFont negrito = Grana->font();
     negrito.setBold(true);
     Grana->setFont(negrito);
@@ -51,6 +55,7 @@ TComprarForm::TComprarForm(QWidget* pai) : QDialog(pai) {
     cancelar->setGeometry(96, 272, 81, 25);
     cancelar->setAutoDefault(false);
     connect(cancelar, &QPushButton::clicked, this, &QDialog::reject);
+    AlargaParaTitulo(*this);
 }
 
 void TComprarForm::Prepara(int posicao, bool podeComprar) {

@@ -9,9 +9,12 @@
 #include <QListWidget>
 #include <QPushButton>
 
+#include <algorithm>
+
 #include "Controles.h"
 #include "CorQt.h"
 #include "Escritura.h"
+#include "Legibilidade.h"
 #include "Texto.h"
 
 namespace {
@@ -90,8 +93,10 @@ TInfoForm::TInfoForm(QWidget* pai) : QDialog(pai) {
     terrDe->setFont(FonteRotulo(this));
     Dono = new QComboBox(this);
     Dono->setObjectName(QStringLiteral("Dono"));
-    Dono->setGeometry(72, 183, 73, 21);
-    Dono->view()->setMinimumWidth(120); // names of up to 15 characters
+    Dono->setGeometry(72, 183, LarguraDono, 21);
+    Dono->view()->setMinimumWidth(120);
+    // Its width hint is that of its longest entry: the column follows it.
+    Dono->setSizeAdjustPolicy(QComboBox::AdjustToContents);
 
     Escritura = new TEscritura(this, QPoint(151, 8), 1);
     connect(Escritura, &TEscritura::TituloPressionado, this, [this] { Lista->setFocus(); });
@@ -132,6 +137,12 @@ TInfoForm::TInfoForm(QWidget* pai) : QDialog(pai) {
     ok->setDefault(true);
     connect(ok, &QPushButton::clicked, this, &QDialog::accept);
 
+    // The left column, as wide as the owner box, and what stands right of it.
+    Coluna = {findChild<QLabel*>(QStringLiteral("TitleTerr")), Lista,
+              findChild<QLabel*>(QStringLiteral("TitleTransp")), ListaTransp, Dono};
+    for (QObject* o : children())
+        if (auto* w = qobject_cast<QWidget*>(o); w && w->x() >= 304) Direita.push_back(w);
+
     connect(Dono, &QComboBox::currentIndexChanged, this, &TInfoForm::DonoChange);
     // A click, or a move of the current entry by the keyboard.
     // A click, also on the entry already chosen, or a move of the chosen
@@ -147,6 +158,7 @@ TInfoForm::TInfoForm(QWidget* pai) : QDialog(pai) {
     });
 
     FormCreate();
+    AlargaParaTitulo(*this);
 }
 
 void TInfoForm::keyPressEvent(QKeyEvent* e) {
@@ -181,6 +193,7 @@ void TInfoForm::Prepara(const TEstadoJogo& estado) {
             Dono->addItem(QString::fromStdString(Estado.Jogadores[i].Nome));
         Dono->setCurrentIndex(p);
     }
+    AjustaColuna();
     std::int32_t terrenos = 0, construcoes = 0;
     DonoChange(p);
     for (int q = 1; q < NumPosicoes; ++q) {
@@ -197,6 +210,28 @@ void TInfoForm::Prepara(const TEstadoJogo& estado) {
     Constr->setText(Reais(construcoes));
     Total->setText(Reais(j.Dinheiro + terrenos + construcoes));
     Lista->setFocus();
+}
+
+void TInfoForm::AjustaColuna() {
+    // "Sem Dono" and every name whole in the owner box: the column widens by
+    // what the longest entry needs beyond the design's width, and the deed
+    // and the figures move right with it.
+    const int extra = std::max(LarguraDono, Dono->sizeHint().width()) - Dono->width();
+    if (extra == 0) return;
+    for (QWidget* w : Coluna)
+        w->resize(w->width() + extra, w->height());
+    for (QWidget* w : Direita)
+        w->move(w->x() + extra, w->y());
+    Escritura->Desloca(extra);
+    QWidget* base = Dono->parentWidget();
+    if (base == this) {
+        setFixedWidth(width() + extra);
+        return;
+    }
+    // Inside the frame a long title asked for: the frame grows, centred.
+    base->resize(base->width() + extra, base->height());
+    setFixedWidth(std::max(LarguraTitulo(windowTitle()), base->width()));
+    base->move((width() - base->width()) / 2, 0);
 }
 
 void TInfoForm::Executa(const TEstadoJogo& estado) {

@@ -5,6 +5,8 @@
 
 #include <QDialog>
 
+#include <vector>
+
 #include "Estado.h"
 #include "Tabelas.h"
 
@@ -37,6 +39,9 @@ private:
     void ListaClick(QListWidgetItem* item);
     void ListaTranspClick(QListWidgetItem* item);
     void MarcaMonopolio(TColor cor, bool completo);
+    void AjustaColuna();
+
+    static constexpr int LarguraDono = 73; // the owner box in the design
 
     TEstadoJogo Estado; // a copy: nothing changes while the dialog is open
     int Terreno = PosNenhuma;
@@ -50,4 +55,6 @@ private:
     QLineEdit* Constr;
     QLineEdit* Total;
     QLabel* Monopolio;
+    std::vector<QWidget*> Coluna;  // widened with the owner box
+    std::vector<QWidget*> Direita; // moved right as it widens
 };

@@ -15,11 +15,15 @@
 #include <QValidator>
 
 #include <algorithm>
+#include <optional>
+#include <vector>
 
+#include "Ajustes.h"
 #include "CampoDinheiro.h"
 #include "Controles.h"
 #include "Cp1252.h"
 #include "Figuras.h"
+#include "Legibilidade.h"
 
 namespace {
 constexpr int AlturaItem = 17;
@@ -92,6 +96,59 @@ void Colore(QWidget* w, bool aberta) {
     for (auto grupo : {QPalette::Active, QPalette::Inactive, QPalette::Disabled})
         cores.setColor(grupo, QPalette::Base, fundo);
     w->setPalette(cores);
+}
+
+// The last game started, as the settings keep it: the players' names and
+// pawn colours (1 to 8) in row order, the amounts and the rules.
+const QLatin1String GrupoNovoJogo("NovoJogo");
+
+struct TJogadorLembrado {
+    QString Nome;
+    int Pino;
+};
+
+// The players of the last game, or nothing when the settings hold none or
+// anything the dialog itself could not have accepted.
+std::optional<std::vector<TJogadorLembrado>> JogadoresLembrados(QSettings& ajustes) {
+    std::vector<TJogadorLembrado> jogadores;
+    const int quantos = ajustes.beginReadArray(QStringLiteral("Jogadores"));
+    for (int i = 0; i < quantos && i < MaxJogadores; ++i) {
+        ajustes.setArrayIndex(i);
+        bool numero = false;
+        const QVariant nome = ajustes.value(QStringLiteral("Nome"));
+        const int pino = ajustes.value(QStringLiteral("Pino")).toInt(&numero);
+        if (nome.typeId() != QMetaType::QString || !numero) break;
+        jogadores.push_back({nome.toString(), pino});
+    }
+    ajustes.endArray();
+    if (quantos < 1 || quantos > MaxJogadores || int(jogadores.size()) != quantos)
+        return std::nullopt;
+    for (std::size_t i = 0; i < jogadores.size(); ++i) {
+        const TJogadorLembrado& j = jogadores[i];
+        if (j.Nome.isEmpty() || j.Nome.size() > MaxNome || SoCp1252(j.Nome) != j.Nome ||
+            j.Pino < 1 || j.Pino > MaxJogadores)
+            return std::nullopt;
+        for (std::size_t k = 0; k < i; ++k)
+            if (jogadores[k].Nome == j.Nome || jogadores[k].Pino == j.Pino) return std::nullopt;
+    }
+    return jogadores;
+}
+
+// A kept amount, when it is a whole number within minimo..maximo.
+std::optional<int> ValorLembrado(const QSettings& ajustes, const QString& chave, int minimo,
+                                 int maximo) {
+    bool numero = false;
+    const int v = ajustes.value(chave).toInt(&numero);
+    if (!numero || v < minimo || v > maximo) return std::nullopt;
+    return v;
+}
+
+// A kept rule: only "true" or "false" count.
+std::optional<bool> OpcaoLembrada(const QSettings& ajustes, const QString& chave) {
+    const QString v = ajustes.value(chave).toString();
+    if (v == QLatin1String("true")) return true;
+    if (v == QLatin1String("false")) return false;
+    return std::nullopt;
 }
 
 QLabel* Titulo(QWidget* pai, const char* nome, const QString& texto, QRect geometria) {
@@ -248,6 +305,7 @@ TNovoJogoForm::TNovoJogoForm(QWidget* pai, TEstadoJogo& estado) : QDialog(pai), 
     Cancel->setAutoDefault(false);
     connect(Cancel, &QPushButton::clicked, this, &QDialog::reject);
 
+    AlargaParaTitulo(*this);
     FormCreate();
 }
 
@@ -271,11 +329,78 @@ void TNovoJogoForm::FormCreate() {
         Estado.OpcaoInicio400 = true;
     lblParada->setEnabled(true);
     DinParada->setEnabled(true);
+    Relembra();
     // The amounts stay as the last game left them.
     Estado.DinInicial = Dinheiro->Valor();
     Estado.DinReposicao = DinParada->Valor();
     VerificaJogar();
     EditNome[1]->setFocus();
+}
+
+void TNovoJogoForm::Relembra() {
+    QSettings ajustes = Ajustes();
+    ajustes.beginGroup(GrupoNovoJogo);
+    if (const auto jogadores = JogadoresLembrados(ajustes)) {
+        for (int n = 1; n <= int(jogadores->size()); ++n) {
+            const TJogadorLembrado& j = (*jogadores)[std::size_t(n - 1)];
+            if (n > 1) {
+                EditNome[n]->setReadOnly(false);
+                Colore(EditNome[n], true);
+                ComboPino[n]->setEnabled(true);
+                Colore(ComboPino[n], true);
+            }
+            EditNome[n]->setText(j.Nome);
+            ComboPino[n]->setCurrentIndex(j.Pino - 1);
+            Estado.Jogadores[n].Nome = j.Nome.toStdString();
+            Estado.Jogadores[n].Cor = static_cast<std::uint8_t>(j.Pino);
+        }
+        Estado.NumJogadores = int(jogadores->size());
+    }
+    if (const auto v = ValorLembrado(ajustes, QStringLiteral("Dinheiro"), 500, 10000))
+        Dinheiro->DefinePosicao(*v);
+    if (const auto v = ValorLembrado(ajustes, QStringLiteral("Reposicao"), 0, 1000))
+        DinParada->DefinePosicao(*v);
+    const std::pair<QCheckBox*, const char*> regras[] = {{chkMonopolio, "Monopolio"},
+                                                         {chkParadaLivre, "ParadaLivre"},
+                                                         {chkDuplas, "Duplas"},
+                                                         {chk3Duplas, "TresDuplas"},
+                                                         {chkInicio400, "Inicio400"}};
+    for (const auto& [caixa, chave] : regras) {
+        // The third double goes with the doubles: it stays off without them.
+        if (!caixa->isEnabled()) continue;
+        if (const auto v = OpcaoLembrada(ajustes, QLatin1String(chave))) caixa->setChecked(*v);
+    }
+    Estado.OpcaoMonopolio = chkMonopolio->isChecked();
+    Estado.OpcaoParadaLivre = chkParadaLivre->isChecked();
+    Estado.OpcaoDuplas = chkDuplas->isChecked();
+    Estado.Opcao3Duplas = chk3Duplas->isChecked();
+    Estado.OpcaoInicio400 = chkInicio400->isChecked();
+}
+
+void TNovoJogoForm::Guarda() const {
+    QSettings ajustes = Ajustes();
+    ajustes.remove(GrupoNovoJogo);
+    ajustes.beginGroup(GrupoNovoJogo);
+    ajustes.beginWriteArray(QStringLiteral("Jogadores"));
+    for (int n = 1; n <= MaxJogadores && LinhaAberta(n); ++n) {
+        ajustes.setArrayIndex(n - 1);
+        ajustes.setValue(QStringLiteral("Nome"), EditNome[n]->text());
+        ajustes.setValue(QStringLiteral("Pino"), ComboPino[n]->currentIndex() + 1);
+    }
+    ajustes.endArray();
+    ajustes.setValue(QStringLiteral("Dinheiro"), Dinheiro->Valor());
+    ajustes.setValue(QStringLiteral("Reposicao"), DinParada->Valor());
+    ajustes.setValue(QStringLiteral("Monopolio"), chkMonopolio->isChecked());
+    ajustes.setValue(QStringLiteral("ParadaLivre"), chkParadaLivre->isChecked());
+    ajustes.setValue(QStringLiteral("Duplas"), chkDuplas->isChecked());
+    ajustes.setValue(QStringLiteral("TresDuplas"), chk3Duplas->isChecked());
+    ajustes.setValue(QStringLiteral("Inicio400"), chkInicio400->isChecked());
+}
+
+void TNovoJogoForm::accept() {
+    // Only a game that starts is remembered.
+    Guarda();
+    QDialog::accept();
 }
 
 bool TNovoJogoForm::eventFilter(QObject* alvo, QEvent* e) {

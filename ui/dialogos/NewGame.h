@@ -33,15 +33,23 @@ public:
     TNovoJogoForm(QWidget* pai, TEstadoJogo& estado);
 
     // The reset, run before every showing: only row 1 open, and empty; the
-    // five rules ticked; the amounts kept from the last game.
+    // five rules ticked; the amounts kept from the last game. Then what the
+    // settings keep of the last game started with "Jogar!" (the players, the
+    // amounts, the rules), each part only when it is one the dialog accepts.
     void FormCreate();
 
     bool LinhaAberta(int n) const;
+
+public slots:
+    // "Jogar!": the entries are kept in the settings for the next game.
+    void accept() override;
 
 protected:
     bool eventFilter(QObject* alvo, QEvent* e) override;
 
 private:
+    void Relembra();
+    void Guarda() const;
     void EditClick(int n);
     void CleanClick(int n);
     void EditChange(int n);

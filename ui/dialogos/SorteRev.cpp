@@ -7,6 +7,7 @@
 
 #include "Controles.h"
 #include "Figuras.h"
+#include "Legibilidade.h"
 
 namespace {
 
@@ -55,6 +56,7 @@ TSRForm::TSRForm(QWidget* pai) : QDialog(pai) {
 
     for (QWidget* w : std::initializer_list<QWidget*>{this, carta, Title, Texto, Valor})
         w->installEventFilter(this);
+    AlargaParaTitulo(*this);
 }
 
 bool TSRForm::eventFilter(QObject* alvo, QEvent* e) {

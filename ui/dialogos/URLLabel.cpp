@@ -4,6 +4,8 @@
 #include <QEnterEvent>
 #include <QMouseEvent>
 
+#include "Legibilidade.h"
+
 namespace {
 const QString EnderecoPadrao = QStringLiteral("mailto:zelmora@example.com");
 }
@@ -23,7 +25,7 @@ QColor TURLLabel::CorAtual() const {
 
 void TURLLabel::PoeCor(const QColor& cor) {
     QPalette p = palette();
-    p.setColor(QPalette::WindowText, cor);
+    p.setColor(QPalette::WindowText, Legivel(cor, FundoAtras(*this)));
     setPalette(p);
 }
 

@@ -1,5 +1,7 @@
 // A link label: blue and underlined, red while pressed; releasing the button
-// over it opens its address in the desktop's handler for that address.
+// over it opens its address in the desktop's handler for that address. Each
+// colour is shown in the nearest shade readable on what is behind the label
+// when it is set (a lighter blue on a dark window).
 #pragma once
 
 #include <QColor>
@@ -21,6 +23,7 @@ public:
     // desktop's URL handler. Replaceable so tests can watch it.
     std::function<void(const QUrl&)> Abridor;
 
+    // The colour the caption is drawn in now.
     QColor CorAtual() const;
 
 protected:

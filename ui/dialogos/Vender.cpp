@@ -5,6 +5,7 @@
 #include <QPushButton>
 
 #include "CampoDinheiro.h"
+#include "Legibilidade.h"
 #include "LinhasPreco.h"
 #include "Texto.h"
 
@@ -23,6 +24,7 @@ TVenderForm::TVenderForm(QWidget* pai) : QDialog(pai) {
     // ComboBox1Change: a buyer has been chosen.
     connect(ComboBox1, &QComboBox::currentIndexChanged, this,
             [this](int i) { OK->setEnabled(i >= 0); });
+    AlargaParaTitulo(*this);
 }
 
 void TVenderForm::Prepara(const std::vector<int>& candidatos, const TEstadoJogo& estado,

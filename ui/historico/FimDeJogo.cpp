@@ -11,6 +11,7 @@
 
 #include "Figuras.h"
 #include "Grafico.h"
+#include "Legibilidade.h"
 #include "Texto.h"
 
 namespace {
@@ -137,4 +138,5 @@ TFimDeJogoJanela::TFimDeJogoJanela(const THistorico& historico, const TEstadoJog
     caixa->addWidget(GraficoPatrimonio, 1);
     caixa->addLayout(botoes);
     resize(440, sizeHint().height() + 40);
+    AlargaParaTitulo(*this);
 }

@@ -15,6 +15,7 @@
 
 #include "CorQt.h"
 #include "Grafico.h"
+#include "Legibilidade.h"
 
 namespace {
 
@@ -197,6 +198,7 @@ THistoricoJanela::THistoricoJanela(const THistorico& historico, const TEstadoJog
     fecha->setShortcut(Qt::Key_Escape);
     connect(fecha, &QAction::triggered, this, &QWidget::close);
     addAction(fecha);
+    AlargaParaTitulo(*this);
 }
 
 void THistoricoJanela::Atualiza() {

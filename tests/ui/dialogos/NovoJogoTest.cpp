@@ -1,6 +1,7 @@
 // The new-game dialog: rows that open in order and close from the last,
 // "Jogar!" only for complete, distinct entries, the money edits and the
-// rule options, as one table of scenarios on a fresh dialog each.
+// rule options, as one table of scenarios on a fresh dialog each; and what
+// the settings keep of the last game started.
 #include <QCheckBox>
 #include <QClipboard>
 #include <QComboBox>
@@ -10,14 +11,25 @@
 #include <QToolButton>
 
 #include "AjudaWidgets.h"
+#include "Ajustes.h"
 #include "CampoDinheiro.h"
 #include "NewGame.h"
 
 namespace {
 
+// The settings the dialog finds: those of a first start unless kept.
+struct TAjustesNovo {
+    explicit TAjustesNovo(bool primeiraVez) {
+        if (primeiraVez) Ajustes().remove(QStringLiteral("NovoJogo"));
+    }
+};
+
 class TFormNovo {
 public:
-    TFormNovo() : Form(nullptr, Estado) { Form.show(); }
+    // As after a start of the program: a new dialog reading the settings.
+    explicit TFormNovo(bool primeiraVez = true) : Inicio(primeiraVez), Form(nullptr, Estado) {
+        Form.show();
+    }
 
     QLineEdit* Edit(int n) { return Filho<QLineEdit>(&Form, Nome("Edit", n)); }
     QComboBox* Combo(int n) { return Filho<QComboBox>(&Form, Nome("ComboBox", n)); }
@@ -76,6 +88,7 @@ public:
         return *this;
     }
 
+    TAjustesNovo Inicio;
     TEstadoJogo Estado;
     TNovoJogoForm Form;
 
@@ -307,8 +320,204 @@ TEST(NovoJogo, JogarECancelar) {
 
     f.Form.FormCreate();
     QTimer::singleShot(0, [&] {
+        f.Exclui(1);                                // Ana, proposed again, taken out
         QTest::keyClick(f.Edit(1), Qt::Key_Return); // "Jogar!" is off: nothing
         QTest::keyClick(f.Edit(1), Qt::Key_Escape);
     });
     EXPECT_EQ(f.Form.exec(), QDialog::Rejected);
+}
+
+namespace {
+
+struct TJogadorProposto {
+    QString Nome;
+    int Item; // the pawn list's item
+};
+
+// What the dialog shows: the open rows, the amounts and the five rules; and
+// that the state it fills says the same.
+struct TProposta {
+    std::vector<TJogadorProposto> Jogadores;
+    QString Dinheiro = QStringLiteral("2500"), DinParada = QStringLiteral("200");
+    bool Monopolio = true, ParadaLivre = true, Duplas = true, TresDuplas = true, Inicio400 = true;
+};
+
+void ConfereProposta(TFormNovo& f, const TProposta& p) {
+    const int n = int(p.Jogadores.size());
+    for (int i = 1; i <= MaxJogadores; ++i) {
+        SCOPED_TRACE(i);
+        const bool aberta = i <= std::max(n, 1);
+        EXPECT_EQ(f.Form.LinhaAberta(i), aberta);
+        EXPECT_EQ(f.Combo(i)->isEnabled(), aberta);
+        EXPECT_EQ(f.Edit(i)->text(), i <= n ? p.Jogadores[i - 1].Nome : QString());
+        EXPECT_EQ(f.Combo(i)->currentIndex(), i <= n ? p.Jogadores[i - 1].Item : -1);
+        if (i > n) continue;
+        EXPECT_EQ(f.Estado.Jogadores[i].Nome, p.Jogadores[i - 1].Nome.toStdString());
+        EXPECT_EQ(f.Estado.Jogadores[i].Cor, p.Jogadores[i - 1].Item + 1);
+    }
+    EXPECT_EQ(f.Estado.NumJogadores, std::max(n, 1));
+    EXPECT_EQ(f.Jogar(), n > 0);
+    EXPECT_EQ(f.Dinheiro()->text(), p.Dinheiro);
+    EXPECT_EQ(f.DinParada()->text(), p.DinParada);
+    EXPECT_EQ(f.Estado.DinInicial, p.Dinheiro.toInt());
+    EXPECT_EQ(f.Estado.DinReposicao, p.DinParada.toInt());
+    EXPECT_EQ(f.DinParada()->isEnabled(), p.ParadaLivre);
+    EXPECT_EQ(f.Chk("chk3Duplas")->isEnabled(), p.Duplas);
+    const std::pair<const char*, bool> caixas[] = {{"chkMonopolio", p.Monopolio},
+                                                   {"chkParadaLivre", p.ParadaLivre},
+                                                   {"chkDuplas", p.Duplas},
+                                                   {"chk3Duplas", p.TresDuplas},
+                                                   {"chkInicio400", p.Inicio400}};
+    for (const auto& [nome, marcada] : caixas)
+        EXPECT_EQ(f.Chk(nome)->isChecked(), marcada) << nome;
+    EXPECT_EQ(f.Estado.OpcaoMonopolio, p.Monopolio);
+    EXPECT_EQ(f.Estado.OpcaoParadaLivre, p.ParadaLivre);
+    EXPECT_EQ(f.Estado.OpcaoDuplas, p.Duplas);
+    EXPECT_EQ(f.Estado.Opcao3Duplas, p.TresDuplas);
+    EXPECT_EQ(f.Estado.OpcaoInicio400, p.Inicio400);
+}
+
+// Three players, other amounts, three rules off: "Jogar!".
+TProposta JogaComTres(TFormNovo& f) {
+    f.Linha(1, "Ana", 5).Clica(2).Tecla(2, QStringLiteral("Zé Müller")).Cor(2, 0);
+    f.Clica(3).Tecla(3, QStringLiteral("Ção&Cia")).Cor(3, 7);
+    f.Escreve(f.Dinheiro(), "3150").Escreve(f.DinParada(), "450");
+    for (const char* c : {"chkMonopolio", "chkDuplas", "chkInicio400"})
+        QTest::mouseClick(f.Chk(c), Qt::LeftButton);
+    EXPECT_TRUE(f.Jogar());
+    Clica(&f.Form, "Play");
+    EXPECT_EQ(f.Form.result(), QDialog::Accepted);
+    TProposta p;
+    p.Jogadores = {{"Ana", 5}, {QStringLiteral("Zé Müller"), 0}, {QStringLiteral("Ção&Cia"), 7}};
+    p.Dinheiro = "3150";
+    p.DinParada = "450";
+    p.Monopolio = p.Duplas = p.TresDuplas = p.Inicio400 = false;
+    return p;
+}
+
+} // namespace
+
+TEST(NovoJogoLembrado, PrimeiraVezMostraOsPadroes) {
+    TFormNovo f;
+    ConfereProposta(f, TProposta{});
+}
+
+TEST(NovoJogoLembrado, JogarGuardaOJogoParaODialogoSeguinteEDepoisDeReiniciar) {
+    TProposta jogado;
+    {
+        TFormNovo f;
+        jogado = JogaComTres(f);
+        // The same dialog, shown again.
+        f.Form.FormCreate();
+        SCOPED_TRACE("o mesmo dialogo");
+        ConfereProposta(f, jogado);
+    }
+    TFormNovo depois(false);
+    SCOPED_TRACE("depois de reiniciar");
+    ConfereProposta(depois, jogado);
+    // Still an ordinary dialog: the last row closes, a new one opens.
+    depois.Exclui(3).Linha(3, "Caio", 2);
+    EXPECT_TRUE(depois.Jogar());
+    EXPECT_EQ(depois.Estado.NumJogadores, 3);
+}
+
+TEST(NovoJogoLembrado, CancelarNaoGuardaNada) {
+    TProposta jogado;
+    {
+        TFormNovo f;
+        jogado = JogaComTres(f);
+        f.Form.FormCreate();
+        f.Exclui(3).Linha(3, "Duda", 1).Linha(4, "Eva", 2);
+        f.Escreve(f.Dinheiro(), "9000");
+        QTest::mouseClick(f.Chk("chkParadaLivre"), Qt::LeftButton);
+        Clica(&f.Form, "Cancel");
+        EXPECT_EQ(f.Form.result(), QDialog::Rejected);
+        f.Form.FormCreate();
+        SCOPED_TRACE("o mesmo dialogo");
+        ConfereProposta(f, jogado);
+    }
+    TFormNovo depois(false);
+    ConfereProposta(depois, jogado);
+}
+
+TEST(NovoJogoLembrado, AjustesEstranhosVoltamAosPadroes) {
+    // Ana and Beto, 3000, 100 and no monopoly rule as "Jogar!" leaves them,
+    // then the file spoiled by hand: what is spoiled falls back to the
+    // first start's, the players all together, each amount and rule alone.
+    struct Caso {
+        const char* Nome;
+        std::vector<std::pair<const char*, QVariant>> Chaves; // written over the good ones
+        std::vector<const char*> Apagadas;
+        bool FicamOsJogadores = true;
+        const char* Dinheiro = "3000";
+        const char* DinParada = "100";
+        bool Monopolio = false;
+    };
+    const std::vector<std::pair<const char*, QVariant>> noveJogadores = {
+        {"Jogadores/size", 9},     {"Jogadores/3/Nome", "C"}, {"Jogadores/3/Pino", 3},
+        {"Jogadores/4/Nome", "D"}, {"Jogadores/4/Pino", 4},   {"Jogadores/5/Nome", "E"},
+        {"Jogadores/5/Pino", 5},   {"Jogadores/6/Nome", "F"}, {"Jogadores/6/Pino", 6},
+        {"Jogadores/7/Nome", "G"}, {"Jogadores/7/Pino", 8},   {"Jogadores/8/Nome", "H"},
+        {"Jogadores/8/Pino", 2},   {"Jogadores/9/Nome", "I"}, {"Jogadores/9/Pino", 1}};
+    const Caso casos[] = {
+        {"as Jogar! left them", {}, {}},
+        {"a pawn beyond 8", {{"Jogadores/2/Pino", 9}}, {}, false},
+        {"pawn 0", {{"Jogadores/1/Pino", 0}}, {}, false},
+        {"a pawn that is no number", {{"Jogadores/1/Pino", "preto"}}, {}, false},
+        {"nine players", noveJogadores, {}, false},
+        {"more players counted than written", {{"Jogadores/size", 3}}, {}, false},
+        {"no players", {{"Jogadores/size", 0}}, {}, false},
+        {"a count that is no number", {{"Jogadores/size", "muitos"}}, {}, false},
+        {"an empty name", {{"Jogadores/2/Nome", ""}}, {}, false},
+        {"a name missing", {}, {"Jogadores/1/Nome"}, false},
+        {"a name longer than the dialog takes",
+         {{"Jogadores/1/Nome", "Anastácia Maria Silva"}},
+         {},
+         false},
+        {"a name the saved game cannot hold",
+         {{"Jogadores/1/Nome", QStringLiteral("Ana ★")}},
+         {},
+         false},
+        {"a name that is a list", {{"Jogadores/1/Nome", QStringList{"Ana", "Bia"}}}, {}, false},
+        {"the same name twice", {{"Jogadores/2/Nome", "Ana"}}, {}, false},
+        {"the same pawn twice", {{"Jogadores/2/Pino", 1}}, {}, false},
+        {"money below the least", {{"Dinheiro", 450}}, {}, true, "2500"},
+        {"money above the most", {{"Dinheiro", 10050}}, {}, true, "2500"},
+        {"money that is no number", {{"Dinheiro", "@@muito"}}, {}, true, "2500"},
+        {"a refill beyond 1000", {{"Reposicao", 1050}}, {}, true, "3000", "200"},
+        {"a negative refill", {{"Reposicao", -50}}, {}, true, "3000", "200"},
+        {"a rule neither true nor false", {{"Monopolio", "talvez"}}, {}, true, "3000", "100", true},
+        {"everything gone",
+         {},
+         {"Jogadores", "Dinheiro", "Reposicao", "Monopolio"},
+         false,
+         "2500",
+         "200",
+         true},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.Nome);
+        {
+            TFormNovo f;
+            f.Linha(1, "Ana", 0).Linha(2, "Beto", 6);
+            f.Escreve(f.Dinheiro(), "3000").Escreve(f.DinParada(), "100");
+            QTest::mouseClick(f.Chk("chkMonopolio"), Qt::LeftButton);
+            Clica(&f.Form, "Play");
+        }
+        {
+            QSettings ajustes = Ajustes();
+            ajustes.beginGroup(QStringLiteral("NovoJogo"));
+            for (const auto& [chave, valor] : c.Chaves)
+                ajustes.setValue(QLatin1String(chave), valor);
+            for (const char* chave : c.Apagadas)
+                ajustes.remove(QLatin1String(chave));
+        }
+        TFormNovo f(false);
+        TProposta p;
+        if (c.FicamOsJogadores) p.Jogadores = {{"Ana", 0}, {"Beto", 6}};
+        p.Dinheiro = QLatin1String(c.Dinheiro);
+        p.DinParada = QLatin1String(c.DinParada);
+        p.Monopolio = c.Monopolio;
+        ConfereProposta(f, p);
+    }
 }

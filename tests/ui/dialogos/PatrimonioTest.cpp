@@ -1,5 +1,6 @@
 // The patrimony dialog: the current player's figures, anyone's properties,
 // and the deed and monopoly mark of a chosen one.
+#include <QAbstractItemView>
 #include <QApplication>
 #include <QComboBox>
 #include <QDialog>
@@ -7,6 +8,8 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
+#include <QStyle>
+#include <QStyleOptionComboBox>
 #include <QTest>
 #include <QTimer>
 
@@ -185,3 +188,68 @@ TEST_F(Patrimonio, AbreModalFechaNoOKNaoNoEsc) {
 }
 
 } // namespace
+
+// The owner box shows "Sem Dono" and the longest names the new-game dialog
+// lets a player type (15 of the widest letter a saved game can hold) whole,
+// closed and open; the column widens for them, the deed and the figures
+// keep their places beside it.
+TEST(PatrimonioDonos, NomesLongosInteirosNaCaixaDeDonos) {
+    const QFontMetrics medidas(QApplication::font());
+    QChar larga = u'W';
+    for (QChar c : QStringLiteral("WM@ÆŒ%ÐÑÄ—‰mw"))
+        if (medidas.horizontalAdvance(c) > medidas.horizontalAdvance(larga)) larga = c;
+    const std::string longo = QString(MaxNome, larga).toStdString();
+    const std::string quase = QString(MaxNome - 1, larga).append(QLatin1Char('x')).toStdString();
+    struct Caso {
+        const char* Nome;
+        TEstadoJogo Estado;
+    };
+    const Caso casos[] = {
+        {"short names", TCenario().EmJogo().Vez(1).Jogador("Ana", 1, 1500).Jogador("Bia", 2, 1500)},
+        {"the longest names",
+         TCenario().EmJogo().Vez(2).Jogador(quase, 1, 1500).Jogador(longo, 2, 1500)},
+    };
+    TInfoForm f;
+    f.show();
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.Nome);
+        f.Prepara(c.Estado);
+        auto* dono = Filho<QComboBox>(&f, "Dono");
+        ASSERT_EQ(dono->count(), 3);
+        EXPECT_EQ(dono->itemText(0), QStringLiteral("Sem Dono"));
+        for (int i = 0; i < dono->count(); ++i) {
+            SCOPED_TRACE(dono->itemText(i).toStdString());
+            dono->setCurrentIndex(i);
+            QStyleOptionComboBox opcao;
+            opcao.initFrom(dono);
+            opcao.currentText = dono->itemText(i);
+            const QRect campo = dono->style()->subControlRect(QStyle::CC_ComboBox, &opcao,
+                                                              QStyle::SC_ComboBoxEditField, dono);
+            EXPECT_GE(campo.width(), dono->fontMetrics().horizontalAdvance(dono->itemText(i)));
+        }
+        dono->showPopup();
+        QAbstractItemView* lista = dono->view();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(lista->window()));
+        for (int i = 0; i < dono->count(); ++i)
+            EXPECT_LE(lista->sizeHintForIndex(lista->model()->index(i, 0)).width(),
+                      lista->viewport()->width());
+        dono->hidePopup();
+        // The design's places, the column as wide as the box.
+        const int extra = dono->width() - 73;
+        EXPECT_GE(extra, 0);
+        EXPECT_EQ(f.width(), 465 + extra);
+        EXPECT_EQ(Filho(&f, "Lista")->width(), 137 + extra);
+        EXPECT_EQ(Filho(&f, "Bevel2")->x(), 304 + extra);
+        EXPECT_EQ(Filho(&f, "OK")->x(), 312 + extra);
+    }
+    // A street's deed, drawn where the column now ends.
+    f.Prepara(
+        TCenario().EmJogo().Vez(1).Jogador(longo, 1, 1500).Jogador("Bia", 2, 1500).Terreno(1, 1));
+    auto* ruas = Filho<QListWidget>(&f, "Lista");
+    ASSERT_EQ(ruas->count(), 1);
+    QTest::mouseClick(ruas->viewport(), Qt::LeftButton, {},
+                      ruas->visualItemRect(ruas->item(0)).center());
+    const int extra = Filho(&f, "Dono")->width() - 73;
+    EXPECT_EQ(Filho(&f, "Carta")->x(), 151 + extra);
+    EXPECT_EQ(Filho(&f, "CAluguel")->geometry().right() + 1, 151 + 136 + extra);
+}

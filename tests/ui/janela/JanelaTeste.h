@@ -21,6 +21,7 @@
 #include <gtest/gtest.h>
 
 #include "AjudaWidgets.h"
+#include "Ajustes.h"
 #include "Controles.h"
 #include "Geometria.h"
 #include "JanelaFalsa.h"
@@ -143,11 +144,13 @@ protected:
         ASSERT_TRUE(QTest::qWaitForWindowActive(J.get()));
     }
 
-    // "Novo" (the menu item, or the given command) through the dialog: the
-    // given names take the pawns in order; a starting amount is typed over
+    // "Novo" (the menu item, or the given command) through the empty dialog:
+    // the given names take the pawns in order; a starting amount is typed over
     // the money field when given.
     void ComecaPartida(const QStringList& nomes, const QString& dinheiro = {},
                        TControle comando = TControle::MenuNovo) {
+        // The dialog as on a first start, not proposing the last game.
+        Ajustes().remove(QStringLiteral("NovoJogo"));
         R.Quando("TNovoJogoForm", [nomes, dinheiro](QWidget* d) {
             for (int i = 0; i < nomes.size(); ++i) {
                 const QByteArray edit = "Edit" + QByteArray::number(i + 1);

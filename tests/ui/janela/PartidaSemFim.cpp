@@ -40,6 +40,7 @@ void DoisJogadores(QWidget* d) {
         const QByteArray combo = "ComboBox" + QByteArray::number(i + 1);
         auto* e = Filho<QLineEdit>(d, edit.constData());
         QTest::mouseClick(e, Qt::LeftButton);
+        e->selectAll(); // over the names the dialog proposes
         QTest::keyClicks(e, QLatin1String(nomes[i]));
         Filho<QComboBox>(d, combo.constData())->setCurrentIndex(i);
     }
