@@ -1,6 +1,8 @@
 #include "Legibilidade.h"
 
 #include <QApplication>
+#include <QFontDatabase>
+#include <QFontInfo>
 #include <QFontMetrics>
 #include <QLayout>
 #include <QWidget>
@@ -44,9 +46,11 @@ QColor Legivel(const QColor& cor, const QColor& fundo, double minimo) {
 }
 
 int LarguraTitulo(const QString& titulo) {
-    // Window managers mostly write titles in bold.
-    QFont fonte = QApplication::font();
+    // Window managers mostly write titles in bold, in the desktop's title
+    // font, and seldom smaller than 14 pixels.
+    QFont fonte = QFontDatabase::systemFont(QFontDatabase::TitleFont);
     fonte.setBold(true);
+    if (QFontInfo(fonte).pixelSize() < 14) fonte.setPixelSize(14);
     return QFontMetrics(fonte).horizontalAdvance(titulo) + MargemTitulo;
 }
 

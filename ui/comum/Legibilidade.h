@@ -24,7 +24,7 @@ QColor Legivel(const QColor& cor, const QColor& fundo, double minimo = Contraste
 
 // What a window manager puts on a title bar besides the text: the close
 // button (perhaps others) and the icon.
-constexpr int MargemTitulo = 110;
+constexpr int MargemTitulo = 130;
 
 // The width the title bar needs for titulo in the application's font, bold
 // as most window managers write it.
