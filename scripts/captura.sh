@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Plays a short scripted game through the real main window and saves its
-# picture as docs/partida.png, and its history window as docs/historico.png
-# (the README's screenshots). Builds what is
+# picture as docs/partida.png, the same window grown to 1920 x 1080 as
+# docs/tela-grande.png, and its history window as docs/historico.png (the
+# README's screenshots). Builds what is
 # missing first. ZELMORA_BUILD chooses the build folder (default: build).
 # (The program's other mode, zelmora-captura --dialogos <folder>, saves the
 # main window and every dialog, to compare them before and after a change.)
@@ -19,6 +20,9 @@ trap 'rm -rf "$runtime"' EXIT
 # No screen needed: the window is drawn offscreen and grabbed.
 XDG_RUNTIME_DIR="$runtime" QT_QPA_PLATFORM=offscreen \
   "$build/tools/captura/zelmora-captura" docs/partida.png
+# The same game in a window grown to 1920 x 1080.
+XDG_RUNTIME_DIR="$runtime" QT_QPA_PLATFORM=offscreen \
+  "$build/tools/captura/zelmora-captura" docs/tela-grande.png 1920x1080
 # The history window of the same game, for the README too.
 XDG_RUNTIME_DIR="$runtime" QT_QPA_PLATFORM=offscreen \
   "$build/tools/captura/zelmora-captura" --dialogos "$runtime/janelas" >/dev/null
