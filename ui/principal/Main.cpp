@@ -541,17 +541,7 @@ const QImage& TPrincipal::ImagemTabuleiro() const {
 }
 
 void TPrincipal::CarregaFiguras() {
-    // Scaled once, as a scaled label would, but without keeping the full
-    // picture beside the scaled one.
-    Logo->DefineFigura(
-        ImagemArteEscalada(QStringLiteral("LOGO"), Logo->size() * devicePixelRatio()));
-    const QPixmap dado = FiguraTransparente(QStringLiteral("DADO"));
-    for (auto* d : Dados)
-        d->setPixmap(dado);
-    const QPixmap bola = FiguraJogo(QStringLiteral("BOLA"));
-    for (auto& faces : Bolas)
-        for (auto* b : faces)
-            b->setPixmap(bola);
+    PoeDadosELogo();
     VisorVazio = CarregaVisor();
 }
 

@@ -215,6 +215,8 @@ private:
     void CriaTela(QMenu* jogo);
     void AjustaEscala();
     void RedesenhaFiguras();
+    // The dice, their pips and the logo, for the window as it is shown.
+    void PoeDadosELogo();
     void TelaCheiaClick(bool ligada);
     void GuardaJanela();
     // A picture of the program for the main window as it is shown now.

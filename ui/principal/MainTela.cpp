@@ -90,6 +90,20 @@ QPixmap TPrincipal::Figura(const QString& nome, bool transparente) const {
     return p;
 }
 
+void TPrincipal::PoeDadosELogo() {
+    const QPixmap dado = Figura(QStringLiteral("DADO"), true);
+    for (auto* d : Dados)
+        d->setPixmap(dado);
+    const QPixmap bola = Figura(QStringLiteral("BOLA"));
+    for (auto& faces : Bolas)
+        for (auto* b : faces)
+            b->setPixmap(bola);
+    // Scaled once, as a scaled label would, but without keeping the full
+    // picture beside the scaled one.
+    Logo->DefineFigura(
+        ImagemArteEscalada(QStringLiteral("LOGO"), Logo->size() * devicePixelRatioF()));
+}
+
 void TPrincipal::RedesenhaFiguras() {
     // Before the first reset the pictures are not loaded yet (CarregaFiguras).
     if (!Iniciado || !Escala) return;
@@ -114,14 +128,7 @@ void TPrincipal::RedesenhaFiguras() {
         FigurasPino[c] = Figura(NomePino(c), true);
         Pinos[c]->setPixmap(FigurasPino[c]);
     }
-    const QPixmap dado = Figura(QStringLiteral("DADO"), true);
-    for (auto* d : Dados)
-        d->setPixmap(dado);
-    const QPixmap bola = Figura(QStringLiteral("BOLA"));
-    for (auto& faces : Bolas)
-        for (auto* b : faces)
-            b->setPixmap(bola);
-    Logo->DefineFigura(ImagemArteEscalada(QStringLiteral("LOGO"), Logo->size() * razao));
+    PoeDadosELogo();
     for (const char* nome : Botoes)
         if (QAction* a = findChild<QAction*>(QLatin1String(nome)))
             a->setIcon(QIcon(Figura(QLatin1String(nome))));
