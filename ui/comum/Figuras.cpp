@@ -23,6 +23,7 @@ QPixmap FiguraJogo(const QString& nome, qreal escala, qreal razao) {
 }
 
 QPixmap FiguraPara(const QWidget* w, const QString& nome) {
+    if (!w) return FiguraJogo(nome);
     const qreal razao = w->devicePixelRatioF();
     return FiguraJogo(nome, TEscala::FatorDe(w) * razao, razao);
 }

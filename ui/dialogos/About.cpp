@@ -53,7 +53,7 @@ TAboutForm::TAboutForm(QWidget* pai) : QDialog(pai) {
     auto* logo = new QLabel(back);
     logo->setObjectName(QStringLiteral("Logo"));
     logo->setGeometry(12, 8, 300, 250);
-    logo->setPixmap(FiguraJogo(QStringLiteral("LOGO")));
+    logo->setPixmap(FiguraPara(logo, QStringLiteral("LOGO")));
 
     Memo = new QLabel(back);
     Memo->setObjectName(QStringLiteral("Memo1"));

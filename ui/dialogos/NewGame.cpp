@@ -36,7 +36,8 @@ public:
     void paint(QPainter* p, const QStyleOptionViewItem& opcao,
                const QModelIndex& indice) const override {
         p->fillRect(opcao.rect, opcao.palette.color(QPalette::Base));
-        p->drawPixmap(opcao.rect.topLeft(), FiguraPino(indice.row() + 1));
+        // Drawn for the list's screen.
+        p->drawPixmap(opcao.rect.topLeft(), FiguraPara(opcao.widget, NomePino(indice.row() + 1)));
         // The pointer's item gets a thin frame, so the list can be read.
         if (opcao.state & QStyle::State_MouseOver) {
             p->setPen(opcao.palette.color(QPalette::Highlight));
@@ -183,8 +184,9 @@ void TComboPino::paintEvent(QPaintEvent*) {
     p.fillRect(campo, palette().color(QPalette::Base));
     if (currentIndex() >= 0) {
         // Centred vertically in the field, at its left edge.
-        const QPixmap pino = FiguraPino(currentIndex() + 1);
-        p.drawPixmap(campo.left(), campo.top() + (campo.height() - pino.height()) / 2, pino);
+        const QPixmap pino = FiguraPara(this, NomePino(currentIndex() + 1));
+        const int altura = int(pino.deviceIndependentSize().height());
+        p.drawPixmap(campo.left(), campo.top() + (campo.height() - altura) / 2, pino);
     }
 }
 
