@@ -63,6 +63,14 @@ void TImagemTabuleiro::DefineEscalada(const QImage& figura, qreal fator) {
     update();
 }
 
+void TImagemTabuleiro::AtualizaCasa(int q) {
+    const QRect casa = RetanguloPosicao(q);
+    if (casa.isEmpty()) return update();
+    // A pixel more on each side: the scaled edges round either way.
+    update(QRect(PontoNoWidget(casa.topLeft()), PontoNoWidget(casa.bottomRight() + QPoint(1, 1)))
+               .adjusted(-1, -1, 1, 1));
+}
+
 void TImagemTabuleiro::DefineCursor(int posicao) {
     if (posicao < 0 || posicao >= NumPosicoes) posicao = PosNenhuma;
     if (posicao == PosCursor) return;

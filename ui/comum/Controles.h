@@ -37,6 +37,8 @@ public:
     // picture; PosNenhuma (the start) draws none.
     int Cursor() const { return PosCursor; }
     void DefineCursor(int posicao);
+    // Repaints square q only (its marks changed).
+    void AtualizaCasa(int q);
     // A board-picture point in the widget's own coordinates.
     QPoint PontoNoWidget(QPoint ponto) const {
         return QPoint(qRound(ponto.x() * FatorTab), qRound(ponto.y() * FatorTab));

@@ -194,7 +194,7 @@ private:
     void AtualizaDetalhes();
     // The panel's names for a screen reader: the square it shows.
     void Descreve(int sq);
-    void MarcaMudou();
+    void MarcaMudou(int posicao);
     // MainArquivo.cpp: true when the game was written.
     bool SalvaJogo();
     void AbreJogo();

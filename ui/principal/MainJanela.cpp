@@ -237,8 +237,9 @@ void TPrincipal::MostraDuplas(bool visivel) {
 
 // A mark changed in the board picture: show it, and the hovered square's
 // details as they now stand.
-void TPrincipal::MarcaMudou() {
-    Tab->update();
+void TPrincipal::MarcaMudou(int posicao) {
+    // Marks stay inside their square: only it is repainted.
+    Tab->AtualizaCasa(posicao);
     AtualizaDetalhes();
     AtualizaDestaque();
 }
@@ -275,7 +276,7 @@ void TPrincipal::PintaMarca(const TMarca& marca) {
     AplicaMarca(Tab->Imagem(), Pecas, marca);
     if (!Tab->ImagemEscalada().isNull()) AplicaMarca(Tab->ImagemEscalada(), PecasEscala, marca);
     Marcas.Anota(marca);
-    MarcaMudou();
+    MarcaMudou(marca.Posicao);
 }
 
 bool TPrincipal::DialogoComprarTerreno(int posicao, bool podeComprar) {
