@@ -40,8 +40,8 @@ int Perigo(const TEstadoJogo& e, int j) {
     for (int q = 0; q < NumPosicoes; ++q) {
         const TTerreno& t = e.Terrenos[q];
         if (t.Dono == 0 || t.Dono == j || t.Hipotecado || Saiu(e, t.Dono)) continue;
-        const int aluguel = PosCompanhias.Contem(q) ? 7 * Posicoes[q].Aluguel
-                                                    : Posicoes[q].AluguelCom(t.Casas);
+        const int aluguel =
+            PosCompanhias.Contem(q) ? 7 * Posicoes[q].Aluguel : Posicoes[q].AluguelCom(t.Casas);
         maior = std::max(maior, aluguel);
     }
     return maior;
@@ -207,9 +207,9 @@ std::uint64_t Mistura(std::uint64_t h, std::uint64_t v) {
 // What a player sees of the table, folded into a number (names aside).
 std::uint64_t Impressao(const TEstadoJogo& e) {
     std::uint64_t h = 1469598103934665603ull;
-    for (std::int64_t v : {std::int64_t{e.Atual}, std::int64_t{e.NumJogadores},
-                           std::int64_t{e.Devedor}, std::int64_t{e.DinAcumulado},
-                           std::int64_t{e.ValorDado1}, std::int64_t{e.ValorDado2}})
+    for (std::int64_t v :
+         {std::int64_t{e.Atual}, std::int64_t{e.NumJogadores}, std::int64_t{e.Devedor},
+          std::int64_t{e.DinAcumulado}, std::int64_t{e.ValorDado1}, std::int64_t{e.ValorDado2}})
         h = Mistura(h, static_cast<std::uint64_t>(v));
     for (int i = 1; i <= e.NumJogadores && i <= MaxJogadores; ++i) {
         const TJogador& p = e.Jogadores[i];
@@ -386,36 +386,20 @@ TAcao TComputadorDificil::ProximaAcao(const TEstadoJogo& e, int j) {
         if (SaiDaPrisao) return {.Tipo = p.Cartao ? A::UsarCartao : A::PagarPrisao};
     }
     if (auto a = Desipoteca(e, j, ReservaCompra(e, j) + 300)) return *a;
-    // An offer for a square that gives a whole group, when playing on says
-    // it pays; once a turn, the verdict kept for a few turns.
-    constexpr int validade = 6;
-    if (auto a = Oferta(e, j, 100, Ofertas)) {
-        Ofertas |= std::uint64_t{1} << a->Posicao; // once this turn
-        const int q = a->Posicao;
-        const std::uint64_t bit = std::uint64_t{1} << q;
-        if (TurnoOferta[q] == 0 || Turnos - TurnoOferta[q] >= validade) {
-            TurnoOferta[q] = Turnos;
-            TEstadoJogo compra = e;
-            const int dono = e.Terrenos[q].Dono;
-            compra.Jogadores[j].Dinheiro -= a->Preco;
-            compra.Jogadores[dono].Dinheiro += a->Preco;
-            compra.Terrenos[q].Dono = static_cast<std::uint8_t>(j);
-            const auto notas = Avalia({Pronto(e, j), Pronto(compra, j)}, j);
-            if (notas[1] > notas[0])
-                Vale |= bit;
-            else
-                Vale &= ~bit;
-        }
-        if (Vale & bit) return *a;
+    // An offer for a square that gives a whole group, at the price the
+    // simple level asks: playing on undervalues a group, whose rents come
+    // after the few turns a playout looks at.
+    if (auto a = Oferta(e, j, ReservaCompra(e, j) + 200, Ofertas)) {
+        Ofertas |= std::uint64_t{1} << a->Posicao; // once a turn
+        return *a;
     }
-    // How much to keep back when building: chosen among a few reserves by
-    // playing on from the table each would leave, weighed again every few
-    // turns.
+    // How much to keep back when building: the simple level's reserve
+    // unless playing on from the table another would leave is clearly
+    // better; weighed again every few turns.
     if (!Construcao(e, j, 50)) return {.Tipo = A::Dados};
     if (Turnos - TurnosReserva >= 3) {
         TurnosReserva = Turnos;
-        constexpr int nenhuma = 1'000'000'000;
-        const int reservas[] = {nenhuma, 600, 300, 50};
+        const int reservas[] = {250, 600, 50};
         std::vector<TEstadoJogo> mesas;
         for (int r : reservas) {
             TEstadoJogo m = Pronto(e, j);
@@ -425,7 +409,9 @@ TAcao TComputadorDificil::ProximaAcao(const TEstadoJogo& e, int j) {
             }
             mesas.push_back(m);
         }
-        Reserva = reservas[Melhor(Avalia(mesas, j))];
+        const auto notas = Avalia(mesas, j);
+        const std::size_t m = Melhor(notas);
+        Reserva = notas[m] > notas[0] + 0.01 ? reservas[m] : reservas[0];
     }
     if (auto a = Construcao(e, j, Reserva)) return *a;
     return {.Tipo = A::Dados};

@@ -91,14 +91,17 @@ private:
 // How much the stronger level looks ahead for one decision.
 struct TOrcamento {
     int Partidas = 24; // playouts per candidate choice
-    int Turnos = 36;   // turns each playout runs (every player's turn counts)
+    int Turnos = 60;   // turns each playout runs (every player's turn counts)
 };
 
-// Looks ahead: for its key decisions (buy or not, how much money to keep
-// when building, pay to leave jail or not, accept a trade) it plays the
-// rest of the game from copies of the table for each candidate choice, all
-// players following the simple rules, and keeps the choice whose playouts
-// leave it the best net worth. Playouts draw from a generator seeded from
+// Looks ahead: for its key decisions (buy or not when money is short, how
+// much money to keep when building, pay to leave jail or not, accept a
+// trade) it plays the game on from copies of the table for each candidate
+// choice, all players following the simple rules, and keeps the choice
+// whose playouts leave it the largest share of the table's net worth. It
+// never hands another player a whole group, nor breaks its own, for less
+// than five times the square; it offers for the square that completes a
+// group of its own as the simple level does. Playouts draw from a generator seeded from
 // the seed and the table, never from the real game's random source: a
 // decision depends on the table and the seed alone.
 class TComputadorDificil : public IComputador {
@@ -130,10 +133,6 @@ private:
     // Whether to leave jail on this turn.
     int TurnoPrisao = -1;
     bool SaiDaPrisao = false;
-    // The verdict on an offer for each square, weighed again every few
-    // turns: the turn it was weighed, and whether to make it.
-    std::array<int, NumPosicoes> TurnoOferta{};
-    std::uint64_t Vale = 0;
     std::uint64_t Ofertas = 0; // the squares offered for on this turn
 };
 
@@ -204,6 +203,6 @@ public:
     bool Passo(TJogo& jogo, TJanelaComputador& janela);
 
 private:
-    int Acoes = 0;          // actions since the last roll
+    int Acoes = 0;           // actions since the last roll
     bool ForcaDados = false; // the last action changed nothing
 };

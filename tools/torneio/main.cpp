@@ -124,9 +124,9 @@ int Partida(const TConfig& cfg, int numero) {
         estrategia[i] = (i - 1 + numero) % n;
         const TEstrategia s = cfg.Jogadores[estrategia[i]];
         if (s == TEstrategia::Aleatorio) continue;
-        computadores.push_back(NovoComputador(s == TEstrategia::Facil ? TNivel::Facil
-                                                                      : TNivel::Dificil,
-                                              semente ^ (0x9E3779B9u * i)));
+        computadores.push_back(
+            NovoComputador(s == TEstrategia::Facil ? TNivel::Facil : TNivel::Dificil,
+                           semente ^ (0x9E3779B9u * i)));
         janela.Assentos[i] = computadores.back().get();
     }
     jogo.Iniciar();
@@ -201,10 +201,10 @@ int main(int argc, char** argv) {
             vencedor[static_cast<std::size_t>(p)] = Partida(cfg, p);
             const int f = ++feitas;
             if (f % 50 == 0 || f == cfg.Partidas)
-                std::fprintf(stderr, "%d/%d partidas, %.0f s\n", f, cfg.Partidas,
-                             std::chrono::duration<double>(std::chrono::steady_clock::now() -
-                                                           inicio)
-                                 .count());
+                std::fprintf(
+                    stderr, "%d/%d partidas, %.0f s\n", f, cfg.Partidas,
+                    std::chrono::duration<double>(std::chrono::steady_clock::now() - inicio)
+                        .count());
         }
     };
     std::vector<std::thread> linhas;
