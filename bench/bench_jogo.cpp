@@ -3,7 +3,9 @@
 #include <benchmark/benchmark.h>
 
 #include <random>
+#include <string>
 
+#include "Computador.h"
 #include "Geometria.h"
 #include "Jogo.h"
 #include "Robo.h"
@@ -74,3 +76,43 @@ void BM_VerificaPos(benchmark::State& state) {
 BENCHMARK(BM_VerificaPos);
 
 } // namespace
+
+// One decision of the look-ahead level at a mid-game table: the buy offer
+// for a square when money is short, weighed by playouts (the default
+// budget). The goal: under 200 ms on one core.
+static void BM_DecisaoDificil(benchmark::State& estado) {
+    class TMesa : public TJanelaComputador {
+    public:
+        bool DialogoNovoJogo(TEstadoJogo& novo) override {
+            novo.NumJogadores = 3;
+            for (int i = 1; i <= 3; ++i) {
+                novo.Jogadores[i].Nome = "Computador " + std::to_string(i);
+                novo.Jogadores[i].Cor = static_cast<std::uint8_t>(i);
+            }
+            return true;
+        }
+    } janela;
+    std::mt19937 rng(11);
+    TAleatorioRobo aleatorio(rng);
+    TJogo jogo(janela, aleatorio);
+    janela.Jogo = &jogo;
+    TComputadorFacil facil;
+    for (int i = 1; i <= 3; ++i)
+        janela.Assentos[i] = &facil;
+    jogo.Iniciar();
+    jogo.MenuNovoClick();
+    TPiloto piloto;
+    while (janela.Turnos < 30)
+        piloto.Passo(jogo, janela);
+    TEstadoJogo e = jogo.Estado();
+    int livre = PosNenhuma;
+    for (int q = 0; q < NumPosicoes && livre == PosNenhuma; ++q)
+        if (PosTerrenos.Contem(q) && e.Terrenos[q].Dono == 0) livre = q;
+    e.Jogadores[e.Atual].Dinheiro = Posicoes[livre == PosNenhuma ? 1 : livre].Preco + 300;
+    std::uint32_t semente = 0;
+    for (auto _ : estado) {
+        TComputadorDificil dificil(++semente);
+        benchmark::DoNotOptimize(dificil.CompraTerreno(e, e.Atual, livre));
+    }
+}
+BENCHMARK(BM_DecisaoDificil)->Unit(benchmark::kMillisecond);

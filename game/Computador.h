@@ -1,0 +1,208 @@
+// Computer opponents: the decisions of a seat the computer plays, and a
+// window that carries them out on a table with no one watching.
+//
+// A computer sees what a person at the table sees, the state TEstadoJogo
+// (there is no deck order in it: cards are drawn from the random source, as
+// are the dice), and acts through the commands a person uses. Between two
+// rolls the driver asks ProximaAcao again and again and carries out each
+// answer (ExecutaAcao) until it is TTipoAcao::Dados, the roll; a window
+// for people to watch may pause between two actions. The dialogs the rules
+// open in the middle of a move are answered at once (CompraTerreno), and so
+// are the offers of the people at the table (AceitaCompra, AceitaVenda,
+// AceitaCartao): the window asks the seat that did not open the dialog.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "Estado.h"
+#include "Janela.h"
+#include "Jogo.h"
+
+// Who plays a seat.
+enum class TNivel { Pessoa, Facil, Dificil };
+
+enum class TTipoAcao {
+    Dados,        // roll (or, in debt with the debt covered, settle it)
+    Desistir,     // in debt with nothing left to sell: give up
+    Construir,    // one building on Posicao
+    VenderCasa,   // one building of Posicao back to the bank
+    Hipotecar,    // Posicao (its buildings sold with it)
+    Desipotecar,  // Posicao
+    PagarPrisao,  // the fine, before the roll
+    UsarCartao,   // the jail card, before the roll
+    VenderCartao, // the jail card to Comprador for Preco
+    Comprar,      // an offer of Preco for another player's square Posicao
+};
+
+struct TAcao {
+    TTipoAcao Tipo = TTipoAcao::Dados;
+    int Posicao = PosNenhuma;
+    int Comprador = 0;
+    int Preco = 0;
+    bool operator==(const TAcao&) const = default;
+};
+
+// The decisions of one computer seat. Every call gets the table as it
+// stands and the seat's player number.
+class IComputador {
+public:
+    virtual ~IComputador() = default;
+    virtual TNivel Nivel() const = 0;
+    // The next thing to do on the player's turn, between rolls (or on a turn
+    // lent to settle a debt).
+    virtual TAcao ProximaAcao(const TEstadoJogo& e, int jogador) = 0;
+    // The buy offer on landing on an unowned square (the player can pay).
+    virtual bool CompraTerreno(const TEstadoJogo& e, int jogador, int posicao) = 0;
+    // The player on turn offers to sell square posicao to jogador for preco.
+    virtual bool AceitaCompra(const TEstadoJogo& e, int jogador, int posicao, int preco) = 0;
+    // The player on turn offers preco for jogador's square posicao.
+    virtual bool AceitaVenda(const TEstadoJogo& e, int jogador, int posicao, int preco) = 0;
+    // The player on turn offers jogador the jail card for preco.
+    virtual bool AceitaCartao(const TEstadoJogo& e, int jogador, int preco) = 0;
+};
+
+// Simple rules: buy while a cash reserve is kept, build evenly on complete
+// groups, unmortgage when rich, raise money by mortgaging the squares that
+// earn least first.
+class TComputadorFacil : public IComputador {
+public:
+    TNivel Nivel() const override { return TNivel::Facil; }
+    TAcao ProximaAcao(const TEstadoJogo& e, int jogador) override;
+    bool CompraTerreno(const TEstadoJogo& e, int jogador, int posicao) override;
+    bool AceitaCompra(const TEstadoJogo& e, int jogador, int posicao, int preco) override;
+    bool AceitaVenda(const TEstadoJogo& e, int jogador, int posicao, int preco) override;
+    bool AceitaCartao(const TEstadoJogo& e, int jogador, int preco) override;
+
+    // The money kept back before building (a choice the stronger level
+    // makes by looking ahead).
+    int ReservaConstrucao = 250;
+
+private:
+    // The squares offered for on this turn, and the turn.
+    std::uint64_t TurnoOferta = 0;
+    std::uint64_t Ofertas = 0;
+};
+
+// How much the stronger level looks ahead for one decision.
+struct TOrcamento {
+    int Partidas = 24; // playouts per candidate choice
+    int Turnos = 60;   // turns each playout runs (every player's turn counts)
+};
+
+// Looks ahead: for its key decisions (buy or not when money is short, how
+// much money to keep when building, pay to leave jail or not, accept a
+// trade) it plays the game on from copies of the table for each candidate
+// choice, all players following the simple rules, and keeps the choice
+// whose playouts leave it the largest share of the table's net worth. It
+// never hands another player a whole group, nor breaks its own, for less
+// than five times the square; it offers for the square that completes a
+// group of its own as the simple level does. Playouts draw from a generator seeded from
+// the seed and the table, never from the real game's random source: a
+// decision depends on the table and the seed alone.
+class TComputadorDificil : public IComputador {
+public:
+    explicit TComputadorDificil(std::uint32_t semente, TOrcamento orcamento = {})
+        : Semente(semente), Orcamento(orcamento) {}
+    TNivel Nivel() const override { return TNivel::Dificil; }
+    TAcao ProximaAcao(const TEstadoJogo& e, int jogador) override;
+    bool CompraTerreno(const TEstadoJogo& e, int jogador, int posicao) override;
+    bool AceitaCompra(const TEstadoJogo& e, int jogador, int posicao, int preco) override;
+    bool AceitaVenda(const TEstadoJogo& e, int jogador, int posicao, int preco) override;
+    bool AceitaCartao(const TEstadoJogo& e, int jogador, int preco) override;
+
+    // Mean score of each candidate table for jogador: the playouts of all
+    // candidates share their dice (common random numbers). The first
+    // candidate is the table as it would be had the choice not been made.
+    std::vector<double> Avalia(const std::vector<TEstadoJogo>& candidatos, int jogador);
+
+private:
+    std::uint32_t Semente;
+    TOrcamento Orcamento;
+    TComputadorFacil Facil;
+    // The player's own turns seen so far, and the last one.
+    std::uint64_t UltimoTurno = 0;
+    int Turnos = 0;
+    // The reserve chosen for building, weighed again every few turns.
+    int TurnosReserva = -1000;
+    int Reserva = 250;
+    // Whether to leave jail on this turn.
+    int TurnoPrisao = -1;
+    bool SaiDaPrisao = false;
+    std::uint64_t Ofertas = 0; // the squares offered for on this turn
+};
+
+std::unique_ptr<IComputador> NovoComputador(TNivel nivel, std::uint32_t semente);
+
+// A window that shows nothing. The dialogs of a computer seat are answered
+// by its IComputador; a seat without one (nullptr) refuses every offer.
+// Derive from it to answer for people.
+class TJanelaComputador : public IJanela {
+public:
+    std::array<IComputador*, MaxJogadores + 1> Assentos{}; // 1..8
+    TJogo* Jogo = nullptr;
+    // The action being carried out: the confirmations it raises are
+    // answered "Sim", every other question "Não".
+    std::optional<TAcao> Acao;
+    // Turns begun: the rules bring the pawn on turn to the front.
+    int Turnos = 0;
+
+    IComputador* Computador(int jogador) const {
+        return jogador >= 1 && jogador <= MaxJogadores ? Assentos[jogador] : nullptr;
+    }
+
+    TResposta Mensagem(TTipoMensagem, const std::string&, TBotoes botoes, TResposta) override;
+    void EstadoComando(TControle, bool, bool) override {}
+    void TituloMenuTerreno(const std::string&) override {}
+    void Painel(TPainel, const std::string&) override {}
+    void TimerDados(bool) override {}
+    void TimerPino(bool) override {}
+    void Som(TSom) override {}
+    void PosicionaPino(int, int) override {}
+    void MostraPino(int, bool) override {}
+    void PinoNaFrente(int) override { ++Turnos; }
+    void NomeJogador(int, const std::string&) override {}
+    void NegritoJogador(int, bool) override {}
+    void IconeJogador(int, int) override {}
+    void VisorBranco(int) override {}
+    void Visor(int, int) override {}
+    void VisorFaliu(int) override {}
+    void MostraDados(int, int) override {}
+    void MostraDuplas(bool) override {}
+    void MarcaDono(int, TColor) override {}
+    void ApagaMarcaDono(int) override {}
+    void MarcaHipoteca(int) override {}
+    void ApagaMarcaHipoteca(int) override {}
+    void ApagaMarcasCasas(int) override {}
+    void MarcaCasa(int, int) override {}
+    void RetiraMarcaCasa(int, int) override {}
+    bool DialogoComprarTerreno(int posicao, bool podeComprar) override;
+    void MostraSorteReves(const std::string&, const std::string&, const std::string&) override {}
+    bool DialogoNovoJogo(TEstadoJogo&) override { return false; }
+    std::optional<TNegocio> DialogoVender(const std::vector<int>&, int) override;
+    // A computer's offer (TTipoAcao::Comprar): the owner's answer, a person
+    // refusing.
+    std::optional<int> DialogoComprar(int) override;
+    std::optional<TNegocio> DialogoVenderCartao(const std::vector<int>& candidatos) override;
+};
+
+// Carries out one action through the commands a person uses.
+void ExecutaAcao(TJogo& jogo, TJanelaComputador& janela, const TAcao& acao);
+
+// One step of a computer's turn: a tick of a running timer, else the
+// seat's next action. False (and nothing done) when the player on turn is
+// not a computer or the game is over. An action that changes nothing, or
+// too many in a row, is followed by the roll (by giving up, in debt), so
+// a turn always ends.
+class TPiloto {
+public:
+    bool Passo(TJogo& jogo, TJanelaComputador& janela);
+
+private:
+    int Acoes = 0;           // actions since the last roll
+    bool ForcaDados = false; // the last action changed nothing
+};

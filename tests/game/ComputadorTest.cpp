@@ -1,0 +1,222 @@
+// The computer opponents: whole games between computers end, a decision
+// depends on the table and the seed alone, debts are paid before giving up,
+// and offers are judged.
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <random>
+#include <string>
+#include <vector>
+
+#include "Computador.h"
+#include "Robo.h"
+
+namespace {
+
+// A table where every seat is a computer.
+class TMesaComputadores : public TJanelaComputador {
+public:
+    explicit TMesaComputadores(std::uint32_t semente, int jogadores)
+        : Rng(semente), Aleatorio(Rng), Mesa(*this, Aleatorio), Jogadores(jogadores) {
+        Jogo = &Mesa;
+    }
+    bool DialogoNovoJogo(TEstadoJogo& novo) override {
+        novo.NumJogadores = Jogadores;
+        for (int i = 1; i <= Jogadores; ++i) {
+            novo.Jogadores[i].Nome = "Computador " + std::to_string(i);
+            novo.Jogadores[i].Cor = static_cast<std::uint8_t>(i);
+        }
+        return true;
+    }
+    void Comeca() {
+        Mesa.Iniciar();
+        Mesa.MenuNovoClick();
+        Turnos = 0;
+    }
+    std::mt19937 Rng;
+    TAleatorioRobo Aleatorio;
+    TJogo Mesa;
+    int Jogadores;
+};
+
+// A playout budget small enough for tests.
+constexpr TOrcamento Pequeno{.Partidas = 3, .Turnos = 9};
+
+struct TResultado {
+    TEstadoJogo Final;
+    int Turnos = 0;
+    std::string Falha;
+};
+
+TResultado Joga(std::uint32_t semente, const std::vector<TNivel>& niveis, int limite) {
+    const int n = static_cast<int>(niveis.size());
+    TMesaComputadores mesa(semente, n);
+    std::vector<std::unique_ptr<IComputador>> seats;
+    for (int i = 1; i <= n; ++i) {
+        if (niveis[i - 1] == TNivel::Dificil)
+            seats.push_back(std::make_unique<TComputadorDificil>(semente + i, Pequeno));
+        else
+            seats.push_back(std::make_unique<TComputadorFacil>());
+        mesa.Assentos[i] = seats.back().get();
+    }
+    mesa.Comeca();
+    TPiloto piloto;
+    TResultado r;
+    const TEstadoJogo& e = mesa.Mesa.Estado();
+    for (long passos = 0; e.JogoAtivo && mesa.Turnos <= limite && passos < 200L * limite;
+         ++passos) {
+        if (!piloto.Passo(mesa.Mesa, mesa)) {
+            r.Falha = "o computador da vez nao agiu";
+            break;
+        }
+        if (r.Falha.empty()) r.Falha = VerificaInvariantes(e);
+        if (!r.Falha.empty()) break;
+    }
+    r.Final = e;
+    r.Turnos = mesa.Turnos;
+    return r;
+}
+
+// A game under way, three seats, with a few squares owned: the table the
+// decisions below are asked about.
+TEstadoJogo MeioDeJogo() {
+    TMesaComputadores mesa(7, 3);
+    TComputadorFacil facil;
+    for (int i = 1; i <= 3; ++i)
+        mesa.Assentos[i] = &facil;
+    mesa.Comeca();
+    TPiloto piloto;
+    while (mesa.Turnos < 24)
+        piloto.Passo(mesa.Mesa, mesa);
+    TEstadoJogo e = mesa.Mesa.Estado();
+    e.Jogadores[e.Atual].Dinheiro = 420;
+    return e;
+}
+
+} // namespace
+
+// Every table of computers plays to its end, with one player left, and the
+// same seed plays the same game.
+TEST(Computador, PartidasEntreComputadoresTerminamERepetemComASemente) {
+    using enum TNivel;
+    const struct {
+        const char* caso;
+        std::vector<TNivel> niveis;
+    } casos[] = {
+        {"dois faceis", {Facil, Facil}},
+        {"facil contra dificil", {Facil, Dificil}},
+        {"tres", {Dificil, Facil, Facil}},
+        {"quatro", {Facil, Dificil, Facil, Dificil}},
+    };
+    for (const auto& c : casos) {
+        for (std::uint32_t semente : {1u, 2u, 3u}) {
+            const TResultado r = Joga(semente, c.niveis, 3000);
+            SCOPED_TRACE(std::string(c.caso) + ", semente " + std::to_string(semente));
+            ASSERT_EQ(r.Falha, "");
+            EXPECT_FALSE(r.Final.JogoAtivo) << r.Turnos << " turnos";
+            int emJogo = 0;
+            for (int i = 1; i <= r.Final.NumJogadores; ++i)
+                emJogo += !r.Final.Jogadores[i].Falido;
+            EXPECT_EQ(emJogo, 1);
+            EXPECT_EQ(Joga(semente, c.niveis, 3000).Final, r.Final);
+        }
+    }
+}
+
+// A decision reads the table and its seed, nothing else: the future dice
+// and cards are not on the table (they come from the game's random source,
+// which a computer is never given), and what the window shows (the square
+// under the mouse, the names) changes nothing.
+TEST(Computador, DecisaoDependeSoDaMesaEDaSemente) {
+    const TEstadoJogo e = MeioDeJogo();
+    const int j = e.Atual;
+    int livre = PosNenhuma;
+    for (int q = 0; q < NumPosicoes && livre == PosNenhuma; ++q)
+        if (PosTerrenos.Contem(q) && e.Terrenos[q].Dono == 0 && Posicoes[q].Preco < 400) livre = q;
+    ASSERT_NE(livre, PosNenhuma);
+
+    TEstadoJogo vista = e;
+    vista.TerrenoMouse = (e.TerrenoMouse + 7) % NumPosicoes;
+    for (int i = 1; i <= e.NumJogadores; ++i)
+        vista.Jogadores[i].Nome = "Outro " + std::to_string(i);
+
+    TComputadorDificil a(99, Pequeno);
+    TComputadorDificil b(99, Pequeno);
+    const auto notas = a.Avalia({e, e}, j);
+    EXPECT_EQ(notas[0], notas[1]);
+    EXPECT_EQ(b.Avalia({vista, vista}, j), notas);
+    EXPECT_EQ(TComputadorDificil(99, Pequeno).CompraTerreno(e, j, livre),
+              TComputadorDificil(99, Pequeno).CompraTerreno(vista, j, livre));
+    EXPECT_EQ(TComputadorDificil(99, Pequeno).ProximaAcao(e, j),
+              TComputadorDificil(99, Pequeno).ProximaAcao(vista, j));
+}
+
+// In debt, a computer sells and mortgages until the debt is covered and
+// settles it; with nothing left, it gives up.
+TEST(Computador, PagaADividaAntesDeDesistir) {
+    const struct {
+        const char* caso;
+        TNivel nivel;
+        bool temTerrenos;
+    } casos[] = {
+        {"facil com terrenos", TNivel::Facil, true},
+        {"dificil com terrenos", TNivel::Dificil, true},
+        {"facil sem nada", TNivel::Facil, false},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.caso);
+        TMesaComputadores mesa(5, 3);
+        auto devedor = c.nivel == TNivel::Facil
+                           ? std::unique_ptr<IComputador>(std::make_unique<TComputadorFacil>())
+                           : std::make_unique<TComputadorDificil>(5, Pequeno);
+        TComputadorFacil outros;
+        mesa.Assentos = {nullptr, devedor.get(), &outros, &outros};
+        mesa.Comeca();
+        TEstadoJogo& e = mesa.Mesa.Estado();
+        ASSERT_EQ(e.Atual, 1);
+        if (c.temTerrenos) {
+            // A group with houses and a lone square: R$ 300,00 short.
+            e.Terrenos[38] = {.Casas = 2, .Dono = 1};
+            e.Terrenos[39] = {.Casas = 2, .Dono = 1};
+            e.Terrenos[5] = {.Dono = 1};
+        }
+        mesa.Mesa.MudaPontos(1, -e.Jogadores[1].Dinheiro - 300);
+        ASSERT_EQ(e.Devedor, 1);
+        TPiloto piloto;
+        for (int passos = 0; passos < 200 && e.Devedor == 1; ++passos)
+            ASSERT_TRUE(piloto.Passo(mesa.Mesa, mesa));
+        EXPECT_EQ(e.Devedor, 0);
+        if (c.temTerrenos) {
+            EXPECT_FALSE(e.Jogadores[1].Falido);
+            EXPECT_GT(e.Jogadores[1].Dinheiro, 0);
+            EXPECT_TRUE(e.Terrenos[5].Hipotecado) << "the company goes first";
+        } else {
+            EXPECT_TRUE(e.Jogadores[1].Falido);
+        }
+    }
+}
+
+// An offer far in the computer's favour is taken, one far against it refused.
+TEST(Computador, AceitaOfertaBoaERecusaMa) {
+    TEstadoJogo e = MeioDeJogo();
+    const int vendedor = e.Atual;
+    const int j = vendedor % e.NumJogadores + 1;
+    e.Jogadores[j].Dinheiro = 3000;
+    e.Jogadores[vendedor].Dinheiro = 9500;
+    // A lone street of the seller, and one of the computer's.
+    e.Terrenos[1] = {.Dono = static_cast<std::uint8_t>(vendedor)};
+    e.Terrenos[3] = {};
+    e.Terrenos[6] = {.Dono = static_cast<std::uint8_t>(j)};
+    e.Terrenos[8] = {};
+    TComputadorFacil facil;
+    TComputadorDificil dificil(3, Pequeno);
+    for (IComputador* c : std::initializer_list<IComputador*>{&facil, &dificil}) {
+        SCOPED_TRACE(c->Nivel() == TNivel::Facil ? "facil" : "dificil");
+        EXPECT_TRUE(c->AceitaCompra(e, j, 1, 1));
+        EXPECT_FALSE(c->AceitaCompra(e, j, 1, 2900));
+        EXPECT_TRUE(c->AceitaVenda(e, j, 6, 9000));
+        EXPECT_FALSE(c->AceitaVenda(e, j, 6, 1));
+        EXPECT_TRUE(c->AceitaCartao(e, j, 10));
+        EXPECT_FALSE(c->AceitaCartao(e, j, 2900));
+    }
+}
