@@ -141,7 +141,7 @@ std::unique_ptr<IComputador> NovoComputador(TNivel nivel, std::uint32_t semente)
 // A window that shows nothing. The dialogs of a computer seat are answered
 // by its IComputador; a seat without one (nullptr) refuses every offer.
 // Derive from it to answer for people.
-class TJanelaComputador : public IJanela {
+class TJanelaComputador : public TJanelaMuda {
 public:
     std::array<IComputador*, MaxJogadores + 1> Assentos{}; // 1..8
     TJogo* Jogo = nullptr;
@@ -156,32 +156,8 @@ public:
     }
 
     TResposta Mensagem(TTipoMensagem, const std::string&, TBotoes botoes, TResposta) override;
-    void EstadoComando(TControle, bool, bool) override {}
-    void TituloMenuTerreno(const std::string&) override {}
-    void Painel(TPainel, const std::string&) override {}
-    void TimerDados(bool) override {}
-    void TimerPino(bool) override {}
-    void Som(TSom) override {}
-    void PosicionaPino(int, int) override {}
-    void MostraPino(int, bool) override {}
     void PinoNaFrente(int) override { ++Turnos; }
-    void NomeJogador(int, const std::string&) override {}
-    void NegritoJogador(int, bool) override {}
-    void IconeJogador(int, int) override {}
-    void VisorBranco(int) override {}
-    void Visor(int, int) override {}
-    void VisorFaliu(int) override {}
-    void MostraDados(int, int) override {}
-    void MostraDuplas(bool) override {}
-    void MarcaDono(int, TColor) override {}
-    void ApagaMarcaDono(int) override {}
-    void MarcaHipoteca(int) override {}
-    void ApagaMarcaHipoteca(int) override {}
-    void ApagaMarcasCasas(int) override {}
-    void MarcaCasa(int, int) override {}
-    void RetiraMarcaCasa(int, int) override {}
     bool DialogoComprarTerreno(int posicao, bool podeComprar) override;
-    void MostraSorteReves(const std::string&, const std::string&, const std::string&) override {}
     bool DialogoNovoJogo(TEstadoJogo&) override { return false; }
     std::optional<TNegocio> DialogoVender(const std::vector<int>&, int) override;
     // A computer's offer (TTipoAcao::Comprar): the owner's answer, a person

@@ -152,3 +152,35 @@ public:
     // when the player chose fewer interruptions (TJogo::AvisosNoHistorico).
     virtual void Nota(const std::string& /*texto*/) {}
 };
+
+// A window that shows nothing: every effect on the screen is ignored. The
+// windows of the headless players (the computer's look-ahead, the random
+// player, the tournament) answer the messages and dialogs themselves.
+class TJanelaMuda : public IJanela {
+public:
+    void EstadoComando(TControle, bool, bool) override {}
+    void TituloMenuTerreno(const std::string&) override {}
+    void Painel(TPainel, const std::string&) override {}
+    void TimerDados(bool) override {}
+    void TimerPino(bool) override {}
+    void Som(TSom) override {}
+    void PosicionaPino(int, int) override {}
+    void MostraPino(int, bool) override {}
+    void PinoNaFrente(int) override {}
+    void NomeJogador(int, const std::string&) override {}
+    void NegritoJogador(int, bool) override {}
+    void IconeJogador(int, int) override {}
+    void VisorBranco(int) override {}
+    void Visor(int, int) override {}
+    void VisorFaliu(int) override {}
+    void MostraDados(int, int) override {}
+    void MostraDuplas(bool) override {}
+    void MarcaDono(int, TColor) override {}
+    void ApagaMarcaDono(int) override {}
+    void MarcaHipoteca(int) override {}
+    void ApagaMarcaHipoteca(int) override {}
+    void ApagaMarcasCasas(int) override {}
+    void MarcaCasa(int, int) override {}
+    void RetiraMarcaCasa(int, int) override {}
+    void MostraSorteReves(const std::string&, const std::string&, const std::string&) override {}
+};

@@ -12,7 +12,7 @@
 #include "Jogo.h"
 
 // A window that shows nothing and answers every dialog at random.
-class TJanelaRobo : public IJanela {
+class TJanelaRobo : public TJanelaMuda {
 public:
     explicit TJanelaRobo(std::mt19937& rng) : Rng(rng) {}
     TJogo* Jogo = nullptr;
@@ -23,32 +23,8 @@ public:
 
     TResposta Mensagem(TTipoMensagem, const std::string& texto, TBotoes botoes,
                        TResposta padrao) override;
-    void EstadoComando(TControle, bool, bool) override {}
-    void TituloMenuTerreno(const std::string&) override {}
-    void Painel(TPainel, const std::string&) override {}
-    void TimerDados(bool) override {}
-    void TimerPino(bool) override {}
-    void Som(TSom) override {}
-    void PosicionaPino(int, int) override {}
-    void MostraPino(int, bool) override {}
     void PinoNaFrente(int) override { TurnoNovo = true; }
-    void NomeJogador(int, const std::string&) override {}
-    void NegritoJogador(int, bool) override {}
-    void IconeJogador(int, int) override {}
-    void VisorBranco(int) override {}
-    void Visor(int, int) override {}
-    void VisorFaliu(int) override {}
-    void MostraDados(int, int) override {}
-    void MostraDuplas(bool) override {}
-    void MarcaDono(int, TColor) override {}
-    void ApagaMarcaDono(int) override {}
-    void MarcaHipoteca(int) override {}
-    void ApagaMarcaHipoteca(int) override {}
-    void ApagaMarcasCasas(int) override {}
-    void MarcaCasa(int, int) override {}
-    void RetiraMarcaCasa(int, int) override {}
     bool DialogoComprarTerreno(int, bool podeComprar) override;
-    void MostraSorteReves(const std::string&, const std::string&, const std::string&) override {}
     bool DialogoNovoJogo(TEstadoJogo& novo) override;
     std::optional<TNegocio> DialogoVender(const std::vector<int>& candidatos, int preco) override;
     std::optional<int> DialogoComprar(int preco) override;
