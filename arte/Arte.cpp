@@ -5,7 +5,7 @@
 namespace arte {
 namespace {
 
-const Catalogo& Todos() {
+const Catalogo& Desenhos() {
     static const Catalogo catalogo = [] {
         Catalogo c;
         Tabuleiro(c);
@@ -21,14 +21,14 @@ const Catalogo& Todos() {
 
 QStringList Nomes() {
     QStringList nomes;
-    for (const auto& [nome, desenho] : Todos())
+    for (const auto& [nome, desenho] : Desenhos())
         nomes << nome;
     return nomes;
 }
 
 QImage Desenha(const QString& nome, qreal escala) {
     if (!(escala > 0)) return {};
-    for (const auto& [n, desenho] : Todos())
+    for (const auto& [n, desenho] : Desenhos())
         if (n == nome) {
             QImage img = desenho(escala);
             img.setDevicePixelRatio(1);
