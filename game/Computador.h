@@ -23,9 +23,6 @@
 #include "Janela.h"
 #include "Jogo.h"
 
-// Who plays a seat.
-enum class TNivel { Pessoa, Facil, Dificil };
-
 enum class TTipoAcao {
     Dados,        // roll (or, in debt with the debt covered, settle it)
     Desistir,     // in debt with nothing left to sell: give up

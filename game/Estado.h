@@ -16,6 +16,9 @@ constexpr int MaxNome = 15; // characters of a player's name
 // that the sum of two amounts never overflows.
 constexpr std::int32_t LimiteDinheiro = 1'000'000'000;
 
+// Who plays a seat: a person, or the computer at one of its levels.
+enum class TNivel : std::uint8_t { Pessoa, Facil, Dificil };
+
 struct TJogador {
     std::uint8_t Cor = 0;        // 1..8, index into CoresPino
     std::uint8_t Posicao = 0;    // 0..39
@@ -25,6 +28,7 @@ struct TJogador {
     bool Cartao = false; // holds "Saída livre da prisão"
     bool Falido = false;
     std::string Nome; // UTF-8, at most 15 characters
+    TNivel Nivel = TNivel::Pessoa;
     bool operator==(const TJogador&) const = default;
 };
 

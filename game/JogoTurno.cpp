@@ -115,6 +115,7 @@ void TJogo::ComecaCom(const TEstadoJogo& dialogo) {
     for (int i = 1; i <= MaxJogadores; ++i) {
         E.Jogadores[i].Nome = novo.Jogadores[i].Nome;
         E.Jogadores[i].Cor = novo.Jogadores[i].Cor;
+        E.Jogadores[i].Nivel = novo.Jogadores[i].Nivel;
     }
     NovoJogo();
 }

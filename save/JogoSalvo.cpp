@@ -38,6 +38,29 @@ template <class Estado> auto Flags(Estado& e) {
                       &e.OpcaoParadaLivre};
 }
 
+void GravaAssentos(TJogoSalvo& r, const TEstadoJogo& e) {
+    const int n = std::clamp(e.NumJogadores, 0, MaxJogadores);
+    bool computador = false;
+    for (int i = 1; i <= n; ++i)
+        computador = computador || e.Jogadores[i].Nivel != TNivel::Pessoa;
+    if (!computador) return;
+    std::copy(MarcaAssentos.begin(), MarcaAssentos.end(), r.begin() + OfsMarcaAssentos);
+    for (int i = 1; i <= n; ++i)
+        r[OfsAssentos + i - 1] = static_cast<std::uint8_t>(e.Jogadores[i].Nivel);
+}
+
+// False for a level no version writes.
+bool LeAssentos(std::span<const std::uint8_t, TamanhoJogoSalvo> r, TEstadoJogo& e) {
+    if (!std::equal(MarcaAssentos.begin(), MarcaAssentos.end(), r.begin() + OfsMarcaAssentos))
+        return true;
+    for (int i = 1; i <= e.NumJogadores; ++i) {
+        const std::uint8_t nivel = r[OfsAssentos + i - 1];
+        if (nivel > static_cast<std::uint8_t>(TNivel::Dificil)) return false;
+        e.Jogadores[i].Nivel = static_cast<TNivel>(nivel);
+    }
+    return true;
+}
+
 } // namespace
 
 TJogoSalvo CodificaJogo(const TEstadoJogo& e) {
@@ -83,6 +106,7 @@ TJogoSalvo CodificaJogo(const TEstadoJogo& e) {
         r[o + OfsNome] = static_cast<std::uint8_t>(nome.size());
         std::copy(nome.begin(), nome.end(), r.begin() + o + OfsNome + 1);
     }
+    GravaAssentos(r, e);
     return r;
 }
 
@@ -124,6 +148,7 @@ TJogoLido DecodificaJogo(std::span<const std::uint8_t, TamanhoJogoSalvo> r) {
         if (tam > MaxNome) return TRecusa::Nome;
         j.Nome = Cp1252ParaUtf8(r.subspan(o + OfsNome + 1, tam));
     }
+    if (!LeAssentos(r, e)) return TRecusa::Assento;
 
     if (auto recusa = ValidaJogo(e)) return *recusa;
     return e;

@@ -24,6 +24,13 @@ using TJogoSalvo = std::array<std::uint8_t, TamanhoJogoSalvo>;
 // Where things are in the record.
 namespace JogoSalvo {
 constexpr std::string_view Assinatura = "ZM 1.02";
+// Who plays each seat, in bytes the record leaves reserved: the marker,
+// then one byte a seat 1..8 (0 a person, 1 "Fácil", 2 "Difícil"). Written
+// only when a computer sits at the table, so a game of people is the plain
+// record; a file without the marker opens with every seat a person.
+constexpr std::string_view MarcaAssentos = "CPU1";
+constexpr std::size_t OfsMarcaAssentos = 8;
+constexpr std::size_t OfsAssentos = 12;   // seat i at 12 + (i - 1)
 constexpr std::size_t OfsFlags = 50;      // JogoAtivo .. OpcaoParadaLivre
 constexpr std::size_t OfsInteiros = 60;   // NumJogadores .. Devedor
 constexpr std::size_t OfsPassos = 100;    // PassoAtual, PassosTotal, QuadroDados
@@ -59,11 +66,12 @@ enum class TRecusa {
     Hipoteca,      // on a square without an owner, or with buildings
     NinguemEmJogo, // nobody left in play: every player Falido, and none the debtor
     Dinheiro,      // a player's money, the pot or a money setting beyond +-LimiteDinheiro
+    Assento,       // with the seats' marker, a seat's level not 0..2
 };
 
 // The record for a game. Players beyond NumJogadores and reserved bytes are
-// written as 0; names are cut to 15 characters of Windows-1252, with '?' for
-// a character it cannot hold.
+// written as 0 (the seats' levels aside, with a computer at the table); names are cut to 15
+// characters of Windows-1252, with '?' for a character it cannot hold.
 TJogoSalvo CodificaJogo(const TEstadoJogo& estado);
 
 // The first 448 bytes of a file (the rest is ignored) as a game, or why it

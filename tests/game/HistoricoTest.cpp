@@ -432,7 +432,9 @@ TEST_F(Historico, RecomecaComOsMesmosJogadoresEUmHistoricoNovo) {
     TNovoJogo novo = SemOpcoes;
     novo.DinInicial = 1500;
     novo.OpcaoDuplas = true;
+    novo.Niveis = {TNivel::Pessoa, TNivel::Dificil, TNivel::Facil};
     Comeca({"Ana", "Bia", "Caio"}, novo);
+    EXPECT_EQ(J(2).Nivel, TNivel::Dificil);
     Jogada(1, 2);
     J(2).Dinheiro = 7;
     jogo.Recomeca();
@@ -440,6 +442,8 @@ TEST_F(Historico, RecomecaComOsMesmosJogadoresEUmHistoricoNovo) {
     EXPECT_EQ(e.NumJogadores, 3);
     EXPECT_EQ(J(3).Nome, "Caio");
     EXPECT_EQ(J(3).Cor, 3);
+    EXPECT_EQ(J(3).Nivel, TNivel::Facil);
+    EXPECT_EQ(J(1).Nivel, TNivel::Pessoa);
     EXPECT_EQ(J(2).Dinheiro, 1500);
     EXPECT_EQ(J(1).Posicao, 0);
     EXPECT_TRUE(e.OpcaoDuplas);

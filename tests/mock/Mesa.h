@@ -2,6 +2,7 @@
 // chance, and the one way a test starts a game on it.
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -18,6 +19,7 @@ struct TNovoJogo {
     bool OpcaoDuplas = true;
     bool Opcao3Duplas = true;
     bool OpcaoInicio400 = true;
+    std::array<TNivel, MaxJogadores> Niveis{}; // who plays each row: people
 };
 
 // Every rule option off.
@@ -49,6 +51,7 @@ public:
             for (std::size_t i = 0; i < nomes.size(); ++i) {
                 e.Jogadores[i + 1].Nome = nomes[i];
                 e.Jogadores[i + 1].Cor = static_cast<std::uint8_t>(i + 1);
+                e.Jogadores[i + 1].Nivel = novo.Niveis[i];
             }
             e.DinInicial = novo.DinInicial;
             e.DinReposicao = novo.DinReposicao;

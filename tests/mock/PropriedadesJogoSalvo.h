@@ -25,7 +25,7 @@ inline bool MesmoEstado(const TEstadoJogo& a, const TEstadoJogo& b) {
     };
     auto jogador = [](const TJogador& j) {
         return std::tie(j.Cor, j.Posicao, j.ContDuplas, j.Dinheiro, j.Preso, j.Cartao, j.Falido,
-                        j.Nome);
+                        j.Nome, j.Nivel);
     };
     auto terreno = [](const TTerreno& t) { return std::tie(t.Casas, t.Dono, t.Hipotecado); };
     if (campos(a) != campos(b)) return false;

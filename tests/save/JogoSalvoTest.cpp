@@ -338,6 +338,15 @@ INSTANTIATE_TEST_SUITE_P(
         TLimite{"InicialAbaixoDoLimite", [](TJogoSalvo& g) { Poe32(g, 92, -LimiteDinheiro - 1); },
                 TRecusa::Dinheiro},
         TLimite{"AcumuladoNoLimite", [](TJogoSalvo& g) { Poe32(g, 88, LimiteDinheiro); }, Carrega},
+        // With the seats' marker: the levels of the seats in the game.
+        TLimite{"NivelTres",
+                [](TJogoSalvo& g) { PoeTexto(g, 8, std::string("CPU1\x01\x00\x03", 7)); },
+                TRecusa::Assento},
+        TLimite{"NivelDificil",
+                [](TJogoSalvo& g) { PoeTexto(g, 8, std::string("CPU1\x02\x00\x01", 7)); }, Carrega},
+        TLimite{"NivelAlemDosJogadores",
+                [](TJogoSalvo& g) { PoeTexto(g, 8, std::string("CPU1\x00\x00\x00\xFF", 8)); },
+                Carrega},
         TLimite{"LixoNaCasaZero", [](TJogoSalvo& g) { g[Quadra(0)] = 9, g[Quadra(0) + 1] = 9; },
                 Carrega}),
     [](const auto& info) { return std::string(info.param.Nome); });
@@ -377,6 +386,29 @@ TEST(JogoSalvo, IdaEVoltaDeUmJogoDeOitoComTudo) {
     }
     ASSERT_FALSE(ValidaJogo(e));
     EXPECT_TRUE(MesmoEstado(Decodifica(CodificaJogo(e)), e));
+    for (int i = 1; i <= 8; ++i)
+        e.Jogadores[i].Nivel = static_cast<TNivel>(i % 3);
+    EXPECT_TRUE(MesmoEstado(Decodifica(CodificaJogo(e)), e));
+}
+
+// Which seats the computer plays goes in reserved bytes behind a marker,
+// only when it plays one: a game of people is the plain record.
+TEST(JogoSalvo, AssentosDoComputadorFicamNosBytesReservadosComMarca) {
+    TEstadoJogo e = DoisJogadores();
+    const TJogoSalvo pessoas = CodificaJogo(e);
+    EXPECT_EQ(pessoas, DoisJogadoresAMao());
+
+    e.Jogadores[2].Nivel = TNivel::Dificil;
+    const TJogoSalvo comComputador = CodificaJogo(e);
+    TJogoSalvo esperado = pessoas;
+    PoeTexto(esperado, 8, std::string("CPU1\x00\x02", 6));
+    EXPECT_EQ(comComputador, esperado);
+    EXPECT_TRUE(MesmoEstado(Decodifica(comComputador), e));
+
+    // The levels without the marker are reserved bytes, as before: people.
+    TJogoSalvo semMarca = comComputador;
+    semMarca[11] = '2';
+    EXPECT_TRUE(MesmoEstado(Decodifica(semMarca), DoisJogadores()));
 }
 
 } // namespace

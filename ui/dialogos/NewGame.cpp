@@ -27,6 +27,7 @@
 
 namespace {
 constexpr int AlturaItem = 17;
+constexpr int LarguraNivel = 66; // the column "Computador" and its gap
 
 // The list items: the pawn picture on the window colour, never highlighted.
 class TDesenhoPino : public QStyledItemDelegate {
@@ -106,7 +107,11 @@ const QLatin1String GrupoNovoJogo("NovoJogo");
 struct TJogadorLembrado {
     QString Nome;
     int Pino;
+    int Nivel; // TNivel; 0 when the settings predate the computer
 };
+
+// The computer's levels as the rows list them, in TNivel's order.
+const QStringList Niveis{QStringLiteral("Não"), QStringLiteral("Fácil"), QStringLiteral("Difícil")};
 
 // The players of the last game, or nothing when the settings hold none or
 // anything the dialog itself could not have accepted.
@@ -116,10 +121,12 @@ std::optional<std::vector<TJogadorLembrado>> JogadoresLembrados(QSettings& ajust
     for (int i = 0; i < quantos && i < MaxJogadores; ++i) {
         ajustes.setArrayIndex(i);
         bool numero = false;
+        bool nivelNumero = false;
         const QVariant nome = ajustes.value(QStringLiteral("Nome"));
         const int pino = ajustes.value(QStringLiteral("Pino")).toInt(&numero);
-        if (nome.typeId() != QMetaType::QString || !numero) break;
-        jogadores.push_back({nome.toString(), pino});
+        const int nivel = ajustes.value(QStringLiteral("Nivel"), 0).toInt(&nivelNumero);
+        if (nome.typeId() != QMetaType::QString || !numero || !nivelNumero) break;
+        jogadores.push_back({nome.toString(), pino, nivel});
     }
     ajustes.endArray();
     if (quantos < 1 || quantos > MaxJogadores || int(jogadores.size()) != quantos)
@@ -127,7 +134,7 @@ std::optional<std::vector<TJogadorLembrado>> JogadoresLembrados(QSettings& ajust
     for (std::size_t i = 0; i < jogadores.size(); ++i) {
         const TJogadorLembrado& j = jogadores[i];
         if (j.Nome.isEmpty() || j.Nome.size() > MaxNome || SoCp1252(j.Nome) != j.Nome ||
-            j.Pino < 1 || j.Pino > MaxJogadores)
+            j.Pino < 1 || j.Pino > MaxJogadores || j.Nivel < 0 || j.Nivel >= Niveis.size())
             return std::nullopt;
         for (std::size_t k = 0; k < i; ++k)
             if (jogadores[k].Nome == j.Nome || jogadores[k].Pino == j.Pino) return std::nullopt;
@@ -195,13 +202,16 @@ TNovoJogoForm::TNovoJogoForm(QWidget* pai, TEstadoJogo& estado) : QDialog(pai), 
     setWindowTitle(QStringLiteral("Novo Jogo"));
     setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                    Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint);
-    setFixedSize(433, 252);
+    // The described dialog with one column more, "Computador", for the
+    // seats the computer plays: everything right of the players moves over.
+    setFixedSize(433 + LarguraNivel, 252);
 
     auto* grupo = new QGroupBox(QStringLiteral("Jogadores"), this);
     grupo->setObjectName(QStringLiteral("GrupoJogadores"));
-    grupo->setGeometry(0, 0, 193, 249);
+    grupo->setGeometry(0, 0, 193 + LarguraNivel, 249);
     Titulo(grupo, "IniciaisTitle", QStringLiteral("Nome"), {15, 24, 90, 17});
     Titulo(grupo, "PinoTitle", QStringLiteral("Pino"), {136, 24, 42, 17});
+    Titulo(grupo, "NivelTitle", QStringLiteral("Computador"), {183, 24, 62, 17});
     auto* borda = new QFrame(grupo);
     borda->setObjectName(QStringLiteral("Borda"));
     borda->setGeometry(108, 46, 25, 24 * 7 + 25);
@@ -225,6 +235,17 @@ TNovoJogoForm::TNovoJogoForm(QWidget* pai, TEstadoJogo& estado) : QDialog(pai), 
         });
         ComboPino[n] = combo;
 
+        auto* nivel = new QComboBox(grupo);
+        nivel->setObjectName(QStringLiteral("Nivel%1").arg(n));
+        nivel->addItems(Niveis);
+        nivel->setGeometry(183, y, 62, 23);
+        nivel->setToolTip(QStringLiteral("Quem joga: uma pessoa (Não) ou o computador"));
+        nivel->setAccessibleName(QStringLiteral("Computador, jogador %1").arg(n));
+        connect(nivel, &QComboBox::currentIndexChanged, this, [this, n] {
+            if (!Programando) NivelChange(n);
+        });
+        ComboNivel[n] = nivel;
+
         auto* clean = new TImagemClicavel(borda);
         clean->setObjectName(QStringLiteral("Clean%1").arg(n));
         clean->setText(QStringLiteral("!"));
@@ -239,11 +260,11 @@ TNovoJogoForm::TNovoJogoForm(QWidget* pai, TEstadoJogo& estado) : QDialog(pai), 
 
     auto* dinText = new QLabel(QStringLiteral("Dinheiro Inicial: R$"), this);
     dinText->setObjectName(QStringLiteral("DinText"));
-    dinText->move(200, 20);
+    dinText->move(200 + LarguraNivel, 20);
     Dinheiro = new TCampoDinheiro(this, 500, 10000, 50);
     Dinheiro->setObjectName(QStringLiteral("UpDown"));
     Dinheiro->Edit()->setObjectName(QStringLiteral("Dinheiro"));
-    Dinheiro->setGeometry(296, 16, 49 + 15, 21);
+    Dinheiro->setGeometry(296 + LarguraNivel, 16, 49 + 15, 21);
     Dinheiro->DefineVazioZero(false);
     Dinheiro->DefinePosicao(2500);
     connect(Dinheiro, &TCampoDinheiro::ValorMudou, this, [this](int valor) {
@@ -254,7 +275,7 @@ TNovoJogoForm::TNovoJogoForm(QWidget* pai, TEstadoJogo& estado) : QDialog(pai), 
     auto caixa = [this](const char* nome, const QString& texto, int y) {
         auto* c = new QCheckBox(texto, this);
         c->setObjectName(QLatin1String(nome));
-        c->move(198, y);
+        c->move(198 + LarguraNivel, y);
         c->adjustSize();
         c->setChecked(true);
         return c;
@@ -262,11 +283,11 @@ TNovoJogoForm::TNovoJogoForm(QWidget* pai, TEstadoJogo& estado) : QDialog(pai), 
     chkParadaLivre = caixa("chkParadaLivre", QStringLiteral("Acumular Revés na Parada Livre"), 46);
     lblParada = new QLabel(QStringLiteral("Parada Livre sempre repõe: R$"), this);
     lblParada->setObjectName(QStringLiteral("lblParada"));
-    lblParada->move(200, 72);
+    lblParada->move(200 + LarguraNivel, 72);
     DinParada = new TCampoDinheiro(this, 0, 1000, 50);
     DinParada->setObjectName(QStringLiteral("UpDown2"));
     DinParada->Edit()->setObjectName(QStringLiteral("DinParada"));
-    DinParada->setGeometry(354, 68, 49 + 15, 21);
+    DinParada->setGeometry(354 + LarguraNivel, 68, 49 + 15, 21);
     DinParada->DefineVazioZero(false);
     DinParada->DefinePosicao(200);
     connect(DinParada, &TCampoDinheiro::ValorMudou, this, [this](int valor) {
@@ -298,12 +319,12 @@ TNovoJogoForm::TNovoJogoForm(QWidget* pai, TEstadoJogo& estado) : QDialog(pai), 
 
     Play = new QPushButton(QStringLiteral("Jogar!"), this);
     Play->setObjectName(QStringLiteral("Play"));
-    Play->setGeometry(264, 224, 73, 25);
+    Play->setGeometry(264 + LarguraNivel, 224, 73, 25);
     Play->setDefault(true);
     connect(Play, &QPushButton::clicked, this, &QDialog::accept);
     Cancel = new QPushButton(QStringLiteral("Cancelar"), this);
     Cancel->setObjectName(QStringLiteral("Cancel"));
-    Cancel->setGeometry(352, 224, 73, 25);
+    Cancel->setGeometry(352 + LarguraNivel, 224, 73, 25);
     Cancel->setAutoDefault(false);
     connect(Cancel, &QPushButton::clicked, this, &QDialog::reject);
 
@@ -319,7 +340,9 @@ void TNovoJogoForm::FormCreate() {
     Programando = true;
     EditNome[1]->clear();
     ComboPino[1]->setCurrentIndex(-1);
+    ComboNivel[1]->setCurrentIndex(0);
     Programando = false;
+    Estado.Jogadores[1].Nivel = TNivel::Pessoa;
     Estado.NumJogadores = 1;
     for (int n = 2; n <= MaxJogadores; ++n)
         FechaLinha(n);
@@ -345,16 +368,15 @@ void TNovoJogoForm::Relembra() {
     if (const auto jogadores = JogadoresLembrados(ajustes)) {
         for (int n = 1; n <= int(jogadores->size()); ++n) {
             const TJogadorLembrado& j = (*jogadores)[std::size_t(n - 1)];
-            if (n > 1) {
-                EditNome[n]->setReadOnly(false);
-                Colore(EditNome[n], true);
-                ComboPino[n]->setEnabled(true);
-                Colore(ComboPino[n], true);
-            }
+            if (n > 1) AbreLinha(n);
+            Programando = true;
             EditNome[n]->setText(j.Nome);
             ComboPino[n]->setCurrentIndex(j.Pino - 1);
+            ComboNivel[n]->setCurrentIndex(j.Nivel);
+            Programando = false;
             Estado.Jogadores[n].Nome = j.Nome.toStdString();
             Estado.Jogadores[n].Cor = static_cast<std::uint8_t>(j.Pino);
+            Estado.Jogadores[n].Nivel = static_cast<TNivel>(j.Nivel);
         }
         Estado.NumJogadores = int(jogadores->size());
     }
@@ -388,6 +410,7 @@ void TNovoJogoForm::Guarda() const {
         ajustes.setArrayIndex(n - 1);
         ajustes.setValue(QStringLiteral("Nome"), EditNome[n]->text());
         ajustes.setValue(QStringLiteral("Pino"), ComboPino[n]->currentIndex() + 1);
+        ajustes.setValue(QStringLiteral("Nivel"), ComboNivel[n]->currentIndex());
     }
     ajustes.endArray();
     ajustes.setValue(QStringLiteral("Dinheiro"), Dinheiro->Valor());
@@ -427,16 +450,24 @@ void TNovoJogoForm::EditClick(int n) {
     const bool pode = n == 2 ? !EditNome[1]->text().isEmpty() && ComboPino[1]->currentIndex() >= 0
                              : LinhaAberta(n - 1) && Play->isEnabled();
     if (!pode) return;
-    EditNome[n]->setReadOnly(false);
-    Colore(EditNome[n], true);
-    ComboPino[n]->setEnabled(true);
-    Colore(ComboPino[n], true);
+    AbreLinha(n);
     VerificaJogar();
     Estado.NumJogadores = std::max(Estado.NumJogadores, n);
 }
 
+void TNovoJogoForm::AbreLinha(int n) {
+    EditNome[n]->setReadOnly(false);
+    Colore(EditNome[n], true);
+    ComboPino[n]->setEnabled(true);
+    Colore(ComboPino[n], true);
+    ComboNivel[n]->setEnabled(true);
+}
+
 void TNovoJogoForm::FechaLinha(int n) {
     Programando = true;
+    ComboNivel[n]->setCurrentIndex(0);
+    ComboNivel[n]->setEnabled(false);
+    Estado.Jogadores[n].Nivel = TNivel::Pessoa;
     EditNome[n]->clear();
     EditNome[n]->setReadOnly(true);
     Colore(EditNome[n], false);
@@ -475,6 +506,30 @@ void TNovoJogoForm::ComboBoxChange(int n) {
     const int item = ComboPino[n]->currentIndex();
     if (item >= 0) Estado.Jogadores[n].Cor = static_cast<std::uint8_t>(item + 1);
     VerificaJogar();
+}
+
+void TNovoJogoForm::NivelChange(int n) {
+    const int nivel = ComboNivel[n]->currentIndex();
+    Estado.Jogadores[n].Nivel = static_cast<TNivel>(std::max(nivel, 0));
+    if (nivel <= 0) return;
+    if (EditNome[n]->text().isEmpty()) {
+        // "Computador 2", or the first number no other row has taken.
+        for (int k = n; EditNome[n]->text().isEmpty(); k = k % MaxJogadores + 1) {
+            const QString nome = QStringLiteral("Computador %1").arg(k);
+            bool livre = true;
+            for (int m = 1; m <= MaxJogadores; ++m)
+                livre = livre && (m == n || EditNome[m]->text() != nome);
+            if (livre) EditNome[n]->setText(nome);
+        }
+    }
+    if (ComboPino[n]->currentIndex() < 0) {
+        for (int cor = 0; cor < MaxJogadores && ComboPino[n]->currentIndex() < 0; ++cor) {
+            bool livre = true;
+            for (int m = 1; m <= MaxJogadores; ++m)
+                livre = livre && (m == n || !LinhaAberta(m) || ComboPino[m]->currentIndex() != cor);
+            if (livre) ComboPino[n]->setCurrentIndex(cor);
+        }
+    }
 }
 
 bool TNovoJogoForm::FaltaDado() const {

@@ -54,6 +54,9 @@ private:
     void CleanClick(int n);
     void EditChange(int n);
     void ComboBoxChange(int n);
+    // A row given to the computer gets a name and a free pawn when it has none.
+    void NivelChange(int n);
+    void AbreLinha(int n);
     void FechaLinha(int n);
     void VerificaJogar();
     bool FaltaDado() const;
@@ -64,6 +67,8 @@ private:
     std::array<QLineEdit*, MaxJogadores + 1> EditNome{};
     std::array<TComboPino*, MaxJogadores + 1> ComboPino{};
     std::array<TImagemClicavel*, MaxJogadores + 1> Clean{};
+    // Who plays the row: "Não" (a person), or the computer, "Fácil" or "Difícil".
+    std::array<QComboBox*, MaxJogadores + 1> ComboNivel{};
     TCampoDinheiro* Dinheiro = nullptr;
     TCampoDinheiro* DinParada = nullptr;
     QLabel* lblParada = nullptr;

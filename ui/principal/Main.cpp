@@ -22,6 +22,7 @@
 #include "Buy.h"
 #include "Cartao.h"
 #include "Comprar.h"
+#include "Computador.h"
 #include "Controles.h"
 #include "CorQt.h"
 #include "Dados.h"
@@ -161,6 +162,7 @@ TPrincipal::TPrincipal(std::unique_ptr<IAleatorio> aleatorio, QWidget* pai)
     Motor->SincronizaComandos();
     Motor->AvisosNoHistorico(MenuAvisos->isChecked());
     CriaAutosalvo();
+    CriaComputador();
     AtualizaRecentes();
 
     // Everything laid out so far is the layout at 100 %.
@@ -447,7 +449,9 @@ void TPrincipal::CriaTabuleiro(QWidget* fundoTab) {
         auto* dado = new TImagemClicavel(fundoTab);
         dado->setObjectName(QStringLiteral("Dado%1").arg(d + 1));
         dado->setGeometry(PosDados[d].X, PosDados[d].Y, LarguraDado, AlturaDado);
-        connect(dado, &TImagemClicavel::Clicado, this, [this] { Motor->DadosClick(); });
+        connect(dado, &TImagemClicavel::Clicado, this, [this] {
+            if (!Bloqueado) Motor->DadosClick();
+        });
         Dados[d] = dado;
     }
     for (int d = 0; d < 2; ++d)
@@ -455,7 +459,9 @@ void TPrincipal::CriaTabuleiro(QWidget* fundoTab) {
             auto* bola = new TImagemClicavel(fundoTab);
             bola->setObjectName(QStringLiteral("Bola%1%2").arg(d + 1).arg(k + 1));
             bola->setGeometry(PosPips[d][k].X, PosPips[d][k].Y, TamanhoPip, TamanhoPip);
-            connect(bola, &TImagemClicavel::Clicado, this, [this] { Motor->DadosClick(); });
+            connect(bola, &TImagemClicavel::Clicado, this, [this] {
+                if (!Bloqueado) Motor->DadosClick();
+            });
             // Both dice show 6 until the first roll.
             bola->setVisible(PipVisivel(PipsVisiveis(6), k + 1));
             Bolas[d][k] = bola;

@@ -16,6 +16,7 @@
 #include <QPixmap>
 
 #include <array>
+#include <chrono>
 #include <memory>
 #include <utility>
 
@@ -33,7 +34,10 @@ class QLineEdit;
 class QMenu;
 class QTimer;
 class QToolBar;
+class IComputador;
 class TAboutForm;
+class TJanelaComputador;
+class TPiloto;
 class TAutosalvo;
 class TBuyForm;
 class TCaixaJogador;
@@ -226,6 +230,19 @@ private:
     void PintaMarca(const TMarca& marca);
     void MostraVisor(int jogador);
     void AplicaRitmo();
+    // MainComputador.cpp: the seats the computer plays. A timer takes the
+    // computer's turn one step at a time, a pause (by the pace) after the
+    // table stands still; the people's commands of the turn wait meanwhile.
+    void CriaComputador();
+    void PassoComputador();
+    // The computer of a player's seat, made on first use (nullptr: a person).
+    IComputador* ComputadorDe(int jogador);
+    // A new game, a game opened, an undo: the computers start afresh.
+    void EsqueceComputadores();
+    bool VezDoComputador() const;
+    // A command as the rules want it, unless it is the computer's turn.
+    void HabilitaComando(TControle c);
+    void AplicaBloqueio();
     // MainTeclado.cpp: the board cursor and its keys (arrows, Space, the menu
     // key), and the square as a screen reader says it.
     void CriaTeclado();
@@ -325,6 +342,16 @@ private:
     QLabel* Hipot = nullptr;
     QLabel* Ilustracao = nullptr;
     QLabel* IlustText = nullptr;
+
+    std::array<std::unique_ptr<IComputador>, MaxJogadores + 1> Computadores;
+    std::unique_ptr<TJanelaComputador> Robo; // carries out the computer's actions
+    std::unique_ptr<TPiloto> Piloto;
+    QTimer* TimerComputador = nullptr;
+    std::chrono::steady_clock::time_point UltimoPasso;
+    int PausaComputador = 0;                  // ms between two of the computer's steps
+    bool Pensando = false;                    // a step of the computer's is under way
+    bool Bloqueado = false;                   // the turn's commands are held for the computer
+    std::array<bool, NumControles> Pedidos{}; // the commands as the rules set them
 
     QTimer* TimerDadosT = nullptr;
     QTimer* TimerPinoT = nullptr;

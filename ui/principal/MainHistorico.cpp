@@ -71,6 +71,7 @@ void TPrincipal::BalancoNovo() {
 
 void TPrincipal::HistoricoRefeito() {
     PedeAutosalvo();
+    if (Robo) EsqueceComputadores();
     if (HistoricoForm) HistoricoForm->Refaz();
     const THistorico& h = Motor->Historico();
     if (!h.Eventos.empty()) MostraLinha(Texto(TextoEvento(h.Eventos.back(), Estado())));

@@ -66,15 +66,11 @@ bool EhBotao(TControle c) {
 }
 } // namespace
 
-TResposta TPrincipal::Mensagem(TTipoMensagem tipo, const std::string& texto, TBotoes botoes,
-                               TResposta padrao) {
-    return TMensagem::Mostra(this, tipo, Texto(texto), botoes, padrao);
-}
-
 void TPrincipal::EstadoComando(TControle c, bool habilitado, bool visivel) {
     QAction* a = Acao(c);
     if (!a) return;
-    a->setEnabled(habilitado);
+    Pedidos[static_cast<std::size_t>(c)] = habilitado;
+    HabilitaComando(c);
     // Toolbar buttons are never hidden.
     if (!EhBotao(c)) a->setVisible(visivel);
     if (c == TControle::MenuVender || c == TControle::MenuComprar) AtualizaF7();
@@ -279,15 +275,6 @@ void TPrincipal::PintaMarca(const TMarca& marca) {
     MarcaMudou(marca.Posicao);
 }
 
-bool TPrincipal::DialogoComprarTerreno(int posicao, bool podeComprar) {
-    return ComprarF().Executa(posicao, podeComprar);
-}
-
-void TPrincipal::MostraSorteReves(const std::string& titulo, const std::string& texto,
-                                  const std::string& valor) {
-    SRF().Executa(Texto(titulo), Texto(texto), Texto(valor));
-}
-
 bool TPrincipal::DialogoNovoJogo(TEstadoJogo& novo) {
     NovaPartida = novo;
     NovoJogoF().FormCreate();
@@ -295,17 +282,4 @@ bool TPrincipal::DialogoNovoJogo(TEstadoJogo& novo) {
     novo = NovaPartida;
     DefineArquivo({});
     return true;
-}
-
-std::optional<TNegocio> TPrincipal::DialogoVender(const std::vector<int>& candidatos,
-                                                  int precoInicial) {
-    return VenderF().Executa(candidatos, Estado(), precoInicial);
-}
-
-std::optional<int> TPrincipal::DialogoComprar(int precoInicial) {
-    return BuyF().Executa(precoInicial);
-}
-
-std::optional<TNegocio> TPrincipal::DialogoVenderCartao(const std::vector<int>& candidatos) {
-    return CartaoF().Executa(candidatos, Estado());
 }

@@ -17,17 +17,19 @@ namespace {
 constexpr auto ChaveSom = "Jogo/Som";
 constexpr auto ChaveRitmo = "Jogo/Ritmo";
 
-// The dice's frame and the pawn's step, in milliseconds.
+// The dice's frame, the pawn's step and the computer's pause between two of
+// its steps, in milliseconds.
 struct TRitmo {
     const char* Nome;
     const char* Texto;
     int Dados;
     int Pino;
+    int Computador;
 };
 constexpr std::array<TRitmo, 3> Andamentos = {{
-    {"RitmoNormal", "&Normal", 50, 300},
-    {"RitmoRapido", "&Rápido", 25, 100},
-    {"RitmoInstantaneo", "&Instantâneo", 0, 0},
+    {"RitmoNormal", "&Normal", 50, 300, 900},
+    {"RitmoRapido", "&Rápido", 25, 100, 300},
+    {"RitmoInstantaneo", "&Instantâneo", 0, 0, 0},
 }};
 
 int RitmoGuardado() {
@@ -68,4 +70,5 @@ void TPrincipal::AplicaRitmo() {
     const TRitmo& r = Andamentos[static_cast<std::size_t>(RitmoGuardado())];
     TimerDadosT->setInterval(r.Dados);
     TimerPinoT->setInterval(r.Pino);
+    PausaComputador = r.Computador;
 }

@@ -33,6 +33,7 @@ public:
 
     QLineEdit* Edit(int n) { return Filho<QLineEdit>(&Form, Nome("Edit", n)); }
     QComboBox* Combo(int n) { return Filho<QComboBox>(&Form, Nome("ComboBox", n)); }
+    QComboBox* Computador(int n) { return Filho<QComboBox>(&Form, Nome("Nivel", n)); }
     QLineEdit* Dinheiro() { return Filho<QLineEdit>(&Form, "Dinheiro"); }
     QLineEdit* DinParada() { return Filho<QLineEdit>(&Form, "DinParada"); }
     QCheckBox* Chk(const char* nome) { return Filho<QCheckBox>(&Form, nome); }
@@ -49,6 +50,11 @@ public:
     }
     TFormNovo& Cor(int n, int item) {
         Combo(n)->setCurrentIndex(item);
+        return *this;
+    }
+    // 0 a person, 1 "Fácil", 2 "Difícil".
+    TFormNovo& Nivel(int n, int item) {
+        Computador(n)->setCurrentIndex(item);
         return *this;
     }
     TFormNovo& Linha(int n, const QString& nome, int item) {
@@ -280,6 +286,39 @@ const TCenario Cenarios[] = {
          EXPECT_FALSE(f.Estado.OpcaoInicio400);
          EXPECT_TRUE(f.Estado.OpcaoDuplas);
      }},
+    {"a row given to the computer gets a free name and pawn",
+     [](TFormNovo& f) { f.Linha(1, "Computador 2", 1).Clica(2).Nivel(2, 2).Clica(3).Nivel(3, 1); },
+     true, 3, false,
+     [](TFormNovo& f) {
+         EXPECT_EQ(f.Edit(2)->text(), QStringLiteral("Computador 3"));
+         EXPECT_EQ(f.Edit(3)->text(), QStringLiteral("Computador 4"));
+         EXPECT_EQ(f.Combo(2)->currentIndex(), 0);
+         EXPECT_EQ(f.Combo(3)->currentIndex(), 2);
+         EXPECT_EQ(f.Estado.Jogadores[1].Nivel, TNivel::Pessoa);
+         EXPECT_EQ(f.Estado.Jogadores[2].Nivel, TNivel::Dificil);
+         EXPECT_EQ(f.Estado.Jogadores[3].Nivel, TNivel::Facil);
+         EXPECT_EQ(f.Estado.Jogadores[3].Nome, "Computador 4");
+         EXPECT_EQ(f.Estado.Jogadores[3].Cor, 3);
+     }},
+    {"a name and pawn chosen stay when the computer takes the row",
+     [](TFormNovo& f) {
+         f.Linha(1, "Ana", 0).Clica(2).Tecla(2, QStringLiteral("Robô")).Cor(2, 5).Nivel(2, 1);
+     },
+     true, 2, false,
+     [](TFormNovo& f) {
+         EXPECT_EQ(f.Edit(2)->text(), QStringLiteral("Robô"));
+         EXPECT_EQ(f.Combo(2)->currentIndex(), 5);
+         EXPECT_EQ(f.Estado.Jogadores[2].Nivel, TNivel::Facil);
+     }},
+    {"a closed row is a person's again, and row 1 can be the computer's",
+     [](TFormNovo& f) { f.Nivel(1, 2).Clica(2).Nivel(2, 1).Exclui(2); }, true, 1, false,
+     [](TFormNovo& f) {
+         EXPECT_EQ(f.Edit(1)->text(), QStringLiteral("Computador 1"));
+         EXPECT_EQ(f.Estado.Jogadores[1].Nivel, TNivel::Dificil);
+         EXPECT_EQ(f.Computador(2)->currentIndex(), 0);
+         EXPECT_FALSE(f.Computador(2)->isEnabled());
+         EXPECT_EQ(f.Estado.Jogadores[2].Nivel, TNivel::Pessoa);
+     }},
     {"the reset empties the rows, ticks the options and keeps the amounts",
      [](TFormNovo& f) {
          f.Linha(1, "Ana", 0).Linha(2, "Beto", 1).Escreve(f.Dinheiro(), "3000");
@@ -331,7 +370,8 @@ namespace {
 
 struct TJogadorProposto {
     QString Nome;
-    int Item; // the pawn list's item
+    int Item;      // the pawn list's item
+    int Nivel = 0; // the computer list's item
 };
 
 // What the dialog shows: the open rows, the amounts and the five rules; and
@@ -351,7 +391,9 @@ void ConfereProposta(TFormNovo& f, const TProposta& p) {
         EXPECT_EQ(f.Combo(i)->isEnabled(), aberta);
         EXPECT_EQ(f.Edit(i)->text(), i <= n ? p.Jogadores[i - 1].Nome : QString());
         EXPECT_EQ(f.Combo(i)->currentIndex(), i <= n ? p.Jogadores[i - 1].Item : -1);
+        EXPECT_EQ(f.Computador(i)->currentIndex(), i <= n ? p.Jogadores[i - 1].Nivel : 0);
         if (i > n) continue;
+        EXPECT_EQ(f.Estado.Jogadores[i].Nivel, static_cast<TNivel>(p.Jogadores[i - 1].Nivel));
         EXPECT_EQ(f.Estado.Jogadores[i].Nome, p.Jogadores[i - 1].Nome.toStdString());
         EXPECT_EQ(f.Estado.Jogadores[i].Cor, p.Jogadores[i - 1].Item + 1);
     }
@@ -380,7 +422,7 @@ void ConfereProposta(TFormNovo& f, const TProposta& p) {
 // Three players, other amounts, three rules off: "Jogar!".
 TProposta JogaComTres(TFormNovo& f) {
     f.Linha(1, "Ana", 5).Clica(2).Tecla(2, QStringLiteral("Zé Müller")).Cor(2, 0);
-    f.Clica(3).Tecla(3, QStringLiteral("Ção&Cia")).Cor(3, 7);
+    f.Clica(3).Tecla(3, QStringLiteral("Ção&Cia")).Cor(3, 7).Nivel(3, 2);
     f.Escreve(f.Dinheiro(), "3150").Escreve(f.DinParada(), "450");
     for (const char* c : {"chkMonopolio", "chkDuplas", "chkInicio400"})
         QTest::mouseClick(f.Chk(c), Qt::LeftButton);
@@ -388,7 +430,7 @@ TProposta JogaComTres(TFormNovo& f) {
     Clica(&f.Form, "Play");
     EXPECT_EQ(f.Form.result(), QDialog::Accepted);
     TProposta p;
-    p.Jogadores = {{"Ana", 5}, {QStringLiteral("Zé Müller"), 0}, {QStringLiteral("Ção&Cia"), 7}};
+    p.Jogadores = {{"Ana", 5}, {QStringLiteral("Zé Müller"), 0}, {QStringLiteral("Ção&Cia"), 7, 2}};
     p.Dinheiro = "3150";
     p.DinParada = "450";
     p.Monopolio = p.Duplas = p.TresDuplas = p.Inicio400 = false;
@@ -462,6 +504,8 @@ TEST(NovoJogoLembrado, AjustesEstranhosVoltamAosPadroes) {
     const Caso casos[] = {
         {"as Jogar! left them", {}, {}},
         {"a pawn beyond 8", {{"Jogadores/2/Pino", 9}}, {}, false},
+        {"a computer level beyond Dificil", {{"Jogadores/2/Nivel", 3}}, {}, false},
+        {"a computer level that is no number", {{"Jogadores/1/Nivel", "forte"}}, {}, false},
         {"pawn 0", {{"Jogadores/1/Pino", 0}}, {}, false},
         {"a pawn that is no number", {{"Jogadores/1/Pino", "preto"}}, {}, false},
         {"nine players", noveJogadores, {}, false},

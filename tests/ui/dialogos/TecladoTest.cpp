@@ -164,8 +164,9 @@ TEST(Teclado, TabSegueAOrdemDaTela) {
         // another, back to it.
         QStringList Ordem;
     };
-    // The rows down, then the options; a closed row's pawn list is off.
-    QStringList novo{"Edit1", "ComboBox1"};
+    // The rows down, then the options; a closed row's pawn and computer
+    // lists are off.
+    QStringList novo{"Edit1", "ComboBox1", "Nivel1"};
     for (int n = 2; n <= 8; ++n)
         novo << QStringLiteral("Edit%1").arg(n);
     novo << "Dinheiro"

@@ -1,0 +1,293 @@
+// The seats the computer plays: its turn taken step by step on a timer, at
+// the pace chosen in Jogo → Ritmo, its thinking done off the window's
+// thread, and the people's offers answered by it at once.
+#include "Main.h"
+
+#include <QApplication>
+#include <QEventLoop>
+#include <QRandomGenerator>
+#include <QTimer>
+
+#include <algorithm>
+#include <chrono>
+#include <future>
+
+#include "Buy.h"
+#include "Cartao.h"
+#include "Computador.h"
+#include "Comprar.h"
+#include "Mensagem.h"
+#include "SorteRev.h"
+#include "Texto.h"
+#include "Vender.h"
+
+namespace {
+using namespace std::chrono_literals;
+using Relogio = std::chrono::steady_clock;
+
+QString Texto(const std::string& s) {
+    return QString::fromStdString(s);
+}
+
+// Runs f on a thread of its own; meanwhile the window keeps painting and
+// its timers run, but no click or key reaches it.
+template <class F> auto Pensa(F f) -> decltype(f()) {
+    auto futuro = std::async(std::launch::async, std::move(f));
+    if (futuro.wait_for(2ms) != std::future_status::ready) {
+        QEventLoop laco;
+        QTimer espera;
+        QObject::connect(&espera, &QTimer::timeout, &laco, [&] {
+            if (futuro.wait_for(0ms) == std::future_status::ready) laco.quit();
+        });
+        espera.start(5);
+        laco.exec(QEventLoop::ExcludeUserInputEvents);
+    }
+    return futuro.get();
+}
+
+// A computer whose every decision is taken by Pensa on a copy of the table.
+class TPensante : public IComputador {
+public:
+    explicit TPensante(std::unique_ptr<IComputador> c) : C(std::move(c)) {}
+    TNivel Nivel() const override { return C->Nivel(); }
+    TAcao ProximaAcao(const TEstadoJogo& e, int j) override {
+        return Pensa([this, e, j] { return C->ProximaAcao(e, j); });
+    }
+    bool CompraTerreno(const TEstadoJogo& e, int j, int q) override {
+        return Pensa([this, e, j, q] { return C->CompraTerreno(e, j, q); });
+    }
+    bool AceitaCompra(const TEstadoJogo& e, int j, int q, int preco) override {
+        return Pensa([this, e, j, q, preco] { return C->AceitaCompra(e, j, q, preco); });
+    }
+    bool AceitaVenda(const TEstadoJogo& e, int j, int q, int preco) override {
+        return Pensa([this, e, j, q, preco] { return C->AceitaVenda(e, j, q, preco); });
+    }
+    bool AceitaCartao(const TEstadoJogo& e, int j, int preco) override {
+        return Pensa([this, e, j, preco] { return C->AceitaCartao(e, j, preco); });
+    }
+
+private:
+    std::unique_ptr<IComputador> C;
+};
+
+bool DoTurno(TControle c) {
+    using enum TControle;
+    switch (c) {
+    case MenuNovo:
+    case BotNovo:
+    case MenuAbrir:
+    case BotAbrir:
+    case MenuSalvar:
+    case BotSalvar:
+    case MenuInfo:
+    case BotInfo:
+        return false;
+    default:
+        return true;
+    }
+}
+
+std::string NomeCasa(int q) {
+    return q >= 0 && q < NumPosicoes ? std::string(Posicoes[q].Nome) : std::string();
+}
+} // namespace
+
+void TPrincipal::CriaComputador() {
+    Robo = std::make_unique<TJanelaComputador>();
+    Robo->Jogo = Motor.get();
+    Piloto = std::make_unique<TPiloto>();
+    TimerComputador = new QTimer(this);
+    TimerComputador->setObjectName(QStringLiteral("TimerComputador"));
+    TimerComputador->setInterval(20);
+    connect(TimerComputador, &QTimer::timeout, this, &TPrincipal::PassoComputador);
+    TimerComputador->start();
+}
+
+IComputador* TPrincipal::ComputadorDe(int jogador) {
+    if (jogador < 1 || jogador > MaxJogadores) return nullptr;
+    const auto i = static_cast<std::size_t>(jogador);
+    const TNivel nivel = Estado().Jogadores[i].Nivel;
+    auto& c = Computadores[i];
+    if (nivel == TNivel::Pessoa) {
+        c.reset();
+    } else if (!c || c->Nivel() != nivel) {
+        c = std::make_unique<TPensante>(
+            NovoComputador(nivel, QRandomGenerator::global()->generate()));
+    }
+    Robo->Assentos[i] = c.get();
+    return c.get();
+}
+
+void TPrincipal::EsqueceComputadores() {
+    for (auto& c : Computadores)
+        c.reset();
+    Robo->Assentos.fill(nullptr);
+    Piloto = std::make_unique<TPiloto>();
+}
+
+bool TPrincipal::VezDoComputador() const {
+    const TEstadoJogo& e = Estado();
+    return e.JogoAtivo && e.Atual >= 1 && e.Atual <= MaxJogadores &&
+           e.Jogadores[static_cast<std::size_t>(e.Atual)].Nivel != TNivel::Pessoa;
+}
+
+void TPrincipal::HabilitaComando(TControle c) {
+    const auto i = static_cast<std::size_t>(c);
+    if (QAction* a = Acao(c)) a->setEnabled(Pedidos[i] && !(Bloqueado && DoTurno(c)));
+}
+
+void TPrincipal::AplicaBloqueio() {
+    for (int i = 0; i < NumControles; ++i)
+        HabilitaComando(static_cast<TControle>(i));
+}
+
+void TPrincipal::PassoComputador() {
+    if (Pensando || !Iniciado) return;
+    const bool vez = VezDoComputador();
+    if (vez != Bloqueado) {
+        Bloqueado = vez;
+        AplicaBloqueio();
+    }
+    const auto agora = Relogio::now();
+    const bool ocupado = Motor->TimerDadosLigado() || Motor->TimerPinoLigado() ||
+                         QApplication::activeModalWidget() || (SRForm && SRForm->isVisible());
+    if (!vez || ocupado) {
+        // The pause runs from the moment the table is still.
+        UltimoPasso = agora;
+        return;
+    }
+    if (agora - UltimoPasso < std::chrono::milliseconds(PausaComputador)) return;
+    for (int j = 1; j <= MaxJogadores; ++j)
+        ComputadorDe(j);
+    Pensando = true;
+    Piloto->Passo(*Motor, *Robo);
+    Pensando = false;
+    UltimoPasso = Relogio::now();
+}
+
+// The dialogs the rules open on a computer's turn are answered by it; the
+// people at the table are asked only what concerns them.
+
+TResposta TPrincipal::Mensagem(TTipoMensagem tipo, const std::string& texto, TBotoes botoes,
+                               TResposta padrao) {
+    if (VezDoComputador()) {
+        // What a box would tell goes to the status bar: a watched game runs on.
+        if (botoes == TBotoes::OK) {
+            MostraLinha(Texto(texto));
+            return TResposta::OK;
+        }
+        // Its own questions, while it acts; a person's command asks the person.
+        if (Pensando) return Robo->Mensagem(tipo, texto, botoes, padrao);
+    }
+    return TMensagem::Mostra(this, tipo, Texto(texto), botoes, padrao);
+}
+
+bool TPrincipal::DialogoComprarTerreno(int posicao, bool podeComprar) {
+    if (!VezDoComputador()) return ComprarF().Executa(posicao, podeComprar);
+    const bool compra = Robo->DialogoComprarTerreno(posicao, podeComprar);
+    if (!compra)
+        MostraLinha(Texto(Estado().JogadorAtual().Nome + " não comprou " + NomeCasa(posicao) +
+                          "."));
+    return compra;
+}
+
+void TPrincipal::MostraSorteReves(const std::string& titulo, const std::string& texto,
+                                  const std::string& valor) {
+    if (!VezDoComputador()) {
+        SRF().Executa(Texto(titulo), Texto(texto), Texto(valor));
+        return;
+    }
+    // The card stays up for a while, and the computer waits for it.
+    MostraLinha(Texto(titulo + ": " + texto));
+    if (PausaComputador == 0) return;
+    TSRForm& carta = SRF();
+    carta.Prepara(Texto(titulo), Texto(texto), Texto(valor));
+    carta.setWindowModality(Qt::NonModal);
+    carta.show();
+    QTimer::singleShot(4 * PausaComputador, &carta, &QWidget::hide);
+}
+
+std::optional<TNegocio> TPrincipal::DialogoVender(const std::vector<int>& candidatos,
+                                                  int precoInicial) {
+    if (VezDoComputador()) return Robo->DialogoVender(candidatos, precoInicial);
+    auto negocio = VenderF().Executa(candidatos, Estado(), precoInicial);
+    if (!negocio) return negocio;
+    IComputador* c = ComputadorDe(negocio->Comprador);
+    if (!c) return negocio;
+    const TEstadoJogo& e = Estado();
+    const int q = e.TerrenoSel;
+    const bool aceita = c->AceitaCompra(e, negocio->Comprador, q, negocio->Preco);
+    const std::string quem = e.Jogadores[static_cast<std::size_t>(negocio->Comprador)].Nome;
+    TMensagem::Mostra(this, TTipoMensagem::Informacao,
+                      Texto(quem + (aceita ? " aceitou" : " não aceitou") + " comprar " +
+                            NomeCasa(q) + " por " + Moeda(negocio->Preco) + "."),
+                      TBotoes::OK, TResposta::OK);
+    if (!aceita) return std::nullopt;
+    return negocio;
+}
+
+std::optional<int> TPrincipal::DialogoComprar(int precoInicial) {
+    const TEstadoJogo& e = Estado();
+    if (VezDoComputador()) {
+        // The computer offers for a square: its owner answers.
+        const int q = Robo->Acao ? Robo->Acao->Posicao : PosNenhuma;
+        const int dono = q >= 0 && q < NumPosicoes ? e.Terrenos[q].Dono : 0;
+        if (!Robo->Acao || dono == 0 || ComputadorDe(dono))
+            return Robo->DialogoComprar(precoInicial);
+        const int preco = Robo->Acao->Preco;
+        const auto r = TMensagem::Mostra(
+            this, TTipoMensagem::Confirmacao,
+            Texto(e.JogadorAtual().Nome + " oferece " + Moeda(preco) + " por " + NomeCasa(q) +
+                  ".\r\n" + e.Jogadores[static_cast<std::size_t>(dono)].Nome +
+                  ", aceita vender?"),
+            TBotoes::SimNao, TResposta::Nao);
+        if (r != TResposta::Sim) return std::nullopt;
+        return preco;
+    }
+    auto preco = BuyF().Executa(precoInicial);
+    const int q = e.TerrenoSel;
+    const int dono = preco && q >= 0 && q < NumPosicoes ? e.Terrenos[q].Dono : 0;
+    IComputador* c = ComputadorDe(dono);
+    if (!c) return preco;
+    const bool aceita = c->AceitaVenda(e, dono, q, *preco);
+    TMensagem::Mostra(this, TTipoMensagem::Informacao,
+                      Texto(e.Jogadores[static_cast<std::size_t>(dono)].Nome +
+                            (aceita ? " aceitou" : " não aceitou") + " vender " + NomeCasa(q) +
+                            " por " + Moeda(*preco) + "."),
+                      TBotoes::OK, TResposta::OK);
+    if (!aceita) return std::nullopt;
+    return preco;
+}
+
+std::optional<TNegocio> TPrincipal::DialogoVenderCartao(const std::vector<int>& candidatos) {
+    const TEstadoJogo& e = Estado();
+    if (VezDoComputador()) {
+        // The computer offers its card: a person it offers to answers.
+        const int b = Robo->Acao ? Robo->Acao->Comprador : 0;
+        const bool candidato = std::find(candidatos.begin(), candidatos.end(), b) !=
+                               candidatos.end();
+        if (!Robo->Acao || !candidato || ComputadorDe(b))
+            return Robo->DialogoVenderCartao(candidatos);
+        const int preco = Robo->Acao->Preco;
+        const auto r = TMensagem::Mostra(
+            this, TTipoMensagem::Confirmacao,
+            Texto(e.JogadorAtual().Nome + " oferece o cartão \"Saída livre da prisão\" por " +
+                  Moeda(preco) + ".\r\n" + e.Jogadores[static_cast<std::size_t>(b)].Nome +
+                  ", aceita comprar?"),
+            TBotoes::SimNao, TResposta::Nao);
+        if (r != TResposta::Sim) return std::nullopt;
+        return TNegocio{b, preco};
+    }
+    auto negocio = CartaoF().Executa(candidatos, e);
+    if (!negocio) return negocio;
+    IComputador* c = ComputadorDe(negocio->Comprador);
+    if (!c) return negocio;
+    const bool aceita = c->AceitaCartao(e, negocio->Comprador, negocio->Preco);
+    TMensagem::Mostra(this, TTipoMensagem::Informacao,
+                      Texto(e.Jogadores[static_cast<std::size_t>(negocio->Comprador)].Nome +
+                            (aceita ? " aceitou" : " não aceitou") + " comprar o cartão por " +
+                            Moeda(negocio->Preco) + "."),
+                      TBotoes::OK, TResposta::OK);
+    if (!aceita) return std::nullopt;
+    return negocio;
+}
