@@ -14,8 +14,8 @@
 
 #include "Buy.h"
 #include "Cartao.h"
-#include "Computador.h"
 #include "Comprar.h"
+#include "Computador.h"
 #include "Mensagem.h"
 #include "SorteRev.h"
 #include "Texto.h"
@@ -30,8 +30,11 @@ QString Texto(const std::string& s) {
 }
 
 // Runs f on a thread of its own; meanwhile the window keeps painting and
-// its timers run, but no click or key reaches it.
-template <class F> auto Pensa(F f) -> decltype(f()) {
+// its timers run, but no click or key reaches it, and pensando tells the
+// computer's timer that the rules are waiting for an answer.
+template <class F> auto Pensa(bool& pensando, F f) -> decltype(f()) {
+    const bool antes = pensando;
+    pensando = true;
     auto futuro = std::async(std::launch::async, std::move(f));
     if (futuro.wait_for(2ms) != std::future_status::ready) {
         QEventLoop laco;
@@ -42,32 +45,35 @@ template <class F> auto Pensa(F f) -> decltype(f()) {
         espera.start(5);
         laco.exec(QEventLoop::ExcludeUserInputEvents);
     }
+    pensando = antes;
     return futuro.get();
 }
 
 // A computer whose every decision is taken by Pensa on a copy of the table.
 class TPensante : public IComputador {
 public:
-    explicit TPensante(std::unique_ptr<IComputador> c) : C(std::move(c)) {}
+    TPensante(std::unique_ptr<IComputador> c, bool& pensando)
+        : C(std::move(c)), Pensando(pensando) {}
     TNivel Nivel() const override { return C->Nivel(); }
     TAcao ProximaAcao(const TEstadoJogo& e, int j) override {
-        return Pensa([this, e, j] { return C->ProximaAcao(e, j); });
+        return Pensa(Pensando, [this, e, j] { return C->ProximaAcao(e, j); });
     }
     bool CompraTerreno(const TEstadoJogo& e, int j, int q) override {
-        return Pensa([this, e, j, q] { return C->CompraTerreno(e, j, q); });
+        return Pensa(Pensando, [this, e, j, q] { return C->CompraTerreno(e, j, q); });
     }
     bool AceitaCompra(const TEstadoJogo& e, int j, int q, int preco) override {
-        return Pensa([this, e, j, q, preco] { return C->AceitaCompra(e, j, q, preco); });
+        return Pensa(Pensando, [this, e, j, q, preco] { return C->AceitaCompra(e, j, q, preco); });
     }
     bool AceitaVenda(const TEstadoJogo& e, int j, int q, int preco) override {
-        return Pensa([this, e, j, q, preco] { return C->AceitaVenda(e, j, q, preco); });
+        return Pensa(Pensando, [this, e, j, q, preco] { return C->AceitaVenda(e, j, q, preco); });
     }
     bool AceitaCartao(const TEstadoJogo& e, int j, int preco) override {
-        return Pensa([this, e, j, preco] { return C->AceitaCartao(e, j, preco); });
+        return Pensa(Pensando, [this, e, j, preco] { return C->AceitaCartao(e, j, preco); });
     }
 
 private:
     std::unique_ptr<IComputador> C;
+    bool& Pensando;
 };
 
 bool DoTurno(TControle c) {
@@ -112,7 +118,7 @@ IComputador* TPrincipal::ComputadorDe(int jogador) {
         c.reset();
     } else if (!c || c->Nivel() != nivel) {
         c = std::make_unique<TPensante>(
-            NovoComputador(nivel, QRandomGenerator::global()->generate()));
+            NovoComputador(nivel, QRandomGenerator::global()->generate()), Pensando);
     }
     Robo->Assentos[i] = c.get();
     return c.get();
@@ -126,14 +132,27 @@ void TPrincipal::EsqueceComputadores() {
 }
 
 bool TPrincipal::VezDoComputador() const {
+    if (!Motor) return false;
     const TEstadoJogo& e = Estado();
     return e.JogoAtivo && e.Atual >= 1 && e.Atual <= MaxJogadores &&
            e.Jogadores[static_cast<std::size_t>(e.Atual)].Nivel != TNivel::Pessoa;
 }
 
 void TPrincipal::HabilitaComando(TControle c) {
+    const bool vez = VezDoComputador();
+    if (vez != Bloqueado) {
+        AtualizaBloqueio();
+        return;
+    }
     const auto i = static_cast<std::size_t>(c);
     if (QAction* a = Acao(c)) a->setEnabled(Pedidos[i] && !(Bloqueado && DoTurno(c)));
+}
+
+void TPrincipal::AtualizaBloqueio() {
+    const bool vez = VezDoComputador();
+    if (vez == Bloqueado) return;
+    Bloqueado = vez;
+    AplicaBloqueio();
 }
 
 void TPrincipal::AplicaBloqueio() {
@@ -143,11 +162,8 @@ void TPrincipal::AplicaBloqueio() {
 
 void TPrincipal::PassoComputador() {
     if (Pensando || !Iniciado) return;
-    const bool vez = VezDoComputador();
-    if (vez != Bloqueado) {
-        Bloqueado = vez;
-        AplicaBloqueio();
-    }
+    AtualizaBloqueio();
+    const bool vez = Bloqueado;
     const auto agora = Relogio::now();
     const bool ocupado = Motor->TimerDadosLigado() || Motor->TimerPinoLigado() ||
                          QApplication::activeModalWidget() || (SRForm && SRForm->isVisible());
@@ -163,6 +179,8 @@ void TPrincipal::PassoComputador() {
     Piloto->Passo(*Motor, *Robo);
     Pensando = false;
     UltimoPasso = Relogio::now();
+    // At the fastest pace the next step comes at once, not at the next tick.
+    if (PausaComputador == 0) QTimer::singleShot(0, this, &TPrincipal::PassoComputador);
 }
 
 // The dialogs the rules open on a computer's turn are answered by it; the
@@ -186,8 +204,8 @@ bool TPrincipal::DialogoComprarTerreno(int posicao, bool podeComprar) {
     if (!VezDoComputador()) return ComprarF().Executa(posicao, podeComprar);
     const bool compra = Robo->DialogoComprarTerreno(posicao, podeComprar);
     if (!compra)
-        MostraLinha(Texto(Estado().JogadorAtual().Nome + " não comprou " + NomeCasa(posicao) +
-                          "."));
+        MostraLinha(
+            Texto(Estado().JogadorAtual().Nome + " não comprou " + NomeCasa(posicao) + "."));
     return compra;
 }
 
@@ -238,8 +256,7 @@ std::optional<int> TPrincipal::DialogoComprar(int precoInicial) {
         const auto r = TMensagem::Mostra(
             this, TTipoMensagem::Confirmacao,
             Texto(e.JogadorAtual().Nome + " oferece " + Moeda(preco) + " por " + NomeCasa(q) +
-                  ".\r\n" + e.Jogadores[static_cast<std::size_t>(dono)].Nome +
-                  ", aceita vender?"),
+                  ".\r\n" + e.Jogadores[static_cast<std::size_t>(dono)].Nome + ", aceita vender?"),
             TBotoes::SimNao, TResposta::Nao);
         if (r != TResposta::Sim) return std::nullopt;
         return preco;
@@ -264,8 +281,8 @@ std::optional<TNegocio> TPrincipal::DialogoVenderCartao(const std::vector<int>& 
     if (VezDoComputador()) {
         // The computer offers its card: a person it offers to answers.
         const int b = Robo->Acao ? Robo->Acao->Comprador : 0;
-        const bool candidato = std::find(candidatos.begin(), candidatos.end(), b) !=
-                               candidatos.end();
+        const bool candidato =
+            std::find(candidatos.begin(), candidatos.end(), b) != candidatos.end();
         if (!Robo->Acao || !candidato || ComputadorDe(b))
             return Robo->DialogoVenderCartao(candidatos);
         const int preco = Robo->Acao->Preco;

@@ -85,7 +85,10 @@ void TPrincipal::TituloMenuTerreno(const std::string& nome) {
 void TPrincipal::Painel(TPainel painel, const std::string& texto) {
     Paineis[static_cast<int>(painel)]->setText(Texto(texto));
     // The turn has passed, and its net worth is in the history.
-    if (painel == TPainel::Jogador) BalancoNovo();
+    if (painel == TPainel::Jogador) {
+        BalancoNovo();
+        AtualizaBloqueio();
+    }
 }
 
 void TPrincipal::TimerDados(bool ligado) {

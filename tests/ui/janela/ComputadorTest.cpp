@@ -1,0 +1,153 @@
+// The computer at the table, in the real window: a game of computers alone
+// plays itself to a winner without a box to click, the people's commands of
+// the turn wait while the computer plays, and a person's offer to a
+// computer is answered at once with a message.
+#include <QTemporaryDir>
+
+#include "Arquivo.h"
+#include "Cenario.h"
+#include "Historico.h"
+#include "JanelaTeste.h"
+
+namespace {
+using enum TControle;
+
+class ComputadorNaJanela : public TJanelaTeste {
+protected:
+    void SetUp() override {
+        Ajustes().setValue(QStringLiteral("Jogo/Ritmo"), 2); // "Instantâneo"
+        TJanelaTeste::SetUp();
+        // Every box is counted and recorded.
+        TMensagem::DefineGancho([this](TTipoMensagem, const QString& texto, TBotoes botoes) {
+            Caixas << texto;
+            return botoes == TBotoes::OK ? TResposta::OK : TResposta::Sim;
+        });
+    }
+    void TearDown() override {
+        TJanelaTeste::TearDown();
+        Ajustes().remove(QStringLiteral("Jogo/Ritmo"));
+    }
+
+    // "Novo" with a level for each row: 0 a person, 1 "Fácil", 2 "Difícil".
+    void Comeca(const QStringList& nomes, const QList<int>& niveis, const QString& dinheiro) {
+        Ajustes().remove(QStringLiteral("NovoJogo"));
+        R.Quando("TNovoJogoForm", [nomes, niveis, dinheiro](QWidget* d) {
+            for (int i = 0; i < nomes.size(); ++i) {
+                const QByteArray n = QByteArray::number(i + 1);
+                auto* e = Filho<QLineEdit>(d, ("Edit" + n).constData());
+                QTest::mouseClick(e, Qt::LeftButton);
+                QTest::keyClicks(e, nomes[i]);
+                Filho<QComboBox>(d, ("ComboBox" + n).constData())->setCurrentIndex(i);
+                Filho<QComboBox>(d, ("Nivel" + n).constData())->setCurrentIndex(niveis[i]);
+            }
+            auto* campo = Filho<QLineEdit>(d, "Dinheiro");
+            campo->selectAll();
+            QTest::keyClicks(campo, dinheiro);
+            Clica(d, "Play");
+        });
+        Acao(MenuNovo)->trigger();
+        ASSERT_TRUE(R.Terminou());
+        ASSERT_TRUE(Estado().JogoAtivo);
+        Ativa();
+    }
+
+    const TEstadoJogo& Estado() const { return J->Jogo().Estado(); }
+    int Eventos(TTipoEvento tipo, int jogador) const {
+        int n = 0;
+        for (const TEvento& ev : J->Jogo().Historico().Eventos)
+            n += ev.Tipo == tipo && ev.Jogador == jogador;
+        return n;
+    }
+    // The turn back with the person, everything still.
+    void EsperaVezDe(int jogador) {
+        ASSERT_TRUE(QTest::qWaitFor(
+            [&] {
+                return Estado().Atual == jogador && !J->Jogo().EmMovimento() &&
+                       Acao(BotJogar)->isEnabled();
+            },
+            20000));
+    }
+
+    QStringList Caixas;
+};
+
+// A saved game of two computers near its end, opened: Eva has R$ 20 and Rui
+// a hotel on every street, so Eva soon cannot pay and gives up.
+TEST_F(ComputadorNaJanela, PartidaSoDeComputadoresChegaSozinhaAUmVencedor) {
+    TCenario mesa;
+    mesa.EmJogo().Jogador("Rui", 1, 3000).Jogador("Eva", 2, 20).Vez(2);
+    for (int q = 0; q < NumPosicoes; ++q)
+        if (PosRuas.Contem(q)) mesa.Terreno(q, 1, 5);
+    TEstadoJogo e = mesa;
+    e.Jogadores[1].Nivel = TNivel::Facil;
+    e.Jogadores[2].Nivel = TNivel::Dificil;
+    QTemporaryDir pasta;
+    const std::string arquivo = pasta.filePath(QStringLiteral("fim.zel")).toStdString();
+    ASSERT_FALSE(SalvaJogo(arquivo, e));
+    J->AbreNaPartida(QString::fromStdString(arquivo));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return Estado().JogoAtivo; }, 2000));
+    EXPECT_EQ(Estado().Jogadores[2].Nivel, TNivel::Dificil);
+
+    // The turn's commands are the computer's; a new game or a save are not.
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&] { return !Estado().JogoAtivo || Acao(BotNovo)->isEnabled(); }, 5000));
+    if (Estado().JogoAtivo) {
+        EXPECT_FALSE(Acao(BotJogar)->isEnabled());
+        EXPECT_FALSE(Acao(MenuHipotecar)->isEnabled());
+        EXPECT_TRUE(Acao(BotSalvar)->isEnabled());
+    }
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !Estado().JogoAtivo; }, 60000));
+    EXPECT_EQ(Eventos(TTipoEvento::Vitoria, 1), 1);
+    EXPECT_EQ(Eventos(TTipoEvento::Falencia, 2), 1);
+    // Nobody had to click anything: what a box would say went to the status bar.
+    EXPECT_TRUE(Caixas.isEmpty()) << Caixas.join(u'|').toStdString();
+    EXPECT_TRUE(QTest::qWaitFor([&] { return J->JanelaFimDeJogo() != nullptr; }, 2000));
+    EXPECT_TRUE(J->LinhaStatus().contains(QStringLiteral("Rui"))) << J->LinhaStatus().toStdString();
+}
+
+TEST_F(ComputadorNaJanela, ComputadorJogaSuaVezEDevolveAVezAPessoa) {
+    Comeca({"Ana", "Rui"}, {0, 1}, QStringLiteral("2500"));
+    R.Quando("TComprarForm", Recusa);
+    Joga(1, 2);
+    EsperaVezDe(1);
+    EXPECT_GE(Eventos(TTipoEvento::Dados, 2), 1);
+    EXPECT_TRUE(Caixas.isEmpty()) << Caixas.join(u'|').toStdString();
+}
+
+// Ana buys the square she lands on, then offers it to the computer: at a
+// price far beyond its worth it says no, at a bargain yes; each time a
+// message says so at once, and only the sale it took is made.
+TEST_F(ComputadorNaJanela, OfertaDaPessoaRespondidaNaHoraComMensagem) {
+    Comeca({"Ana", "Rui"}, {0, 1}, QStringLiteral("2500"));
+    R.Quando("TComprarForm", Compra);
+    Joga(1, 2);
+    const int q = Estado().Jogadores[1].Posicao;
+    ASSERT_EQ(Estado().Terrenos[q].Dono, 1);
+    const QString nome = QString::fromUtf8(Posicoes[q].Nome.data(),
+                                           static_cast<qsizetype>(Posicoes[q].Nome.size()));
+    for (const auto& [preco, aceita] : {std::pair{QStringLiteral("2400"), false},
+                                        std::pair{QStringLiteral("10"), true}}) {
+        SCOPED_TRACE(preco.toStdString());
+        EsperaVezDe(1);
+        Caixas.clear();
+        ClicaCasa(q);
+        R.Quando("TVenderForm", [preco](QWidget* d) {
+            Filho<QComboBox>(d, "ComboBox1")->setCurrentIndex(0);
+            auto* campo = Filho<QLineEdit>(d, "Dinheiro");
+            campo->selectAll();
+            QTest::keyClicks(campo, preco);
+            Clica(d, "OK");
+        });
+        Acao(MenuVender)->trigger();
+        ASSERT_TRUE(R.Terminou());
+        const QString valor = preco == QLatin1String("10") ? QStringLiteral("R$ 10,00")
+                                                          : QStringLiteral("R$ 2.400,00");
+        EXPECT_EQ(Caixas, QStringList{QStringLiteral("Rui %1 comprar %2 por %3.")
+                                          .arg(aceita ? QStringLiteral("aceitou")
+                                                      : QStringLiteral("não aceitou"),
+                                               nome, valor)});
+        EXPECT_EQ(Estado().Terrenos[q].Dono, aceita ? 2 : 1);
+        Ativa();
+    }
+}
+} // namespace
