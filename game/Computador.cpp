@@ -462,8 +462,11 @@ bool TComputadorDificil::AceitaVenda(const TEstadoJogo& e, int j, int q, int pre
     const int valor = std::max(1, Valor(e, q));
     if (preco <= valor) return false; // never below what it is worth
     // A whole group handed over, or one's own broken, for less than five
-    // times the square: never.
+    // times the square: never, until the game has gone on long enough to be
+    // stuck (groups blocked, no one building, no one going broke); then for
+    // three times, as the simple level does.
     const bool grupo = Completa(e, q, comprador) || e.GrupoCompleto(q, j);
+    if (grupo && Turnos >= TurnosImpasse && preco >= 3 * valor) return true;
     if (grupo && preco < 5 * valor) return false;
     if (!grupo && preco >= 4 * valor) return true;
     TEstadoJogo venda = e;

@@ -100,7 +100,7 @@ struct TOrcamento {
 // rules, and keeps the choice whose playouts leave it the largest share of
 // the table's net worth. The trades follow rules the playouts are too short
 // to find: it never hands another player a whole group, nor breaks its own,
-// for less than five times the square; it offers for the square that
+// for less than five times the square (three in a long game); it offers for the square that
 // completes a group of its own as the simple level does, and at half as
 // much again as their worth (what the simple level accepts) for the street
 // that would complete another player's group (so the other players cannot
@@ -124,6 +124,11 @@ public:
     // candidates share their dice (common random numbers). The first
     // candidate is the table as it would be had the choice not been made.
     std::vector<double> Avalia(const std::vector<TEstadoJogo>& candidatos, int jogador);
+
+    // The own turns after which a game is taken as stuck (groups blocked,
+    // no one building, no one going broke): a whole group is then sold at
+    // the simple level's price.
+    static constexpr int TurnosImpasse = 150;
 
 private:
     std::uint32_t Semente;
