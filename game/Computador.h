@@ -100,15 +100,15 @@ struct TOrcamento {
 // rules, and keeps the choice whose playouts leave it the largest share of
 // the table's net worth. The trades follow rules the playouts are too short
 // to find: it never hands another player a whole group, nor breaks its own,
-// for less than five times the square (three in a long game); it offers for the square that
-// completes a group of its own as the simple level does, and at half as
-// much again as their worth (what the simple level accepts) for the street
-// that would complete another player's group (so the other players cannot
-// trade it whole) and for the companies (the best earners while streets are
-// bare); it buys on landing a square that completes a group, its own or
-// another's, as the simple level does. Playouts draw from a generator
-// seeded from the seed and the table, never from the real game's random
-// source: a decision depends on the table and the seed alone.
+// for less than five times the square (three in a long game); it offers for
+// the square that completes a group of its own as the simple level does,
+// and at half as much again as their worth (what the simple level accepts)
+// for the street that would complete another player's group (so the other
+// players cannot trade it whole) and for the companies (the best earners
+// while streets are bare); it buys on landing a square that completes a
+// group, its own or another's, as the simple level does. Playouts draw from
+// a generator seeded from the seed and the table, never from the real
+// game's random source: a decision depends on the table and the seed alone.
 class TComputadorDificil : public IComputador {
 public:
     explicit TComputadorDificil(std::uint32_t semente, TOrcamento orcamento = {})
