@@ -105,9 +105,19 @@ static void BM_DecisaoDificil(benchmark::State& estado) {
     while (janela.Turnos < 30)
         piloto.Passo(jogo, janela);
     TEstadoJogo e = jogo.Estado();
+    // A square the playouts weigh: one that completes no group, the
+    // buyer's or another's (a company, or a street with another of its
+    // group still unowned); those are bought without looking ahead.
+    const auto semGrupo = [&e](int q) {
+        const int g = GrupoDe(q);
+        if (g == 0) return true;
+        for (int r : Grupos[g])
+            if (r != q && e.Terrenos[r].Dono == 0) return true;
+        return false;
+    };
     int livre = PosNenhuma;
     for (int q = 0; q < NumPosicoes && livre == PosNenhuma; ++q)
-        if (PosTerrenos.Contem(q) && e.Terrenos[q].Dono == 0) livre = q;
+        if (PosTerrenos.Contem(q) && e.Terrenos[q].Dono == 0 && semGrupo(q)) livre = q;
     e.Jogadores[e.Atual].Dinheiro = Posicoes[livre == PosNenhuma ? 1 : livre].Preco + 300;
     std::uint32_t semente = 0;
     for (auto _ : estado) {

@@ -181,6 +181,39 @@ std::optional<TAcao> Oferta(const TEstadoJogo& e, int j, int reserva, std::uint6
     return std::nullopt;
 }
 
+// What the stronger level offers for on its turn: the square that gives it
+// a whole group, at three times its worth (what the simple level asks for
+// that); else, at half as much again as its worth (what the simple level
+// asks for a square of a group it does not hold whole), a street that would
+// give another player a whole group (so that no one completes it by a
+// trade), else a company (whose rent, the dice times its rate, earns more
+// than any bare street). Only while j keeps reserva, each square once a
+// turn (feitas).
+std::optional<TAcao> OfertaDificil(const TEstadoJogo& e, int j, int reserva, std::uint64_t feitas) {
+    if (auto a = Oferta(e, j, reserva, feitas)) return a;
+    std::optional<TAcao> melhor;
+    bool melhorBloqueio = false;
+    for (int q = 0; q < NumPosicoes; ++q) {
+        const int dono = e.Terrenos[q].Dono;
+        if (dono == 0 || dono == j || Saiu(e, dono) || ((feitas >> q) & 1u)) continue;
+        bool bloqueio = false;
+        if (PosRuas.Contem(q)) {
+            if (e.GrupoCompleto(q, dono)) continue;
+            for (int k = 1; k <= e.NumJogadores; ++k)
+                bloqueio = bloqueio || (k != j && k != dono && !Saiu(e, k) && Completa(e, q, k));
+            if (!bloqueio) continue;
+        } else if (!PosCompanhias.Contem(q)) {
+            continue;
+        }
+        if (melhor && (melhorBloqueio || !bloqueio)) continue;
+        const int preco = std::min(PrecoMaximoNegocio, (3 * std::max(1, Valor(e, q)) + 1) / 2);
+        if (Jog(e, j).Dinheiro - preco < reserva) continue;
+        melhor = TAcao{.Tipo = A::Comprar, .Posicao = q, .Preco = preco};
+        melhorBloqueio = bloqueio;
+    }
+    return melhor;
+}
+
 // Squares nobody owns yet.
 int Livres(const TEstadoJogo& e) {
     int n = 0;
@@ -354,12 +387,6 @@ std::vector<double> TComputadorDificil::Avalia(const std::vector<TEstadoJogo>& c
     return soma;
 }
 
-namespace {
-std::size_t Melhor(const std::vector<double>& notas) {
-    return static_cast<std::size_t>(std::max_element(notas.begin(), notas.end()) - notas.begin());
-}
-} // namespace
-
 TAcao TComputadorDificil::ProximaAcao(const TEstadoJogo& e, int j) {
     const TJogador& p = Jog(e, j);
     if (e.Devedor == j) return Facil.ProximaAcao(e, j);
@@ -386,34 +413,17 @@ TAcao TComputadorDificil::ProximaAcao(const TEstadoJogo& e, int j) {
         if (SaiDaPrisao) return {.Tipo = p.Cartao ? A::UsarCartao : A::PagarPrisao};
     }
     if (auto a = Desipoteca(e, j, ReservaCompra(e, j) + 300)) return *a;
-    // An offer for a square that gives a whole group, at the price the
-    // simple level asks: playing on undervalues a group, whose rents come
-    // after the few turns a playout looks at.
-    if (auto a = Oferta(e, j, ReservaCompra(e, j) + 200, Ofertas)) {
+    // Offers for a square that gives a whole group, one that would give
+    // another player one, or a company, at the prices the simple level
+    // accepts: playing on undervalues a group, whose rents come after the
+    // few turns a playout looks at.
+    if (auto a = OfertaDificil(e, j, ReservaCompra(e, j) + 200, Ofertas)) {
         Ofertas |= std::uint64_t{1} << a->Posicao; // once a turn
         return *a;
     }
-    // How much to keep back when building: the simple level's reserve
-    // unless playing on from the table another would leave is clearly
-    // better; weighed again every few turns.
-    if (!Construcao(e, j, 50)) return {.Tipo = A::Dados};
-    if (Turnos - TurnosReserva >= 3) {
-        TurnosReserva = Turnos;
-        const int reservas[] = {250, 600, 50};
-        std::vector<TEstadoJogo> mesas;
-        for (int r : reservas) {
-            TEstadoJogo m = Pronto(e, j);
-            while (auto a = Construcao(m, j, r)) {
-                ++m.Terrenos[a->Posicao].Casas;
-                m.Jogadores[j].Dinheiro -= Posicoes[a->Posicao].PrecoCasa;
-            }
-            mesas.push_back(m);
-        }
-        const auto notas = Avalia(mesas, j);
-        const std::size_t m = Melhor(notas);
-        Reserva = notas[m] > notas[0] + 0.01 ? reservas[m] : reservas[0];
-    }
-    if (auto a = Construcao(e, j, Reserva)) return *a;
+    // Building as the simple level does: weighing the reserve kept by
+    // playouts won no games against it.
+    if (auto a = Construcao(e, j, Facil.ReservaConstrucao)) return *a;
     return {.Tipo = A::Dados};
 }
 
@@ -421,6 +431,9 @@ bool TComputadorDificil::CompraTerreno(const TEstadoJogo& e, int j, int q) {
     const int resto = Jog(e, j).Dinheiro - Posicoes[q].Preco;
     if (resto <= 0) return false;
     if (resto >= 700) return true; // plenty left: land is never a bad buy then
+    // A square that completes a group, its own or another's, as the simple
+    // level buys it: a playout of a few turns sees little of a group.
+    if (Completa(e, q, j) || Bloqueia(e, q, j)) return resto >= 50;
     TEstadoJogo compra = e;
     compra.Jogadores[j].Dinheiro = resto;
     compra.Terrenos[q].Dono = static_cast<std::uint8_t>(j);
@@ -449,8 +462,11 @@ bool TComputadorDificil::AceitaVenda(const TEstadoJogo& e, int j, int q, int pre
     const int valor = std::max(1, Valor(e, q));
     if (preco <= valor) return false; // never below what it is worth
     // A whole group handed over, or one's own broken, for less than five
-    // times the square: never.
+    // times the square: never, until the game has gone on long enough to be
+    // stuck (groups blocked, no one building, no one going broke); then for
+    // three times, as the simple level does.
     const bool grupo = Completa(e, q, comprador) || e.GrupoCompleto(q, j);
+    if (grupo && Turnos >= TurnosImpasse && preco >= 3 * valor) return true;
     if (grupo && preco < 5 * valor) return false;
     if (!grupo && preco >= 4 * valor) return true;
     TEstadoJogo venda = e;

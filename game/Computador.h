@@ -75,8 +75,8 @@ public:
     bool AceitaVenda(const TEstadoJogo& e, int jogador, int posicao, int preco) override;
     bool AceitaCartao(const TEstadoJogo& e, int jogador, int preco) override;
 
-    // The money kept back before building (a choice the stronger level
-    // makes by looking ahead).
+    // The money kept back before building (the stronger level keeps the
+    // same: weighing it by playouts won nothing).
     int ReservaConstrucao = 250;
 
 private:
@@ -91,16 +91,21 @@ struct TOrcamento {
     int Turnos = 60;   // turns each playout runs (every player's turn counts)
 };
 
-// Looks ahead: for its key decisions (buy or not when money is short, how
-// much money to keep when building, pay to leave jail or not, accept a
-// trade) it plays the game on from copies of the table for each candidate
-// choice, all players following the simple rules, and keeps the choice
-// whose playouts leave it the largest share of the table's net worth. It
-// never hands another player a whole group, nor breaks its own, for less
-// than five times the square; it offers for the square that completes a
-// group of its own as the simple level does. Playouts draw from a generator seeded from
-// the seed and the table, never from the real game's random source: a
-// decision depends on the table and the seed alone.
+// Looks ahead: for its key decisions (buy or not when money is short, pay
+// to leave jail or not, accept a trade) it plays the game on from copies of
+// the table for each candidate choice, all players following the simple
+// rules, and keeps the choice whose playouts leave it the largest share of
+// the table's net worth. The trades follow rules the playouts are too short
+// to find: it never hands another player a whole group, nor breaks its own,
+// for less than five times the square (three in a long game); it offers for
+// the square that completes a group of its own as the simple level does,
+// and at half as much again as their worth (what the simple level accepts)
+// for the street that would complete another player's group (so the other
+// players cannot trade it whole) and for the companies (the best earners
+// while streets are bare); it buys on landing a square that completes a
+// group, its own or another's, as the simple level does. Playouts draw from
+// a generator seeded from the seed and the table, never from the real
+// game's random source: a decision depends on the table and the seed alone.
 class TComputadorDificil : public IComputador {
 public:
     explicit TComputadorDificil(std::uint32_t semente, TOrcamento orcamento = {})
@@ -117,6 +122,11 @@ public:
     // candidate is the table as it would be had the choice not been made.
     std::vector<double> Avalia(const std::vector<TEstadoJogo>& candidatos, int jogador);
 
+    // The own turns after which a game is taken as stuck (groups blocked,
+    // no one building, no one going broke): a whole group is then sold at
+    // the simple level's price.
+    static constexpr int TurnosImpasse = 150;
+
 private:
     std::uint32_t Semente;
     TOrcamento Orcamento;
@@ -124,9 +134,6 @@ private:
     // The player's own turns seen so far, and the last one.
     std::uint64_t UltimoTurno = 0;
     int Turnos = 0;
-    // The reserve chosen for building, weighed again every few turns.
-    int TurnosReserva = -1000;
-    int Reserva = 250;
     // Whether to leave jail on this turn.
     int TurnoPrisao = -1;
     bool SaiDaPrisao = false;

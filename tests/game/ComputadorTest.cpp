@@ -6,6 +6,7 @@
 #include <memory>
 #include <random>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "Computador.h"
@@ -218,5 +219,146 @@ TEST(Computador, AceitaOfertaBoaERecusaMa) {
         EXPECT_FALSE(c->AceitaVenda(e, j, 6, 1));
         EXPECT_TRUE(c->AceitaCartao(e, j, 10));
         EXPECT_FALSE(c->AceitaCartao(e, j, 2900));
+    }
+}
+
+namespace {
+
+// A three-seat table at its first turn, every square back with the bank:
+// the stronger level on seat 1, the simple level on the others.
+struct TMesaDeNegocios {
+    TMesaComputadores Mesa{5, 3};
+    TComputadorDificil Dificil{5, Pequeno};
+    TComputadorFacil Facil;
+    TEstadoJogo& E = Mesa.Mesa.Estado();
+    TMesaDeNegocios() {
+        Mesa.Assentos = {nullptr, &Dificil, &Facil, &Facil};
+        Mesa.Comeca();
+        for (TTerreno& t : E.Terrenos)
+            t = {};
+        for (int i = 1; i <= 3; ++i)
+            E.Jogadores[i].Dinheiro = 2000;
+    }
+    void Dono(const std::vector<int>& posicoes, int jogador) {
+        for (int q : posicoes)
+            E.Terrenos[q].Dono = static_cast<std::uint8_t>(jogador);
+    }
+};
+
+} // namespace
+
+// On its turn the stronger level offers, at prices the simple level takes,
+// for the street that completes its own group, then for one that would
+// complete another player's (a block), then for a company; never for a
+// square of a group its owner holds whole, nor below its cash reserve.
+TEST(Computador, DificilOfereceOQueCompletaOuBloqueiaUmGrupoEAsCompanhias) {
+    const struct {
+        const char* caso;
+        std::vector<std::pair<std::vector<int>, int>> donos; // squares, owner
+        int hipotecada;                                      // a square mortgaged, or PosNenhuma
+        int dinheiro;
+        TAcao esperada;
+    } casos[] = {
+        {"completa o proprio grupo",
+         {{{11, 13}, 1}, {{14}, 2}},
+         PosNenhuma,
+         2000,
+         {.Tipo = TTipoAcao::Comprar, .Posicao = 14, .Preco = 3 * 180}},
+        {"bloqueio antes da companhia",
+         {{{11, 13}, 2}, {{14}, 3}, {{5}, 2}},
+         PosNenhuma,
+         2000,
+         {.Tipo = TTipoAcao::Comprar, .Posicao = 14, .Preco = 270}},
+        {"bloqueia o grupo de quatro",
+         {{{31, 33, 34}, 3}, {{36}, 2}},
+         PosNenhuma,
+         2000,
+         {.Tipo = TTipoAcao::Comprar, .Posicao = 36, .Preco = 450}},
+        {"companhia",
+         {{{5}, 2}, {{11}, 2}, {{13}, 3}},
+         PosNenhuma,
+         2000,
+         {.Tipo = TTipoAcao::Comprar, .Posicao = 5, .Preco = 300}},
+        {"companhia hipotecada pelo que vale",
+         {{{7}, 3}},
+         7,
+         2000,
+         {.Tipo = TTipoAcao::Comprar, .Posicao = 7, .Preco = 135}},
+        {"grupo inteiro do dono",
+         {{{11, 13, 14}, 2}},
+         PosNenhuma,
+         2000,
+         {.Tipo = TTipoAcao::Dados}},
+        {"ruas soltas", {{{11}, 2}, {{13}, 3}}, PosNenhuma, 2000, {.Tipo = TTipoAcao::Dados}},
+        {"sem reserva", {{{11, 13}, 2}, {{14}, 3}}, PosNenhuma, 400, {.Tipo = TTipoAcao::Dados}},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.caso);
+        TMesaDeNegocios m;
+        ASSERT_EQ(m.E.Atual, 1);
+        for (const auto& [posicoes, dono] : c.donos)
+            m.Dono(posicoes, dono);
+        if (c.hipotecada != PosNenhuma) m.E.Terrenos[c.hipotecada].Hipotecado = true;
+        m.E.Jogadores[1].Dinheiro = c.dinheiro;
+        const TAcao a = m.Dificil.ProximaAcao(m.E, 1);
+        EXPECT_EQ(a, c.esperada) << "tipo " << static_cast<int>(a.Tipo) << ", posicao " << a.Posicao
+                                 << ", preco " << a.Preco;
+        if (a.Tipo != TTipoAcao::Comprar || a != c.esperada) continue;
+        // The owner, a simple player, takes the price offered.
+        const int dono = m.E.Terrenos[a.Posicao].Dono;
+        const int antes = m.E.Jogadores[dono].Dinheiro;
+        ExecutaAcao(m.Mesa.Mesa, m.Mesa, a);
+        EXPECT_EQ(m.E.Terrenos[a.Posicao].Dono, 1);
+        EXPECT_EQ(m.E.Jogadores[dono].Dinheiro, antes + a.Preco);
+        EXPECT_EQ(m.E.Jogadores[1].Dinheiro, c.dinheiro - a.Preco);
+    }
+}
+
+// The stronger level never lets another player complete a group by a trade
+// at the prices the simple level offers, nor breaks its own, until the game
+// has gone on long enough to be stuck; and on landing
+// it buys what completes a group, its own or another's, whatever the
+// playouts say, while it can pay.
+TEST(Computador, DificilRecusaVenderGrupoECompraOQueOCompleta) {
+    TMesaDeNegocios m;
+    m.Dono({11, 13}, 2);
+    m.Dono({14}, 1);
+    m.Dono({21, 23}, 1);
+    m.E.Atual = 2;
+    for (int vezes : {3, 4}) {
+        SCOPED_TRACE(vezes);
+        EXPECT_FALSE(m.Dificil.AceitaVenda(m.E, 1, 14, vezes * 180)) << "completes seat 2's";
+        EXPECT_FALSE(m.Dificil.AceitaVenda(m.E, 1, 21, vezes * 120)) << "breaks its own";
+    }
+    // A long game, likely stuck: three times the square is then enough.
+    for (int turno = 0; turno < TComputadorDificil::TurnosImpasse; ++turno) {
+        m.E.Jogadores[1].Posicao = static_cast<std::uint8_t>(turno % NumPosicoes);
+        m.E.ValorDado1 = 1 + turno / NumPosicoes;
+        m.Dificil.ProximaAcao(m.E, 1);
+    }
+    EXPECT_FALSE(m.Dificil.AceitaVenda(m.E, 1, 14, 3 * 180 - 1));
+    EXPECT_TRUE(m.Dificil.AceitaVenda(m.E, 1, 14, 3 * 180));
+    EXPECT_TRUE(m.Dificil.AceitaVenda(m.E, 1, 21, 3 * 120));
+
+    m.E.Atual = 1;
+    m.Dono({14}, 0);
+    m.Dono({31, 33, 34}, 1);
+    m.Dono({1, 3}, 3);
+    const struct {
+        int posicao;
+        int sobra; // money left after paying the price
+        bool compra;
+    } casos[] = {
+        {14, 60, true},  // seat 2's group
+        {36, 60, true},  // its own group
+        {4, 60, true},   // seat 3's group
+        {14, 40, false}, // too little left
+        {36, 0, false},  // nothing left
+        {4, 40, false},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(std::to_string(c.posicao) + ", sobra " + std::to_string(c.sobra));
+        m.E.Jogadores[1].Dinheiro = Posicoes[c.posicao].Preco + c.sobra;
+        EXPECT_EQ(TComputadorDificil(5, Pequeno).CompraTerreno(m.E, 1, c.posicao), c.compra);
     }
 }
