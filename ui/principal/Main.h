@@ -354,6 +354,9 @@ private:
     bool Pensando = false;                    // a step of the computer's is under way
     bool Bloqueado = false;                   // the turn's commands are held for the computer
     std::array<bool, NumControles> Pedidos{}; // the commands as the rules set them
+    // The highest offer a person refused, by the computer that made it and
+    // the square.
+    std::array<std::array<int, NumPosicoes>, MaxJogadores + 1> Recusas{};
 
     QTimer* TimerDadosT = nullptr;
     QTimer* TimerPinoT = nullptr;

@@ -129,6 +129,7 @@ void TPrincipal::EsqueceComputadores() {
         c.reset();
     Robo->Assentos.fill(nullptr);
     Piloto = std::make_unique<TPiloto>();
+    Recusas = {};
 }
 
 bool TPrincipal::VezDoComputador() const {
@@ -253,12 +254,18 @@ std::optional<int> TPrincipal::DialogoComprar(int precoInicial) {
         if (!Robo->Acao || dono == 0 || ComputadorDe(dono))
             return Robo->DialogoComprar(precoInicial);
         const int preco = Robo->Acao->Preco;
+        // A person who said no is not asked again for as much or less.
+        int& recusado = Recusas[static_cast<std::size_t>(e.Atual)][static_cast<std::size_t>(q)];
+        if (preco <= recusado) return std::nullopt;
         const auto r = TMensagem::Mostra(
             this, TTipoMensagem::Confirmacao,
             Texto(e.JogadorAtual().Nome + " oferece " + Moeda(preco) + " por " + NomeCasa(q) +
                   ".\r\n" + e.Jogadores[static_cast<std::size_t>(dono)].Nome + ", aceita vender?"),
             TBotoes::SimNao, TResposta::Nao);
-        if (r != TResposta::Sim) return std::nullopt;
+        if (r != TResposta::Sim) {
+            recusado = preco;
+            return std::nullopt;
+        }
         return preco;
     }
     auto preco = BuyF().Executa(precoInicial);

@@ -89,8 +89,8 @@ TEST_F(ComputadorNaJanela, PartidaSoDeComputadoresChegaSozinhaAUmVencedor) {
     EXPECT_EQ(Estado().Jogadores[2].Nivel, TNivel::Dificil);
 
     // The turn's commands are the computer's; a new game or a save are not.
-    ASSERT_TRUE(QTest::qWaitFor(
-        [&] { return !Estado().JogoAtivo || Acao(BotNovo)->isEnabled(); }, 5000));
+    ASSERT_TRUE(
+        QTest::qWaitFor([&] { return !Estado().JogoAtivo || Acao(BotNovo)->isEnabled(); }, 5000));
     if (Estado().JogoAtivo) {
         EXPECT_FALSE(Acao(BotJogar)->isEnabled());
         EXPECT_FALSE(Acao(MenuHipotecar)->isEnabled());
@@ -123,10 +123,10 @@ TEST_F(ComputadorNaJanela, OfertaDaPessoaRespondidaNaHoraComMensagem) {
     Joga(1, 2);
     const int q = Estado().Jogadores[1].Posicao;
     ASSERT_EQ(Estado().Terrenos[q].Dono, 1);
-    const QString nome = QString::fromUtf8(Posicoes[q].Nome.data(),
-                                           static_cast<qsizetype>(Posicoes[q].Nome.size()));
-    for (const auto& [preco, aceita] : {std::pair{QStringLiteral("2400"), false},
-                                        std::pair{QStringLiteral("10"), true}}) {
+    const QString nome =
+        QString::fromUtf8(Posicoes[q].Nome.data(), static_cast<qsizetype>(Posicoes[q].Nome.size()));
+    for (const auto& [preco, aceita] :
+         {std::pair{QStringLiteral("2400"), false}, std::pair{QStringLiteral("10"), true}}) {
         SCOPED_TRACE(preco.toStdString());
         EsperaVezDe(1);
         Caixas.clear();
@@ -141,7 +141,7 @@ TEST_F(ComputadorNaJanela, OfertaDaPessoaRespondidaNaHoraComMensagem) {
         Acao(MenuVender)->trigger();
         ASSERT_TRUE(R.Terminou());
         const QString valor = preco == QLatin1String("10") ? QStringLiteral("R$ 10,00")
-                                                          : QStringLiteral("R$ 2.400,00");
+                                                           : QStringLiteral("R$ 2.400,00");
         EXPECT_EQ(Caixas, QStringList{QStringLiteral("Rui %1 comprar %2 por %3.")
                                           .arg(aceita ? QStringLiteral("aceitou")
                                                       : QStringLiteral("não aceitou"),
@@ -149,5 +149,39 @@ TEST_F(ComputadorNaJanela, OfertaDaPessoaRespondidaNaHoraComMensagem) {
         EXPECT_EQ(Estado().Terrenos[q].Dono, aceita ? 2 : 1);
         Ativa();
     }
+}
+} // namespace
+
+namespace {
+// Rui, the stronger level, on turn with money to spare; Ana, a person, holds
+// the companies. Rui offers for one and Ana says no: a later offer of no
+// more for the same square is not put to her again.
+TEST_F(ComputadorNaJanela, PessoaQueRecusouAOfertaNaoEPerguntadaDeNovo) {
+    TMensagem::DefineGancho([this](TTipoMensagem, const QString& texto, TBotoes botoes) {
+        Caixas << texto;
+        return botoes == TBotoes::OK ? TResposta::OK : TResposta::Nao;
+    });
+    TCenario mesa;
+    mesa.EmJogo().Jogador("Ana", 1, 1500).Jogador("Rui", 2, 2500).Vez(2);
+    for (int q = 0; q < NumPosicoes; ++q)
+        if (PosCompanhias.Contem(q)) mesa.Terreno(q, 1);
+    TEstadoJogo e = mesa;
+    e.Jogadores[2].Nivel = TNivel::Dificil;
+    QTemporaryDir pasta;
+    const std::string arquivo = pasta.filePath(QStringLiteral("oferta.zel")).toStdString();
+    ASSERT_FALSE(SalvaJogo(arquivo, e));
+    J->AbreNaPartida(QString::fromStdString(arquivo));
+    EsperaVezDe(1);
+    const qsizetype perguntas = Caixas.filter(QStringLiteral("aceita vender?")).size();
+    ASSERT_GE(perguntas, 1) << Caixas.join(u'|').toStdString();
+    // Ana plays on; on Rui's next turns the same offers are not asked again.
+    for (int vez = 0; vez < 3; ++vez) {
+        R.Quando("TComprarForm", Recusa);
+        Sorte->Dados(1, 2);
+        Acao(BotJogar)->trigger();
+        EsperaVezDe(1);
+    }
+    for (const QString& c : Caixas.filter(QStringLiteral("aceita vender?")))
+        EXPECT_EQ(Caixas.count(c), 1) << c.toStdString();
 }
 } // namespace
