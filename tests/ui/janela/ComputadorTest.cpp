@@ -28,29 +28,6 @@ protected:
         Ajustes().remove(QStringLiteral("Jogo/Ritmo"));
     }
 
-    // "Novo" with a level for each row: 0 a person, 1 "Fácil", 2 "Difícil".
-    void Comeca(const QStringList& nomes, const QList<int>& niveis, const QString& dinheiro) {
-        Ajustes().remove(QStringLiteral("NovoJogo"));
-        R.Quando("TNovoJogoForm", [nomes, niveis, dinheiro](QWidget* d) {
-            for (int i = 0; i < nomes.size(); ++i) {
-                const QByteArray n = QByteArray::number(i + 1);
-                auto* e = Filho<QLineEdit>(d, ("Edit" + n).constData());
-                QTest::mouseClick(e, Qt::LeftButton);
-                QTest::keyClicks(e, nomes[i]);
-                Filho<QComboBox>(d, ("ComboBox" + n).constData())->setCurrentIndex(i);
-                Filho<QComboBox>(d, ("Nivel" + n).constData())->setCurrentIndex(niveis[i]);
-            }
-            auto* campo = Filho<QLineEdit>(d, "Dinheiro");
-            campo->selectAll();
-            QTest::keyClicks(campo, dinheiro);
-            Clica(d, "Play");
-        });
-        Acao(MenuNovo)->trigger();
-        ASSERT_TRUE(R.Terminou());
-        ASSERT_TRUE(Estado().JogoAtivo);
-        Ativa();
-    }
-
     const TEstadoJogo& Estado() const { return J->Jogo().Estado(); }
     int Eventos(TTipoEvento tipo, int jogador) const {
         int n = 0;
@@ -106,7 +83,7 @@ TEST_F(ComputadorNaJanela, PartidaSoDeComputadoresChegaSozinhaAUmVencedor) {
 }
 
 TEST_F(ComputadorNaJanela, ComputadorJogaSuaVezEDevolveAVezAPessoa) {
-    Comeca({"Ana", "Rui"}, {0, 1}, QStringLiteral("2500"));
+    ComecaPartida({"Ana", "Rui"}, QStringLiteral("2500"), MenuNovo, {0, 1});
     R.Quando("TComprarForm", Recusa);
     Joga(1, 2);
     EsperaVezDe(1);
@@ -118,7 +95,7 @@ TEST_F(ComputadorNaJanela, ComputadorJogaSuaVezEDevolveAVezAPessoa) {
 // price far beyond its worth it says no, at a bargain yes; each time a
 // message says so at once, and only the sale it took is made.
 TEST_F(ComputadorNaJanela, OfertaDaPessoaRespondidaNaHoraComMensagem) {
-    Comeca({"Ana", "Rui"}, {0, 1}, QStringLiteral("2500"));
+    ComecaPartida({"Ana", "Rui"}, QStringLiteral("2500"), MenuNovo, {0, 1});
     R.Quando("TComprarForm", Compra);
     Joga(1, 2);
     const int q = Estado().Jogadores[1].Posicao;

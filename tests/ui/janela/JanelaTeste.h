@@ -146,19 +146,21 @@ protected:
 
     // "Novo" (the menu item, or the given command) through the empty dialog:
     // the given names take the pawns in order; a starting amount is typed over
-    // the money field when given.
+    // the money field when given; niveis, when given, says who plays each row
+    // (the "Computador" list: 0 a person, 1 "Fácil", 2 "Difícil").
     void ComecaPartida(const QStringList& nomes, const QString& dinheiro = {},
-                       TControle comando = TControle::MenuNovo) {
+                       TControle comando = TControle::MenuNovo, const QList<int>& niveis = {}) {
         // The dialog as on a first start, not proposing the last game.
         Ajustes().remove(QStringLiteral("NovoJogo"));
-        R.Quando("TNovoJogoForm", [nomes, dinheiro](QWidget* d) {
+        R.Quando("TNovoJogoForm", [nomes, dinheiro, niveis](QWidget* d) {
             for (int i = 0; i < nomes.size(); ++i) {
-                const QByteArray edit = "Edit" + QByteArray::number(i + 1);
-                const QByteArray combo = "ComboBox" + QByteArray::number(i + 1);
-                auto* e = Filho<QLineEdit>(d, edit.constData());
+                const QByteArray n = QByteArray::number(i + 1);
+                auto* e = Filho<QLineEdit>(d, ("Edit" + n).constData());
                 QTest::mouseClick(e, Qt::LeftButton);
                 QTest::keyClicks(e, nomes[i]);
-                Filho<QComboBox>(d, combo.constData())->setCurrentIndex(i);
+                Filho<QComboBox>(d, ("ComboBox" + n).constData())->setCurrentIndex(i);
+                if (i < niveis.size())
+                    Filho<QComboBox>(d, ("Nivel" + n).constData())->setCurrentIndex(niveis[i]);
             }
             if (!dinheiro.isEmpty()) {
                 auto* campo = Filho<QLineEdit>(d, "Dinheiro");
