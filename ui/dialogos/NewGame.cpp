@@ -446,10 +446,13 @@ bool TNovoJogoForm::eventFilter(QObject* alvo, QEvent* e) {
     return QDialog::eventFilter(alvo, e);
 }
 
+bool TNovoJogoForm::PodeAbrir(int n) const {
+    return n == 2 ? !EditNome[1]->text().isEmpty() && ComboPino[1]->currentIndex() >= 0
+                  : LinhaAberta(n - 1) && Play->isEnabled();
+}
+
 void TNovoJogoForm::EditClick(int n) {
-    const bool pode = n == 2 ? !EditNome[1]->text().isEmpty() && ComboPino[1]->currentIndex() >= 0
-                             : LinhaAberta(n - 1) && Play->isEnabled();
-    if (!pode) return;
+    if (!PodeAbrir(n)) return;
     AbreLinha(n);
     VerificaJogar();
     Estado.NumJogadores = std::max(Estado.NumJogadores, n);
@@ -509,13 +512,22 @@ void TNovoJogoForm::ComboBoxChange(int n) {
 }
 
 void TNovoJogoForm::NivelChange(int n) {
+    // The next closed row's list opens the row, as a click on its name does.
+    if (!LinhaAberta(n)) EditClick(n);
+    if (!LinhaAberta(n)) {
+        Programando = true;
+        ComboNivel[n]->setCurrentIndex(0);
+        Programando = false;
+        return;
+    }
     const int nivel = ComboNivel[n]->currentIndex();
     Estado.Jogadores[n].Nivel = static_cast<TNivel>(std::max(nivel, 0));
     if (nivel <= 0) return;
     if (EditNome[n]->text().isEmpty()) {
-        // "Computador 2", or the first number no other row has taken.
+        // "Robô 2" (short: the trade dialogs' lists are narrow), or the
+        // first number no other row has taken.
         for (int k = n; EditNome[n]->text().isEmpty(); k = k % MaxJogadores + 1) {
-            const QString nome = QStringLiteral("Computador %1").arg(k);
+            const QString nome = QStringLiteral("Robô %1").arg(k);
             bool livre = true;
             for (int m = 1; m <= MaxJogadores; ++m)
                 livre = livre && (m == n || EditNome[m]->text() != nome);
@@ -559,4 +571,11 @@ void TNovoJogoForm::VerificaJogar() {
     const bool ok =
         !FaltaDado() && !Repetido() && Estado.DinInicial >= 500 && Estado.DinInicial <= 10000;
     Play->setEnabled(ok);
+    // The first closed row can be given to the computer from its list.
+    bool primeira = true;
+    for (int n = 2; n <= MaxJogadores; ++n) {
+        if (LinhaAberta(n)) continue;
+        ComboNivel[n]->setEnabled(primeira && PodeAbrir(n));
+        primeira = false;
+    }
 }

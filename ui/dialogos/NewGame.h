@@ -50,6 +50,8 @@ protected:
 private:
     void Relembra();
     void Guarda() const;
+    // Whether closed row n may open: the rows above it are complete.
+    bool PodeAbrir(int n) const;
     void EditClick(int n);
     void CleanClick(int n);
     void EditChange(int n);

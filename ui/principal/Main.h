@@ -353,6 +353,7 @@ private:
     int PausaComputador = 0;                  // ms between two of the computer's steps
     bool Pensando = false;                    // a step of the computer's is under way
     bool Bloqueado = false;                   // the turn's commands are held for the computer
+    int CartasMostradas = 0;                  // cards shown so far
     std::array<bool, NumControles> Pedidos{}; // the commands as the rules set them
     // The highest offer a person refused, by the computer that made it and
     // the square.

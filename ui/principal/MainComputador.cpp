@@ -212,6 +212,9 @@ bool TPrincipal::DialogoComprarTerreno(int posicao, bool podeComprar) {
 
 void TPrincipal::MostraSorteReves(const std::string& titulo, const std::string& texto,
                                   const std::string& valor) {
+    // A card shown for the computer closes by itself, unless the card has
+    // been drawn again since.
+    const int vez = ++CartasMostradas;
     if (!VezDoComputador()) {
         SRF().Executa(Texto(titulo), Texto(texto), Texto(valor));
         return;
@@ -223,7 +226,9 @@ void TPrincipal::MostraSorteReves(const std::string& titulo, const std::string& 
     carta.Prepara(Texto(titulo), Texto(texto), Texto(valor));
     carta.setWindowModality(Qt::NonModal);
     carta.show();
-    QTimer::singleShot(4 * PausaComputador, &carta, &QWidget::hide);
+    QTimer::singleShot(4 * PausaComputador, &carta, [this, vez, &carta] {
+        if (vez == CartasMostradas) carta.hide();
+    });
 }
 
 std::optional<TNegocio> TPrincipal::DialogoVender(const std::vector<int>& candidatos,

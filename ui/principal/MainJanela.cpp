@@ -152,6 +152,12 @@ void TPrincipal::NomeJogador(int jogador, const std::string& nome) {
     NomesJog.at(jogador)->DefineNome(Texto(nome));
     // What a screen reader says of the box: the player's name.
     NomesJog.at(jogador)->setAccessibleName(Texto(nome));
+    // A seat the computer plays says so under the pointer.
+    const TNivel nivel = Estado().Jogadores.at(static_cast<std::size_t>(jogador)).Nivel;
+    NomesJog.at(jogador)->setToolTip(nome.empty() || nivel == TNivel::Pessoa ? QString()
+                                     : nivel == TNivel::Facil
+                                         ? QStringLiteral("Computador (Fácil)")
+                                         : QStringLiteral("Computador (Difícil)"));
     AtualizaDetalhes();
 }
 

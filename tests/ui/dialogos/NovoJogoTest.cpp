@@ -287,17 +287,22 @@ const TCenario Cenarios[] = {
          EXPECT_TRUE(f.Estado.OpcaoDuplas);
      }},
     {"a row given to the computer gets a free name and pawn",
-     [](TFormNovo& f) { f.Linha(1, "Computador 2", 1).Clica(2).Nivel(2, 2).Clica(3).Nivel(3, 1); },
+     [](TFormNovo& f) {
+         f.Tecla(1, QStringLiteral("Robô 2")).Cor(1, 1).Clica(2).Nivel(2, 2).Nivel(3, 1);
+     },
      true, 3, false,
      [](TFormNovo& f) {
-         EXPECT_EQ(f.Edit(2)->text(), QStringLiteral("Computador 3"));
-         EXPECT_EQ(f.Edit(3)->text(), QStringLiteral("Computador 4"));
+         EXPECT_EQ(f.Edit(2)->text(), QStringLiteral("Robô 3"));
+         EXPECT_EQ(f.Edit(3)->text(), QStringLiteral("Robô 4"));
          EXPECT_EQ(f.Combo(2)->currentIndex(), 0);
          EXPECT_EQ(f.Combo(3)->currentIndex(), 2);
          EXPECT_EQ(f.Estado.Jogadores[1].Nivel, TNivel::Pessoa);
          EXPECT_EQ(f.Estado.Jogadores[2].Nivel, TNivel::Dificil);
          EXPECT_EQ(f.Estado.Jogadores[3].Nivel, TNivel::Facil);
-         EXPECT_EQ(f.Estado.Jogadores[3].Nome, "Computador 4");
+         EXPECT_EQ(f.Estado.Jogadores[3].Nome, "Robô 4");
+         // Row 3 opened from its list; row 4's list is the next one usable.
+         EXPECT_TRUE(f.Computador(4)->isEnabled());
+         EXPECT_FALSE(f.Computador(5)->isEnabled());
          EXPECT_EQ(f.Estado.Jogadores[3].Cor, 3);
      }},
     {"a name and pawn chosen stay when the computer takes the row",
@@ -313,10 +318,19 @@ const TCenario Cenarios[] = {
     {"a closed row is a person's again, and row 1 can be the computer's",
      [](TFormNovo& f) { f.Nivel(1, 2).Clica(2).Nivel(2, 1).Exclui(2); }, true, 1, false,
      [](TFormNovo& f) {
-         EXPECT_EQ(f.Edit(1)->text(), QStringLiteral("Computador 1"));
+         EXPECT_EQ(f.Edit(1)->text(), QStringLiteral("Robô 1"));
          EXPECT_EQ(f.Estado.Jogadores[1].Nivel, TNivel::Dificil);
          EXPECT_EQ(f.Computador(2)->currentIndex(), 0);
+         EXPECT_TRUE(f.Edit(2)->isReadOnly());
+         EXPECT_EQ(f.Estado.Jogadores[2].Nivel, TNivel::Pessoa);
+         EXPECT_FALSE(f.Computador(3)->isEnabled());
+     }},
+    {"a row that cannot open yet keeps its computer list off",
+     [](TFormNovo& f) { f.Digita(1, "Ana").Nivel(2, 1); }, false, 1, false,
+     [](TFormNovo& f) {
          EXPECT_FALSE(f.Computador(2)->isEnabled());
+         EXPECT_TRUE(f.Edit(2)->isReadOnly());
+         EXPECT_EQ(f.Computador(2)->currentIndex(), 0);
          EXPECT_EQ(f.Estado.Jogadores[2].Nivel, TNivel::Pessoa);
      }},
     {"the reset empties the rows, ticks the options and keeps the amounts",
