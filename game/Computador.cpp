@@ -423,7 +423,7 @@ TAcao TComputadorDificil::ProximaAcao(const TEstadoJogo& e, int j) {
     }
     // Building as the simple level does: weighing the reserve kept by
     // playouts won no games against it.
-    if (auto a = Construcao(e, j, Facil.ReservaConstrucao)) return *a;
+    if (auto a = Construcao(e, j, TComputadorFacil::ReservaConstrucao)) return *a;
     return {.Tipo = A::Dados};
 }
 

@@ -77,7 +77,7 @@ public:
 
     // The money kept back before building (the stronger level keeps the
     // same: weighing it by playouts won nothing).
-    int ReservaConstrucao = 250;
+    static constexpr int ReservaConstrucao = 250;
 
 private:
     // The squares offered for on this turn, and the turn.

@@ -242,9 +242,9 @@ private:
     bool VezDoComputador() const;
     // A command as the rules want it, unless it is the computer's turn.
     void HabilitaComando(TControle c);
-    // The turn may have changed hands: the commands follow.
-    void AtualizaBloqueio();
-    void AplicaBloqueio();
+    // The turn may have changed hands: every command follows (true when
+    // they were set again).
+    bool AtualizaBloqueio();
     // MainTeclado.cpp: the board cursor and its keys (arrows, Space, the menu
     // key), and the square as a screen reader says it.
     void CriaTeclado();

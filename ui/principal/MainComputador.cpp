@@ -96,6 +96,27 @@ bool DoTurno(TControle c) {
 std::string NomeCasa(int q) {
     return q >= 0 && q < NumPosicoes ? std::string(Posicoes[q].Nome) : std::string();
 }
+
+const std::string& Nome(const TEstadoJogo& e, int jogador) {
+    return e.Jogadores[static_cast<std::size_t>(jogador)].Nome;
+}
+
+// A computer's offer put to a person; "Não" unless the person says yes.
+bool Pergunta(QWidget* pai, const std::string& texto) {
+    return TMensagem::Mostra(pai, TTipoMensagem::Confirmacao, Texto(texto), TBotoes::SimNao,
+                             TResposta::Nao) == TResposta::Sim;
+}
+
+// A computer's answer to a person's offer, told at once: "Robô 2 aceitou
+// comprar Av. das Gaivotas por R$ 30,00."
+bool Responde(QWidget* pai, const std::string& quem, bool aceita, const std::string& negocio,
+              int preco) {
+    TMensagem::Mostra(pai, TTipoMensagem::Informacao,
+                      Texto(quem + (aceita ? " aceitou " : " não aceitou ") + negocio + " por " +
+                            Moeda(preco) + "."),
+                      TBotoes::OK, TResposta::OK);
+    return aceita;
+}
 } // namespace
 
 void TPrincipal::CriaComputador() {
@@ -140,25 +161,17 @@ bool TPrincipal::VezDoComputador() const {
 }
 
 void TPrincipal::HabilitaComando(TControle c) {
-    const bool vez = VezDoComputador();
-    if (vez != Bloqueado) {
-        AtualizaBloqueio();
-        return;
-    }
     const auto i = static_cast<std::size_t>(c);
     if (QAction* a = Acao(c)) a->setEnabled(Pedidos[i] && !(Bloqueado && DoTurno(c)));
 }
 
-void TPrincipal::AtualizaBloqueio() {
+bool TPrincipal::AtualizaBloqueio() {
     const bool vez = VezDoComputador();
-    if (vez == Bloqueado) return;
+    if (vez == Bloqueado) return false;
     Bloqueado = vez;
-    AplicaBloqueio();
-}
-
-void TPrincipal::AplicaBloqueio() {
     for (int i = 0; i < NumControles; ++i)
         HabilitaComando(static_cast<TControle>(i));
+    return true;
 }
 
 void TPrincipal::PassoComputador() {
@@ -174,6 +187,7 @@ void TPrincipal::PassoComputador() {
         return;
     }
     if (agora - UltimoPasso < std::chrono::milliseconds(PausaComputador)) return;
+    // Every seat's computer is at hand: an offer asks the other player.
     for (int j = 1; j <= MaxJogadores; ++j)
         ComputadorDe(j);
     Pensando = true;
@@ -235,18 +249,14 @@ std::optional<TNegocio> TPrincipal::DialogoVender(const std::vector<int>& candid
                                                   int precoInicial) {
     if (VezDoComputador()) return Robo->DialogoVender(candidatos, precoInicial);
     auto negocio = VenderF().Executa(candidatos, Estado(), precoInicial);
-    if (!negocio) return negocio;
-    IComputador* c = ComputadorDe(negocio->Comprador);
+    IComputador* c = negocio ? ComputadorDe(negocio->Comprador) : nullptr;
     if (!c) return negocio;
     const TEstadoJogo& e = Estado();
+    const int b = negocio->Comprador;
     const int q = e.TerrenoSel;
-    const bool aceita = c->AceitaCompra(e, negocio->Comprador, q, negocio->Preco);
-    const std::string quem = e.Jogadores[static_cast<std::size_t>(negocio->Comprador)].Nome;
-    TMensagem::Mostra(this, TTipoMensagem::Informacao,
-                      Texto(quem + (aceita ? " aceitou" : " não aceitou") + " comprar " +
-                            NomeCasa(q) + " por " + Moeda(negocio->Preco) + "."),
-                      TBotoes::OK, TResposta::OK);
-    if (!aceita) return std::nullopt;
+    if (!Responde(this, Nome(e, b), c->AceitaCompra(e, b, q, negocio->Preco),
+                  "comprar " + NomeCasa(q), negocio->Preco))
+        return std::nullopt;
     return negocio;
 }
 
@@ -262,12 +272,8 @@ std::optional<int> TPrincipal::DialogoComprar(int precoInicial) {
         // A person who said no is not asked again for as much or less.
         int& recusado = Recusas[static_cast<std::size_t>(e.Atual)][static_cast<std::size_t>(q)];
         if (preco <= recusado) return std::nullopt;
-        const auto r = TMensagem::Mostra(
-            this, TTipoMensagem::Confirmacao,
-            Texto(e.JogadorAtual().Nome + " oferece " + Moeda(preco) + " por " + NomeCasa(q) +
-                  ".\r\n" + e.Jogadores[static_cast<std::size_t>(dono)].Nome + ", aceita vender?"),
-            TBotoes::SimNao, TResposta::Nao);
-        if (r != TResposta::Sim) {
+        if (!Pergunta(this, e.JogadorAtual().Nome + " oferece " + Moeda(preco) + " por " +
+                                NomeCasa(q) + ".\r\n" + Nome(e, dono) + ", aceita vender?")) {
             recusado = preco;
             return std::nullopt;
         }
@@ -278,13 +284,9 @@ std::optional<int> TPrincipal::DialogoComprar(int precoInicial) {
     const int dono = preco && q >= 0 && q < NumPosicoes ? e.Terrenos[q].Dono : 0;
     IComputador* c = ComputadorDe(dono);
     if (!c) return preco;
-    const bool aceita = c->AceitaVenda(e, dono, q, *preco);
-    TMensagem::Mostra(this, TTipoMensagem::Informacao,
-                      Texto(e.Jogadores[static_cast<std::size_t>(dono)].Nome +
-                            (aceita ? " aceitou" : " não aceitou") + " vender " + NomeCasa(q) +
-                            " por " + Moeda(*preco) + "."),
-                      TBotoes::OK, TResposta::OK);
-    if (!aceita) return std::nullopt;
+    if (!Responde(this, Nome(e, dono), c->AceitaVenda(e, dono, q, *preco), "vender " + NomeCasa(q),
+                  *preco))
+        return std::nullopt;
     return preco;
 }
 
@@ -298,25 +300,18 @@ std::optional<TNegocio> TPrincipal::DialogoVenderCartao(const std::vector<int>& 
         if (!Robo->Acao || !candidato || ComputadorDe(b))
             return Robo->DialogoVenderCartao(candidatos);
         const int preco = Robo->Acao->Preco;
-        const auto r = TMensagem::Mostra(
-            this, TTipoMensagem::Confirmacao,
-            Texto(e.JogadorAtual().Nome + " oferece o cartão \"Saída livre da prisão\" por " +
-                  Moeda(preco) + ".\r\n" + e.Jogadores[static_cast<std::size_t>(b)].Nome +
-                  ", aceita comprar?"),
-            TBotoes::SimNao, TResposta::Nao);
-        if (r != TResposta::Sim) return std::nullopt;
+        if (!Pergunta(this, e.JogadorAtual().Nome +
+                                " oferece o cartão \"Saída livre da prisão\" por " + Moeda(preco) +
+                                ".\r\n" + Nome(e, b) + ", aceita comprar?"))
+            return std::nullopt;
         return TNegocio{b, preco};
     }
     auto negocio = CartaoF().Executa(candidatos, e);
-    if (!negocio) return negocio;
-    IComputador* c = ComputadorDe(negocio->Comprador);
+    IComputador* c = negocio ? ComputadorDe(negocio->Comprador) : nullptr;
     if (!c) return negocio;
-    const bool aceita = c->AceitaCartao(e, negocio->Comprador, negocio->Preco);
-    TMensagem::Mostra(this, TTipoMensagem::Informacao,
-                      Texto(e.Jogadores[static_cast<std::size_t>(negocio->Comprador)].Nome +
-                            (aceita ? " aceitou" : " não aceitou") + " comprar o cartão por " +
-                            Moeda(negocio->Preco) + "."),
-                      TBotoes::OK, TResposta::OK);
-    if (!aceita) return std::nullopt;
+    const int b = negocio->Comprador;
+    if (!Responde(this, Nome(e, b), c->AceitaCartao(e, b, negocio->Preco), "comprar o cartão",
+                  negocio->Preco))
+        return std::nullopt;
     return negocio;
 }

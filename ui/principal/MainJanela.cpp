@@ -70,7 +70,8 @@ void TPrincipal::EstadoComando(TControle c, bool habilitado, bool visivel) {
     QAction* a = Acao(c);
     if (!a) return;
     Pedidos[static_cast<std::size_t>(c)] = habilitado;
-    HabilitaComando(c);
+    // A change of turn re-applies every command; else this one alone.
+    if (!AtualizaBloqueio()) HabilitaComando(c);
     // Toolbar buttons are never hidden.
     if (!EhBotao(c)) a->setVisible(visivel);
     if (c == TControle::MenuVender || c == TControle::MenuComprar) AtualizaF7();
