@@ -150,6 +150,9 @@ std::string TextoEvento(const TEvento& ev, const TEstadoJogo& e) {
         return "Jogo aberto.";
     case T::Salvo:
         return "Jogo salvo.";
+    case T::Autosalvo:
+        return ev.A ? "O jogo voltou a ser guardado automaticamente."
+                    : "O jogo deixou de ser guardado automaticamente.";
     }
     return "?";
 }
@@ -176,4 +179,8 @@ void TJogo::ContaTempo(std::uint32_t segundos) {
 
 void TJogo::JogoSalvo() {
     Registra({.Tipo = TTipoEvento::Salvo});
+}
+
+void TJogo::NotaAutosalvo(bool guardado) {
+    Registra({.Tipo = TTipoEvento::Autosalvo, .A = static_cast<std::int16_t>(guardado)});
 }

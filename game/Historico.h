@@ -38,7 +38,8 @@ enum class TTipoEvento : std::uint8_t {
     Vitoria,      // Jogador won
     Aberto,       // the game was opened from a file
     Salvo,        // the game was saved to a file
-    Ultimo = Salvo
+    Autosalvo,    // A: 0 the game stopped being kept on the disk after every step, 1 kept again
+    Ultimo = Autosalvo
 };
 
 enum class TMotivoPrisao : std::int16_t { Casa = 0, TresDuplas = 1, Carta = 2 };

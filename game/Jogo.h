@@ -96,6 +96,9 @@ public:
     void ContaTempo(std::uint32_t segundos);
     // The game was written to a file: noted in the history.
     void JogoSalvo();
+    // The game stopped being kept on the disk after every step (false), or
+    // is kept again (true): noted in the history.
+    void NotaAutosalvo(bool guardado);
     // Fewer interruptions: the landing's purely informative messages go to
     // the history and the status bar (IJanela::Nota) instead of a box.
     void AvisosNoHistorico(bool ligado) { SoNotas = ligado; }

@@ -1,5 +1,6 @@
 #include "Apendice.h"
 
+#include <algorithm>
 #include <array>
 
 #include "Tabelas.h"
@@ -91,8 +92,15 @@ std::uint32_t Crc32(std::span<const std::uint8_t> bytes) {
 }
 
 std::vector<std::uint8_t> CodificaApendice(const THistorico& h) {
-    const std::size_t corpo =
-        TamResumo + h.Eventos.size() * TamEvento + h.Patrimonio.size() * TamBalanco;
+    // What fits: the net-worth points first (a few dozen bytes a turn), the
+    // events in what is left, the newest of each.
+    constexpr std::size_t cabe = Limite - TamCabecalho - TamResumo;
+    const std::size_t balancos = std::min(h.Patrimonio.size(), cabe / TamBalanco);
+    const std::size_t eventos =
+        std::min(h.Eventos.size(), (cabe - balancos * TamBalanco) / TamEvento);
+    const std::span<const TEvento> listaEventos = std::span(h.Eventos).last(eventos);
+    const std::span<const TBalanco> listaBalancos = std::span(h.Patrimonio).last(balancos);
+    const std::size_t corpo = TamResumo + eventos * TamEvento + balancos * TamBalanco;
     std::vector<std::uint8_t> b(TamCabecalho + corpo);
     TEscrita w(b.data());
     for (char c : Marca)
@@ -105,9 +113,9 @@ std::vector<std::uint8_t> CodificaApendice(const THistorico& h) {
     w.I32(h.Turno);
     w.U32(h.Segundos);
     w.U32(h.Regras);
-    w.U32(static_cast<std::uint32_t>(h.Eventos.size()));
-    w.U32(static_cast<std::uint32_t>(h.Patrimonio.size()));
-    for (const TEvento& ev : h.Eventos) {
+    w.U32(static_cast<std::uint32_t>(eventos));
+    w.U32(static_cast<std::uint32_t>(balancos));
+    for (const TEvento& ev : listaEventos) {
         w.U8(static_cast<std::uint8_t>(ev.Tipo));
         w.U8(ev.Jogador);
         w.U8(ev.Outro);
@@ -117,7 +125,7 @@ std::vector<std::uint8_t> CodificaApendice(const THistorico& h) {
         w.I32(ev.Valor);
         w.I32(ev.Turno);
     }
-    for (const TBalanco& p : h.Patrimonio) {
+    for (const TBalanco& p : listaBalancos) {
         w.I32(p.Turno);
         for (int j = 1; j <= MaxJogadores; ++j)
             w.I32(p.Valor[j]);

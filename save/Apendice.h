@@ -24,7 +24,10 @@ constexpr std::size_t TamBalanco = 4 + 4 * MaxJogadores; // turn, players 1..8
 constexpr std::size_t Limite = 4 * 1024 * 1024;
 } // namespace Apendice
 
-// The bytes that follow the record for this history.
+// The bytes that follow the record for this history, never more than
+// Apendice::Limite in all, so that what is written is always read back: a
+// longer history keeps its newest events (and, should the net-worth points
+// alone be too many, the newest of those), the oldest dropped.
 std::vector<std::uint8_t> CodificaApendice(const THistorico& historico);
 
 // The history the bytes after a record hold. Any damage (too short, a wrong

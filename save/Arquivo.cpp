@@ -264,7 +264,10 @@ TAbertura AbreJogoSalvo(const std::string& caminho, THistorico* historico) {
     const TArquivoLido& arquivo = std::get<TArquivoLido>(lido);
     TJogoLido jogo = DecodificaJogo(arquivo.Registro);
     if (auto* recusa = std::get_if<TRecusa>(&jogo)) return *recusa;
-    if (historico) *historico = DecodificaApendice(arquivo.Apendice);
+    if (historico) {
+        *historico = DecodificaApendice(arquivo.Apendice);
+        if (const std::uint8_t regras = LeRegras(arquivo.Registro)) historico->Regras = regras;
+    }
     return std::move(std::get<TEstadoJogo>(jogo));
 }
 
@@ -272,7 +275,14 @@ std::optional<TErroArquivo> SalvaJogo(const std::string& caminho, const TEstadoJ
     return GravaArquivoJogo(caminho, CodificaJogo(estado));
 }
 
+TJogoCodificado CodificaArquivo(const TEstadoJogo& estado, const THistorico& historico) {
+    TJogoCodificado c{CodificaJogo(estado), CodificaApendice(historico)};
+    GravaRegras(c.Registro, historico.Regras);
+    return c;
+}
+
 std::optional<TErroArquivo> SalvaJogo(const std::string& caminho, const TEstadoJogo& estado,
                                       const THistorico& historico) {
-    return GravaArquivoJogo(caminho, CodificaJogo(estado), CodificaApendice(historico));
+    const TJogoCodificado c = CodificaArquivo(estado, historico);
+    return GravaArquivoJogo(caminho, c.Registro, c.Apendice);
 }

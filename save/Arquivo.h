@@ -61,10 +61,21 @@ std::optional<TErroArquivo> GravaArquivoJogo(const std::string& caminho, const T
 // The whole load, up to the game state: read, check the signature, decode,
 // check the limits. Given a history, it also receives the one the file keeps
 // after its record (empty when there is none or it is damaged: the game opens
-// all the same). The window shows a TErroArquivo in an error box and a
-// TRecusa as MsgArquivoInvalido, and puts only a TEstadoJogo on the table.
+// all the same), its rule options those of the record when it keeps them
+// (LeRegras), whatever became of the appendix. The window shows a TErroArquivo in an error box and
+// a TRecusa as MsgArquivoInvalido, and puts only a TEstadoJogo on the table.
 using TAbertura = std::variant<TEstadoJogo, TRecusa, TErroArquivo>;
 TAbertura AbreJogoSalvo(const std::string& caminho, THistorico* historico = nullptr);
+
+// A game as the file keeps it: the record, with the rule options the
+// history noted in its reserved bytes (GravaRegras), then the history's
+// appendix.
+struct TJogoCodificado {
+    TJogoSalvo Registro{};
+    std::vector<std::uint8_t> Apendice;
+    bool operator==(const TJogoCodificado&) const = default;
+};
+TJogoCodificado CodificaArquivo(const TEstadoJogo& estado, const THistorico& historico);
 
 // The whole save: encode and write atomically; with a history, the
 // appendix follows the record.

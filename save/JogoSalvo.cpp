@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "Cp1252.h"
+#include "Historico.h"
 #include "Tabelas.h"
 
 using namespace JogoSalvo;
@@ -108,6 +109,19 @@ TJogoSalvo CodificaJogo(const TEstadoJogo& e) {
     }
     GravaAssentos(r, e);
     return r;
+}
+
+void GravaRegras(TJogoSalvo& r, std::uint8_t regras) {
+    if (!(regras & RegrasConhecidas)) return;
+    std::copy(MarcaRegras.begin(), MarcaRegras.end(), r.begin() + OfsMarcaRegras);
+    r[OfsRegras] = regras & (RegraDuplas | RegraTresDuplas | RegraInicio400);
+}
+
+std::uint8_t LeRegras(std::span<const std::uint8_t, TamanhoJogoSalvo> r) {
+    if (!std::equal(MarcaRegras.begin(), MarcaRegras.end(), r.begin() + OfsMarcaRegras)) return 0;
+    const std::uint8_t bits = r[OfsRegras];
+    if (bits & ~(RegraDuplas | RegraTresDuplas | RegraInicio400)) return 0;
+    return RegrasConhecidas | bits;
 }
 
 TJogoLido DecodificaJogo(std::span<const std::uint8_t, TamanhoJogoSalvo> r) {

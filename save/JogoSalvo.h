@@ -30,7 +30,15 @@ constexpr std::string_view Assinatura = "ZM 1.02";
 // record; a file without the marker opens with every seat a person.
 constexpr std::string_view MarcaAssentos = "CPU1";
 constexpr std::size_t OfsMarcaAssentos = 8;
-constexpr std::size_t OfsAssentos = 12;   // seat i at 12 + (i - 1)
+constexpr std::size_t OfsAssentos = 12; // seat i at 12 + (i - 1)
+// The three rule options the record's own fields leave out (TRegra bits,
+// game/Historico.h), in reserved bytes behind a marker of their own, so a
+// damaged history after the record cannot change the rules a game is played
+// by. Written with the history (CodificaArquivo, save/Arquivo.h), never by
+// CodificaJogo alone.
+constexpr std::string_view MarcaRegras = "RGR1";
+constexpr std::size_t OfsMarcaRegras = 20;
+constexpr std::size_t OfsRegras = 24;
 constexpr std::size_t OfsFlags = 50;      // JogoAtivo .. OpcaoParadaLivre
 constexpr std::size_t OfsInteiros = 60;   // NumJogadores .. Devedor
 constexpr std::size_t OfsPassos = 100;    // PassoAtual, PassosTotal, QuadroDados
@@ -73,6 +81,13 @@ enum class TRecusa {
 // written as 0 (the seats' levels aside, with a computer at the table); names are cut to 15
 // characters of Windows-1252, with '?' for a character it cannot hold.
 TJogoSalvo CodificaJogo(const TEstadoJogo& estado);
+
+// The rule options in the record: writes the marker and the TRegra bits of
+// regras when it has RegrasConhecidas, else leaves the record as it is.
+void GravaRegras(TJogoSalvo& registro, std::uint8_t regras);
+// RegrasConhecidas with the options the record keeps, or 0 when it keeps
+// none (no marker, or a bit no version writes).
+std::uint8_t LeRegras(std::span<const std::uint8_t, TamanhoJogoSalvo> registro);
 
 // The first 448 bytes of a file (the rest is ignored) as a game, or why it
 // cannot be put on the table. The caller checks the length: fewer than 448

@@ -304,3 +304,94 @@ TEST_F(ArquivoComHistorico, LeituraLimitadaDoQueVemDepoisDoRegistro) {
         EXPECT_EQ(std::get<TArquivoLido>(lido).Apendice.size(), esperado) << maximo;
     }
 }
+
+// A history too long for what a reader takes is written shorter, its oldest
+// events dropped, so what is written always comes back.
+TEST_F(ArquivoComHistorico, HistoricoLongoDemaisGuardaOsEventosMaisNovos) {
+    THistorico h = HistoricoFicticio(50);
+    h.Regras = RegrasConhecidas | RegraDuplas | RegraInicio400;
+    const TEvento modelo = h.Eventos.back();
+    h.Eventos.resize(300000, modelo);
+    for (std::size_t i = 0; i < h.Eventos.size(); ++i)
+        h.Eventos[i].Turno = static_cast<std::int32_t>(i);
+    const std::string c = Caminho("longo.zel");
+    ASSERT_FALSE(SalvaJogo(c, Jogo, h));
+    EXPECT_LE(fs::file_size(c), TamanhoJogoSalvo + Apendice::Limite);
+
+    THistorico lido;
+    ASSERT_TRUE(std::holds_alternative<TEstadoJogo>(AbreJogoSalvo(c, &lido)));
+    ASSERT_FALSE(lido.Eventos.empty());
+    EXPECT_LT(lido.Eventos.size(), h.Eventos.size());
+    // The newest, in order, up to the last one.
+    EXPECT_TRUE(std::equal(lido.Eventos.begin(), lido.Eventos.end(),
+                           h.Eventos.end() - std::ssize(lido.Eventos)));
+    EXPECT_EQ(lido.Patrimonio, h.Patrimonio);
+    EXPECT_EQ(lido.Regras, h.Regras);
+    EXPECT_EQ(lido.Turno, h.Turno);
+
+    // Net-worth points alone too many: the newest of them, what fits.
+    THistorico pontos;
+    pontos.Patrimonio.resize(Apendice::Limite / Apendice::TamBalanco + 10);
+    for (std::size_t i = 0; i < pontos.Patrimonio.size(); ++i)
+        pontos.Patrimonio[i].Turno = static_cast<std::int32_t>(i);
+    pontos.Eventos = {modelo};
+    const THistorico volta = DecodificaApendice(CodificaApendice(pontos));
+    ASSERT_FALSE(volta.Patrimonio.empty());
+    EXPECT_EQ(volta.Patrimonio.back(), pontos.Patrimonio.back());
+    EXPECT_LE(CodificaApendice(pontos).size(), Apendice::Limite);
+}
+
+// The rule options the record's fields leave out are kept in the record
+// itself: whatever happens to the history after it, the game goes on by
+// the rules it was started with.
+TEST_F(ArquivoComHistorico, AsRegrasNaoDependemDoHistorico) {
+    THistorico h = HistoricoFicticio(200);
+    h.Regras = RegrasConhecidas | RegraDuplas | RegraInicio400;
+    const std::string c = Caminho("regras.zel");
+    ASSERT_FALSE(SalvaJogo(c, Jogo, h));
+    const TBytes inteiro = Conteudo(c);
+    ASSERT_GT(inteiro.size(), 5000u);
+    const TJogoCodificado codificado = CodificaArquivo(Jogo, h);
+    // The record is the plain one but for its marked rule bytes.
+    TJogoSalvo semRegras = codificado.Registro;
+    std::fill(semRegras.begin() + 20, semRegras.begin() + 25, 0);
+    EXPECT_EQ(semRegras, CodificaJogo(Jogo));
+
+    struct TCaso {
+        const char* Nome;
+        std::function<void(TBytes&)> Estraga;
+    };
+    const TCaso casos[] = {
+        {"inteiro", [](TBytes&) {}},
+        {"cortado em 5000 bytes", [](TBytes& b) { b.resize(5000); }},
+        {"um byte trocado no historico", [](TBytes& b) { b[3000] ^= 0x40; }},
+        {"so o registro", [](TBytes& b) { b.resize(TamanhoJogoSalvo); }},
+    };
+    for (const TCaso& caso : casos) {
+        SCOPED_TRACE(caso.Nome);
+        TBytes b = inteiro;
+        caso.Estraga(b);
+        const std::string ruim = Caminho("ruim.zel");
+        {
+            std::ofstream f(ruim, std::ios::binary);
+            f.write(reinterpret_cast<const char*>(b.data()), std::ssize(b));
+        }
+        THistorico lido;
+        ASSERT_TRUE(std::holds_alternative<TEstadoJogo>(AbreJogoSalvo(ruim, &lido)));
+        EXPECT_EQ(lido.Regras, h.Regras);
+    }
+
+    // Files written before the record kept them: the history's; and a mark
+    // with a bit no version writes is no mark at all.
+    TJogoSalvo antigo = CodificaJogo(Jogo);
+    Escreve(c, antigo, codificado.Apendice);
+    THistorico lido;
+    ASSERT_TRUE(std::holds_alternative<TEstadoJogo>(AbreJogoSalvo(c, &lido)));
+    EXPECT_EQ(lido.Regras, h.Regras);
+    TJogoSalvo estranho = codificado.Registro;
+    estranho[24] |= 0x10;
+    EXPECT_EQ(LeRegras(estranho), 0);
+    Escreve(c, estranho, {});
+    ASSERT_TRUE(std::holds_alternative<TEstadoJogo>(AbreJogoSalvo(c, &lido)));
+    EXPECT_EQ(lido.Regras, 0);
+}

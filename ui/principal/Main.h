@@ -17,9 +17,13 @@
 
 #include <array>
 #include <chrono>
+#include <functional>
 #include <memory>
+#include <optional>
+#include <string>
 #include <utility>
 
+#include "Arquivo.h"
 #include "Janela.h"
 #include "Jogo.h"
 #include "Marcas.h"
@@ -92,6 +96,15 @@ public:
     void OfereceRetomada();
     // Runs the autosave check now and waits for the file to be written.
     void EsperaAutosalvo();
+    // Where this run keeps its game (empty before its first autosave).
+    QString ArquivoAutosalvo() const;
+    // Told of the bytes of every autosave, before they go to the disk (the
+    // same bytes may come twice): to watch what a kill right after each
+    // would leave behind.
+    std::function<void(const TJogoCodificado&)> Autosalvando;
+    // Every decision of a computer takes at least this long (0, the normal
+    // case: as long as it takes), so the window's wait for it can be seen.
+    static void DemoraAoPensar(int milissegundos);
     void MenuSairClick();
     void TabuleiroMouseMove(int x, int y);
     void TabuleiroMouseUp(int x, int y);
@@ -275,6 +288,8 @@ private:
     // The window is closing: no more autosaves, and the file is removed
     // (the game was saved or let go).
     void EncerraAutosalvo();
+    void AutosalvoGravado(const std::optional<std::string>& erro);
+    void AvisaAutosalvo();
 
     std::unique_ptr<IAleatorio> Aleatorio;
     std::unique_ptr<TJogo> Motor;
@@ -365,7 +380,10 @@ private:
 
     std::unique_ptr<TAutosalvo> Autosalvo; // null once the window has closed
     bool AutosalvoPedido = false;
-    QTimer* Relogio = nullptr; // the seconds of play
+    bool AutosalvoFalhando = false; // the last write failed
+    bool AutosalvoAvisado = true;   // what the player was last told: kept (true) or not
+    QString MotivoAutosalvo;        // why the last write failed
+    QTimer* Relogio = nullptr;      // the seconds of play
 
     TNovoJogoForm* NovoJogoForm = nullptr;
     TVenderForm* VenderForm = nullptr;

@@ -14,6 +14,11 @@
 
 void TPrincipal::CriaAutosalvo() {
     Autosalvo = std::make_unique<TAutosalvo>();
+    // Told on the writer's thread; handled on the window's.
+    Autosalvo->AoGravar([this](std::optional<std::string> erro) {
+        QMetaObject::invokeMethod(
+            this, [this, erro = std::move(erro)] { AutosalvoGravado(erro); }, Qt::QueuedConnection);
+    });
     Relogio = new QTimer(this);
     Relogio->setObjectName(QStringLiteral("Relogio"));
     Relogio->setInterval(1000);
@@ -21,6 +26,33 @@ void TPrincipal::CriaAutosalvo() {
         if (Estado().JogoAtivo) Motor->ContaTempo(1);
     });
     Relogio->start();
+}
+
+void TPrincipal::AutosalvoGravado(const std::optional<std::string>& erro) {
+    // Told once when the game stops being kept and once when it is kept
+    // again; in between every step tries again, quietly.
+    const bool guardado = !erro;
+    if (guardado == !AutosalvoFalhando) return;
+    AutosalvoFalhando = !guardado;
+    // "Permissão negada." inside the sentence, without its full stop.
+    if (erro) MotivoAutosalvo = QString::fromStdString(*erro).chopped(erro->ends_with('.') ? 1 : 0);
+    AvisaAutosalvo();
+}
+
+void TPrincipal::AvisaAutosalvo() {
+    if (AutosalvoAvisado == !AutosalvoFalhando) return;
+    // The note goes into the history between steps, never inside one.
+    if (Pensando || Motor->EmMovimento() || QApplication::activeModalWidget()) {
+        QTimer::singleShot(250, this, &TPrincipal::AvisaAutosalvo);
+        return;
+    }
+    AutosalvoAvisado = !AutosalvoFalhando;
+    if (Estado().JogoAtivo) Motor->NotaAutosalvo(AutosalvoAvisado);
+    MostraLinha(AutosalvoAvisado
+                    ? QStringLiteral("O jogo voltou a ser guardado automaticamente.")
+                    : QStringLiteral("Atenção: o jogo não está mais sendo guardado "
+                                     "automaticamente (%1). Salve-o para não perdê-lo.")
+                          .arg(MotivoAutosalvo));
 }
 
 void TPrincipal::PedeAutosalvo() {
@@ -39,9 +71,7 @@ void TPrincipal::VerificaAutosalvo() {
     const TJogo& jogo = *Motor;
     if (!Estado().JogoAtivo) {
         // Over (a winner, or the last player gave up): nothing to continue.
-        // A file this run did not write is another game's, left for the
-        // question at the next start.
-        if (Autosalvo->Dono()) Autosalvo->Apaga();
+        Autosalvo->Apaga();
         return;
     }
     // Only a state the player could save: not in the middle of a move, nor
@@ -49,12 +79,16 @@ void TPrincipal::VerificaAutosalvo() {
     // finished). A dialog may be open without the rules calling back once it
     // closes, so the check comes back later.
     if (jogo.EmMovimento() || !jogo.Habilitado(TControle::MenuSalvar)) return;
-    if (QApplication::activeModalWidget()) {
+    // A computer thinking keeps the rules waiting in the middle of a step
+    // (the buy offer, an answer to an offer) while the window paints.
+    if (QApplication::activeModalWidget() || Pensando) {
         QTimer::singleShot(250, this, [this] { PedeAutosalvo(); });
         return;
     }
     // Encoding is cheap; the disk is the writer's thread's business.
-    Autosalvo->Grava({CodificaJogo(Estado()), CodificaApendice(jogo.Historico())});
+    TJogoCodificado bytes = CodificaArquivo(Estado(), jogo.Historico());
+    if (Autosalvando) Autosalvando(bytes);
+    Autosalvo->Grava(std::move(bytes));
 }
 
 void TPrincipal::EncerraAutosalvo() {
@@ -65,6 +99,10 @@ void TPrincipal::EncerraAutosalvo() {
     // but it keeps no game after this.
     Autosalvo.reset();
     Relogio->stop();
+}
+
+QString TPrincipal::ArquivoAutosalvo() const {
+    return Autosalvo ? Autosalvo->Caminho() : QString();
 }
 
 void TPrincipal::EsperaAutosalvo() {
@@ -83,24 +121,30 @@ void TPrincipal::RetomaNaPartida() {
 
 void TPrincipal::OfereceRetomada() {
     if (!Autosalvo) return;
-    const QString caminho = TAutosalvo::Caminho();
-    if (!QFile::exists(caminho)) return;
-    THistorico historico;
-    const TAbertura aberto = AbreJogoSalvo(QFile::encodeName(caminho).toStdString(), &historico);
-    // Unreadable for now (permissions, a disk error): kept for another time.
-    if (std::holds_alternative<TErroArquivo>(aberto)) return;
-    const auto* estado = std::get_if<TEstadoJogo>(&aberto);
-    // Refused, or a game that had ended: nothing to continue.
-    if (!estado || !estado->JogoAtivo) {
-        Autosalvo->Apaga();
+    // Each game left by a program that is no longer running, newest first,
+    // until one is taken back. Their locks are held while they are looked
+    // at, so no other copy of the game offers them meanwhile.
+    for (TVaga& vaga : TAutosalvo::Interrompidas()) {
+        const QString caminho = vaga.Caminho();
+        THistorico historico;
+        const TAbertura aberto =
+            AbreJogoSalvo(QFile::encodeName(caminho).toStdString(), &historico);
+        // Unreadable for now (permissions, a disk error): kept for another time.
+        if (std::holds_alternative<TErroArquivo>(aberto)) continue;
+        const auto* estado = std::get_if<TEstadoJogo>(&aberto);
+        // Refused, or a game that had ended: nothing to continue.
+        if (!estado || !estado->JogoAtivo) {
+            QFile::remove(caminho);
+            continue;
+        }
+        if (TMensagem::Mostra(this, TTipoMensagem::Confirmacao,
+                              QStringLiteral("Continuar a partida interrompida?"), TBotoes::SimNao,
+                              TResposta::Sim) != TResposta::Sim) {
+            QFile::remove(caminho);
+            continue;
+        }
+        Autosalvo->Adota(std::move(vaga));
+        PoeNaMesa(*estado, historico);
         return;
     }
-    if (TMensagem::Mostra(this, TTipoMensagem::Confirmacao,
-                          QStringLiteral("Continuar a partida interrompida?"), TBotoes::SimNao,
-                          TResposta::Sim) != TResposta::Sim) {
-        Autosalvo->Apaga();
-        return;
-    }
-    Autosalvo->Assume();
-    PoeNaMesa(*estado, historico);
 }

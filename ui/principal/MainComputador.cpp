@@ -9,8 +9,10 @@
 #include <QTimer>
 
 #include <algorithm>
+#include <atomic>
 #include <chrono>
 #include <future>
+#include <thread>
 
 #include "Buy.h"
 #include "Cartao.h"
@@ -29,13 +31,20 @@ QString Texto(const std::string& s) {
     return QString::fromStdString(s);
 }
 
+// The least a decision takes (TPrincipal::DemoraAoPensar).
+std::atomic<int> Demora{0};
+
 // Runs f on a thread of its own; meanwhile the window keeps painting and
 // its timers run, but no click or key reaches it, and pensando tells the
 // computer's timer that the rules are waiting for an answer.
 template <class F> auto Pensa(bool& pensando, F f) -> decltype(f()) {
     const bool antes = pensando;
     pensando = true;
-    auto futuro = std::async(std::launch::async, std::move(f));
+    auto futuro = std::async(std::launch::async, [f = std::move(f)]() mutable {
+        if (const int ms = Demora.load())
+            std::this_thread::sleep_for(std::chrono::milliseconds(ms));
+        return f();
+    });
     if (futuro.wait_for(2ms) != std::future_status::ready) {
         QEventLoop laco;
         QTimer espera;
@@ -118,6 +127,10 @@ bool Responde(QWidget* pai, const std::string& quem, bool aceita, const std::str
     return aceita;
 }
 } // namespace
+
+void TPrincipal::DemoraAoPensar(int milissegundos) {
+    Demora = milissegundos;
+}
 
 void TPrincipal::CriaComputador() {
     Robo = std::make_unique<TJanelaComputador>();

@@ -8,8 +8,11 @@
 #include <QProcess>
 #include <QTemporaryDir>
 
+#include <algorithm>
+#include <array>
 #include <csignal>
 #include <random>
+#include <sys/resource.h>
 
 #include "Apendice.h"
 #include "Arquivo.h"
@@ -32,14 +35,22 @@ std::string NoDisco(const QString& caminho) {
 class Autosalvo : public TJanelaTeste {
 protected:
     void SetUp() override {
-        QFile::remove(TAutosalvo::Caminho());
+        Limpa();
         TJanelaTeste::SetUp();
         Prepara();
     }
     void TearDown() override {
         TDialogoArquivo::Limpa();
         TJanelaTeste::TearDown();
-        QFile::remove(TAutosalvo::Caminho());
+        Limpa();
+    }
+    // No game left in any slot.
+    static void Limpa() {
+        for (int n = 1; n <= TAutosalvo::MaxVagas; ++n) {
+            const QString c = TAutosalvo::CaminhoDaVaga(n);
+            if (QFileInfo(c).isDir()) QDir(c).removeRecursively();
+            QFile::remove(c);
+        }
     }
 
     // Messages answered and recorded; the seconds of play stand still so the
@@ -60,16 +71,23 @@ protected:
         Ativa();
     }
 
-    static bool Existe() { return QFile::exists(TAutosalvo::Caminho()); }
+    // Whether a game is kept in any slot.
+    static bool Existe() {
+        for (int n = 1; n <= TAutosalvo::MaxVagas; ++n)
+            if (QFile::exists(TAutosalvo::CaminhoDaVaga(n))) return true;
+        return false;
+    }
 
     // The autosave holds exactly the game on the table and its history.
-    void ConfereComAMesa() {
-        J->EsperaAutosalvo();
-        auto lido = LeArquivoJogo(NoDisco(TAutosalvo::Caminho()), Apendice::Limite);
+    void ConfereComAMesa(TPrincipal* janela = nullptr) {
+        TPrincipal& j = janela ? *janela : *J;
+        j.EsperaAutosalvo();
+        auto lido = LeArquivoJogo(NoDisco(j.ArquivoAutosalvo()), Apendice::Limite);
         ASSERT_TRUE(std::holds_alternative<TArquivoLido>(lido));
         const auto& arquivo = std::get<TArquivoLido>(lido);
-        EXPECT_EQ(arquivo.Registro, CodificaJogo(J->Jogo().Estado()));
-        EXPECT_EQ(arquivo.Apendice, CodificaApendice(J->Jogo().Historico()));
+        const TJogoCodificado mesa = CodificaArquivo(j.Jogo().Estado(), j.Jogo().Historico());
+        EXPECT_EQ(arquivo.Registro, mesa.Registro);
+        EXPECT_EQ(arquivo.Apendice, mesa.Apendice);
     }
 
     // Ana and Beto each take a step; Ana owns 3.
@@ -117,8 +135,9 @@ TEST_F(Autosalvo, ARetomadaPerguntaAntesETrazOJogoDeVolta) {
         J->EsperaAutosalvo();
     };
     auto deixa = [](const TEstadoJogo& e, const TBytes& depois) {
-        ASSERT_TRUE(QDir().mkpath(QFileInfo(TAutosalvo::Caminho()).absolutePath()));
-        ASSERT_FALSE(GravaArquivoJogo(NoDisco(TAutosalvo::Caminho()), CodificaJogo(e), depois));
+        ASSERT_TRUE(QDir().mkpath(TAutosalvo::Pasta()));
+        ASSERT_FALSE(
+            GravaArquivoJogo(NoDisco(TAutosalvo::CaminhoDaVaga(1)), CodificaJogo(e), depois));
     };
     const TEstadoJogo ativo =
         TCenario().EmJogo().Vez(1).Jogador("Ana", 1, 900).Jogador("Bia", 2, 700);
@@ -153,8 +172,9 @@ TEST_F(Autosalvo, ARetomadaPerguntaAntesETrazOJogoDeVolta) {
     for (const TCaso& c : casos) {
         SCOPED_TRACE(c.Nome);
         NovaJanela();
+        Limpa();
         c.Deixa();
-        auto lido = LeArquivoJogo(NoDisco(TAutosalvo::Caminho()), Apendice::Limite);
+        auto lido = LeArquivoJogo(NoDisco(TAutosalvo::CaminhoDaVaga(1)), Apendice::Limite);
         ASSERT_TRUE(std::holds_alternative<TArquivoLido>(lido));
         const TArquivoLido deixado = std::get<TArquivoLido>(lido);
 
@@ -171,8 +191,10 @@ TEST_F(Autosalvo, ARetomadaPerguntaAntesETrazOJogoDeVolta) {
         TEstadoJogo esperado = std::get<TEstadoJogo>(DecodificaJogo(deixado.Registro));
         // The details panel shows the logo after a load, as after "Abrir...".
         esperado.TerrenoMouse = PosNenhuma;
-        // The options the record leaves out come back from the history.
-        const THistorico guardado = DecodificaApendice(deixado.Apendice);
+        // The options the record's own fields leave out come back from the
+        // record's reserved bytes, or else from the history.
+        THistorico guardado = DecodificaApendice(deixado.Apendice);
+        if (const std::uint8_t regras = LeRegras(deixado.Registro)) guardado.Regras = regras;
         if (guardado.Regras & RegrasConhecidas) {
             esperado.OpcaoDuplas = guardado.Regras & RegraDuplas;
             esperado.Opcao3Duplas = guardado.Regras & RegraTresDuplas;
@@ -185,7 +207,7 @@ TEST_F(Autosalvo, ARetomadaPerguntaAntesETrazOJogoDeVolta) {
         TAleatorioRoteiro dados;
         TJogo mesa(falsa, dados);
         mesa.Iniciar();
-        mesa.CarregaJogo(esperado, DecodificaApendice(deixado.Apendice));
+        mesa.CarregaJogo(esperado, guardado);
         EXPECT_EQ(J->Jogo().Historico(), mesa.Historico());
         EXPECT_EQ(J->Jogo().Historico().Segundos, c.Segundos);
         ConfereComAMesa();
@@ -253,7 +275,7 @@ TEST_F(Autosalvo, FecharAJanelaDecideOQueSobra) {
             EXPECT_FALSE(Existe());
         }
         TDialogoArquivo::Limpa();
-        QFile::remove(TAutosalvo::Caminho());
+        Limpa();
     }
 }
 
@@ -297,7 +319,8 @@ TEST_F(Autosalvo, DepoisDeUmKillOJogoVoltaComoNoUltimoPassoTerminado) {
             if (!partida.canReadLine()) partida.waitForReadyRead(100);
             while (partida.canReadLine()) {
                 const QString linha = QString::fromLatin1(partida.readLine()).trimmed();
-                if (linha.startsWith(QStringLiteral("gravado "))) gravados << linha.mid(8);
+                if (linha.startsWith(QStringLiteral("gravado ")))
+                    gravados << linha.section(u' ', 1, 1);
             }
         }
         ASSERT_EQ(gravados.size(), c.Passos);
@@ -321,5 +344,225 @@ TEST_F(Autosalvo, DepoisDeUmKillOJogoVoltaComoNoUltimoPassoTerminado) {
         const QString crc = QStringLiteral("%1").arg(Crc32(bytes), 8, 16, QLatin1Char('0'));
         const auto antigos = gravados.mid(0, gravados.size() - 1);
         EXPECT_TRUE(crc == gravados.back() || !antigos.contains(crc)) << crc.toStdString();
+    }
+}
+
+// Two copies of the game over one state folder: each keeps its own game,
+// neither offers, nor removes, the game the other is playing, and the one
+// killed is the one offered at the next start.
+TEST_F(Autosalvo, DuasCopiasGuardamCadaUmaOSeuJogo) {
+    DoisPassos();
+    ConfereComAMesa();
+    const QString primeiro = J->ArquivoAutosalvo();
+    auto primeira = std::move(J);
+
+    AbreJanela();
+    Prepara();
+    Ativa();
+    Vistas.clear();
+    J->OfereceRetomada();
+    EXPECT_TRUE(Vistas.isEmpty()) << Vistas.join(u'|').toStdString();
+    ComecaPartida({"Caio", "Duda"});
+    Joga(4, 6); // Caio to the jail, visiting
+    ConfereComAMesa();
+    EXPECT_NE(J->ArquivoAutosalvo(), primeiro);
+    ConfereComAMesa(primeira.get());
+    const TEstadoJogo jogoDaPrimeira = primeira->Jogo().Estado();
+
+    // The first is gone without a word (killed): the second plays on.
+    primeira.reset();
+    Joga(4, 6); // Duda
+    ConfereComAMesa();
+
+    auto segunda = std::move(J);
+    AbreJanela();
+    Prepara();
+    Ativa();
+    Vistas.clear();
+    Resposta = TResposta::Sim;
+    J->OfereceRetomada();
+    EXPECT_EQ(Vistas, QStringList{Continuar});
+    EXPECT_EQ(J->ArquivoAutosalvo(), primeiro);
+    EXPECT_EQ(J->Jogo().Estado().Jogadores[1].Nome, "Ana");
+    EXPECT_EQ(J->Jogo().Estado().Terrenos, jogoDaPrimeira.Terrenos);
+    ConfereComAMesa();
+    ConfereComAMesa(segunda.get());
+}
+
+// A game opened from a file (the program's argument, "Abrir...") while an
+// interrupted one waits plays in a place of its own; the interrupted game
+// is still offered at the next start.
+TEST_F(Autosalvo, AbrirUmArquivoNaoApagaAPartidaInterrompida) {
+    const TEstadoJogo interrompido =
+        TCenario().EmJogo().Vez(2).Jogador("Ana", 1, 900).Jogador("Bia", 2, 700).Terreno(3, 1);
+    ASSERT_TRUE(QDir().mkpath(TAutosalvo::Pasta()));
+    const QString esperando = TAutosalvo::CaminhoDaVaga(1);
+    ASSERT_FALSE(GravaArquivoJogo(NoDisco(esperando), CodificaJogo(interrompido)));
+    auto bytes = [&] {
+        QFile f(esperando);
+        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+    };
+    const QByteArray antes = bytes();
+
+    const TEstadoJogo outro =
+        TCenario().EmJogo().Vez(1).Jogador("Caio", 1, 1500).Jogador("Duda", 2, 1500);
+    const QString arquivo = Pasta.filePath(QStringLiteral("outro.zel"));
+    ASSERT_FALSE(SalvaJogo(NoDisco(arquivo), outro));
+    for (const bool linhaDeComando : {true, false}) {
+        SCOPED_TRACE(linhaDeComando ? "argumento" : "Abrir...");
+        NovaJanela();
+        if (linhaDeComando) {
+            J->AbreNaPartida(arquivo);
+        } else {
+            TDialogoArquivo::DefineProximasEscolhas({arquivo});
+            Acao(MenuAbrir)->trigger();
+        }
+        ASSERT_TRUE(QTest::qWaitFor([&] { return J->Jogo().Estado().JogoAtivo; }, 2000));
+        Joga(4, 6); // Caio to the jail, visiting
+        ConfereComAMesa();
+        EXPECT_NE(J->ArquivoAutosalvo(), esperando);
+        EXPECT_EQ(bytes(), antes);
+        // Closed without saving: its own autosave goes, the other stays.
+        Resposta = TResposta::Nao;
+        ASSERT_TRUE(J->close());
+        EXPECT_EQ(bytes(), antes);
+    }
+
+    NovaJanela();
+    Vistas.clear();
+    Resposta = TResposta::Sim;
+    J->OfereceRetomada();
+    EXPECT_EQ(Vistas, QStringList{Continuar});
+    EXPECT_EQ(J->Jogo().Estado().Jogadores[1].Nome, "Ana");
+    EXPECT_EQ(J->Jogo().Estado().Terrenos[3].Dono, 1);
+}
+
+// When the game can no longer be written the player is told once, in the
+// status bar and in the history; no older step is left to be offered as
+// the game; every step tries again, and once one works the player is told
+// that too.
+TEST_F(Autosalvo, FalhaAoGuardarEAvisadaUmaVezEOJogoVoltaASerGuardado) {
+    struct TCaso {
+        const char* Nome;
+        std::function<void(const QString&)> Impede;
+        std::function<void(const QString&)> Libera;
+    };
+    rlimit limite{};
+    ASSERT_EQ(::getrlimit(RLIMIT_FSIZE, &limite), 0);
+    const TCaso casos[] = {
+        {"uma pasta no lugar do arquivo",
+         [](const QString& c) {
+             QFile::remove(c);
+             QDir().mkdir(c);
+         },
+         [](const QString& c) { QDir().rmdir(c); }},
+        {"disco cheio",
+         [](const QString&) {
+             std::signal(SIGXFSZ, SIG_IGN);
+             const rlimit pouco{600, RLIM_INFINITY};
+             ::setrlimit(RLIMIT_FSIZE, &pouco);
+         },
+         [&](const QString&) { ::setrlimit(RLIMIT_FSIZE, &limite); }},
+    };
+    auto avisos = [this](std::int16_t a) {
+        int n = 0;
+        for (const TEvento& ev : J->Jogo().Historico().Eventos)
+            n += ev.Tipo == TTipoEvento::Autosalvo && ev.A == a;
+        return n;
+    };
+    // A step, and whatever the writer tells coming back to the window.
+    auto passo = [this](int d1, int d2) {
+        Joga(d1, d2);
+        J->EsperaAutosalvo();
+        QTest::qWait(20);
+        J->EsperaAutosalvo();
+        QTest::qWait(20);
+    };
+    for (const TCaso& c : casos) {
+        SCOPED_TRACE(c.Nome);
+        NovaJanela();
+        DoisPassos();
+        ConfereComAMesa();
+        const QString arquivo = J->ArquivoAutosalvo();
+        c.Impede(arquivo);
+        passo(3, 4); // Ana to the jail, visiting
+        EXPECT_TRUE(J->LinhaStatus().contains(QStringLiteral("não está mais sendo guardado")))
+            << J->LinhaStatus().toStdString();
+        passo(3, 4); // Beto too
+        EXPECT_EQ(avisos(0), 1);
+        EXPECT_EQ(avisos(1), 0);
+        // What was there is an older step, not this game.
+        EXPECT_FALSE(QFileInfo(arquivo).isFile());
+
+        c.Libera(arquivo);
+        passo(4, 6); // Ana to Parada Livre
+        EXPECT_EQ(avisos(0), 1);
+        EXPECT_EQ(avisos(1), 1);
+        EXPECT_EQ(J->LinhaStatus(),
+                  QStringLiteral("O jogo voltou a ser guardado automaticamente."));
+        ConfereComAMesa();
+    }
+}
+
+// Two copies of the game played side by side over one state folder, both
+// killed: each leaves its own game in its own file, whole, at its last step
+// reported or a newer one, and neither complained.
+TEST_F(Autosalvo, DuasCopiasMortasDeixamCadaUmaOSeuJogo) {
+    QTemporaryDir estado;
+    QProcessEnvironment ambiente = QProcessEnvironment::systemEnvironment();
+    ambiente.insert(QStringLiteral("XDG_STATE_HOME"), estado.filePath(QStringLiteral("e")));
+    ambiente.insert(QStringLiteral("XDG_CONFIG_HOME"), estado.filePath(QStringLiteral("c")));
+    constexpr int Copias = 2;
+    constexpr int Passos = 12;
+    std::array<QProcess, Copias> partidas;
+    std::array<QStringList, Copias> gravados;
+    std::array<QString, Copias> arquivos;
+    for (int i = 0; i < Copias; ++i) {
+        partidas[i].setProcessEnvironment(ambiente);
+        partidas[i].start(QStringLiteral(ZELMORA_PARTIDA_SEM_FIM), {QString::number(i + 1)});
+        ASSERT_TRUE(partidas[i].waitForStarted());
+    }
+    auto le = [&](int i) {
+        while (partidas[i].canReadLine()) {
+            const QString linha = QString::fromLocal8Bit(partidas[i].readLine()).trimmed();
+            if (!linha.startsWith(QStringLiteral("gravado "))) continue;
+            gravados[i] << linha.section(u' ', 1, 1);
+            arquivos[i] = linha.section(u' ', 2);
+        }
+    };
+    auto falta = [&] {
+        return std::any_of(gravados.begin(), gravados.end(),
+                           [](const QStringList& g) { return g.size() < Passos; });
+    };
+    QElapsedTimer relogio;
+    relogio.start();
+    while (falta() && relogio.elapsed() < 60000) {
+        for (int i = 0; i < Copias; ++i) {
+            partidas[i].waitForReadyRead(20);
+            le(i);
+        }
+    }
+    ASSERT_FALSE(falta());
+    for (int i = 0; i < Copias; ++i) {
+        partidas[i].kill();
+        ASSERT_TRUE(partidas[i].waitForFinished());
+        le(i);
+        const QByteArray erros = partidas[i].readAllStandardError();
+        EXPECT_FALSE(erros.contains("autosalvo")) << erros.toStdString();
+    }
+    EXPECT_NE(arquivos[0], arquivos[1]);
+    for (int i = 0; i < Copias; ++i) {
+        SCOPED_TRACE(i);
+        auto lido = LeArquivoJogo(NoDisco(arquivos[i]), Apendice::Limite);
+        ASSERT_TRUE(std::holds_alternative<TArquivoLido>(lido)) << arquivos[i].toStdString();
+        const TArquivoLido& arquivo = std::get<TArquivoLido>(lido);
+        EXPECT_EQ(CodificaApendice(DecodificaApendice(arquivo.Apendice)), arquivo.Apendice);
+        std::vector<std::uint8_t> bytes(arquivo.Registro.begin(), arquivo.Registro.end());
+        bytes.insert(bytes.end(), arquivo.Apendice.begin(), arquivo.Apendice.end());
+        const QString crc = QStringLiteral("%1").arg(Crc32(bytes), 8, 16, QLatin1Char('0'));
+        const auto antigos = gravados[i].mid(0, gravados[i].size() - 1);
+        EXPECT_TRUE(crc == gravados[i].back() || !antigos.contains(crc)) << crc.toStdString();
+        // Never a step of the other copy.
+        EXPECT_FALSE(gravados[1 - i].contains(crc)) << crc.toStdString();
     }
 }

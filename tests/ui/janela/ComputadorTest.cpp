@@ -161,4 +161,45 @@ TEST_F(ComputadorNaJanela, PessoaQueRecusouAOfertaNaoEPerguntadaDeNovo) {
     for (const QString& c : Caixas.filter(QStringLiteral("aceita vender?")))
         EXPECT_EQ(Caixas.count(c), 1) << c.toStdString();
 }
+
+// Every autosave of a game of computers is what a kill right after it would
+// leave behind. Taken back, none may hand a roll to a player who already
+// made it: the next player to roll is the one who rolled next in the game
+// itself. A decision that takes a while keeps the rules waiting in the
+// middle of a landing (the buy offer) while the window goes on.
+TEST_F(ComputadorNaJanela, CadaAutosalvoRetomaSemRepetirUmaJogada) {
+    TPrincipal::DemoraAoPensar(4);
+    std::vector<TJogoCodificado> gravados;
+    J->Autosalvando = [&](const TJogoCodificado& b) { gravados.push_back(b); };
+    ComecaPartida({"Rui", "Eva", "Lia"}, {}, MenuNovo, {1, 1, 1});
+    const bool fim =
+        QTest::qWaitFor([&] { return gravados.size() >= 40 || !Estado().JogoAtivo; }, 90000);
+    TPrincipal::DemoraAoPensar(0);
+    J->Autosalvando = nullptr;
+    ASSERT_TRUE(fim);
+
+    const std::vector<TEvento> eventos = J->Jogo().Historico().Eventos;
+    int conferidos = 0;
+    for (std::size_t k = 0; k < gravados.size(); ++k) {
+        SCOPED_TRACE(k);
+        const TJogoLido lido = DecodificaJogo(gravados[k].Registro);
+        ASSERT_TRUE(std::holds_alternative<TEstadoJogo>(lido));
+        const TEstadoJogo& e = std::get<TEstadoJogo>(lido);
+        const THistorico h = DecodificaApendice(gravados[k].Apendice);
+        ASSERT_LE(h.Eventos.size(), eventos.size());
+        ASSERT_TRUE(std::equal(h.Eventos.begin(), h.Eventos.end(), eventos.begin()));
+        // Over, or a debt to settle first (settled, the turn passes unrolled).
+        if (!e.JogoAtivo || e.Devedor != 0) continue;
+        // The game's next roll after this point, unless a player left first.
+        auto proxima = eventos.begin() + std::ssize(h.Eventos);
+        while (proxima != eventos.end() && proxima->Tipo != TTipoEvento::Dados &&
+               proxima->Tipo != TTipoEvento::Falencia)
+            ++proxima;
+        if (proxima == eventos.end() || proxima->Tipo != TTipoEvento::Dados) continue;
+        EXPECT_EQ(e.Atual, proxima->Jogador) << "events kept " << h.Eventos.size() << ", last "
+                                             << static_cast<int>(h.Eventos.back().Tipo);
+        ++conferidos;
+    }
+    EXPECT_GT(conferidos, 20);
+}
 } // namespace

@@ -1,11 +1,12 @@
 // Plays random steps in the real window, offscreen, until it is killed: the
 // program the crash-recovery test (AutosalvoTest.cpp) kills at random
 // moments. After each finished step, once the autosave is on the disk, it
-// prints "gravado <CRC-32 of the file's bytes>". The argument seeds the
+// prints "gravado <CRC-32 of the file's bytes> <the file>". The argument seeds the
 // choices; the dice come from the clock.
 #include <QApplication>
 #include <QComboBox>
 #include <QDialog>
+#include <QFile>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTest>
@@ -15,6 +16,7 @@
 #include <random>
 
 #include "Apendice.h"
+#include "Arquivo.h"
 #include "Controles.h"
 #include "Geometria.h"
 #include "JogoSalvo.h"
@@ -102,11 +104,11 @@ int main(int argc, char* argv[]) {
         // A step that leaves "Salvar" off (a debt to settle) is not finished.
         if (andou && jogo.Estado().JogoAtivo && jogo.Habilitado(MenuSalvar)) {
             j.EsperaAutosalvo();
-            const TJogoSalvo r = CodificaJogo(jogo.Estado());
-            std::vector<std::uint8_t> bytes(r.begin(), r.end());
-            const auto a = CodificaApendice(jogo.Historico());
-            bytes.insert(bytes.end(), a.begin(), a.end());
-            std::printf("gravado %08x\n", Crc32(bytes));
+            const TJogoCodificado c = CodificaArquivo(jogo.Estado(), jogo.Historico());
+            std::vector<std::uint8_t> bytes(c.Registro.begin(), c.Registro.end());
+            bytes.insert(bytes.end(), c.Apendice.begin(), c.Apendice.end());
+            std::printf("gravado %08x %s\n", Crc32(bytes),
+                        QFile::encodeName(j.ArquivoAutosalvo()).constData());
             std::fflush(stdout);
         }
         andou = true;
