@@ -383,6 +383,7 @@ private:
     bool AutosalvoFalhando = false; // the last write failed
     bool AutosalvoAvisado = true;   // what the player was last told: kept (true) or not
     QString MotivoAutosalvo;        // why the last write failed
+    QString AvisoLinha;             // what the status line's tooltip tells first, while it holds
     QTimer* Relogio = nullptr;      // the seconds of play
 
     TNovoJogoForm* NovoJogoForm = nullptr;

@@ -4,6 +4,7 @@
 
 #include <QApplication>
 #include <QFile>
+#include <QLabel>
 #include <QTimer>
 
 #include "Apendice.h"
@@ -47,6 +48,16 @@ void TPrincipal::AvisaAutosalvo() {
         return;
     }
     AutosalvoAvisado = !AutosalvoFalhando;
+    // Until it is kept again the status bar's line stands out, whatever it
+    // says by then, and its tooltip tells why.
+    QLabel* linha = Paineis[6];
+    linha->setStyleSheet(AutosalvoAvisado ? QString()
+                                          : QStringLiteral("background-color: #FFD966; "
+                                                           "color: #000000;"));
+    AvisoLinha = AutosalvoAvisado ? QString()
+                                  : QStringLiteral("Atenção: o jogo não está mais sendo "
+                                                   "guardado automaticamente (%1).")
+                                        .arg(MotivoAutosalvo);
     if (Estado().JogoAtivo) Motor->NotaAutosalvo(AutosalvoAvisado);
     MostraLinha(AutosalvoAvisado
                     ? QStringLiteral("O jogo voltou a ser guardado automaticamente.")

@@ -109,7 +109,8 @@ void TPrincipal::MostraLinha(const QString& texto) {
     const int largura = linha->contentsRect().width() - 2 * linha->indent();
     const QString simples = QString(texto).replace(QLatin1String("\r\n"), QLatin1String(" "));
     linha->setText(linha->fontMetrics().elidedText(simples, Qt::ElideRight, largura));
-    linha->setToolTip(simples);
+    // A warning that holds (the autosave failing) comes first in the tooltip.
+    linha->setToolTip(AvisoLinha.isEmpty() ? simples : AvisoLinha + QLatin1Char('\n') + simples);
 }
 
 QString TPrincipal::LinhaStatus() const {
