@@ -91,9 +91,10 @@ void TPrincipal::VerificaAutosalvo() {
     // closes, so the check comes back later.
     if (jogo.EmMovimento() || !jogo.Habilitado(TControle::MenuSalvar)) return;
     // A computer thinking keeps the rules waiting in the middle of a step
-    // (the buy offer, an answer to an offer) while the window paints.
+    // (the buy offer, an answer to an offer) while the window paints: a few
+    // milliseconds, where a dialog waits for a person.
     if (QApplication::activeModalWidget() || Pensando) {
-        QTimer::singleShot(250, this, [this] { PedeAutosalvo(); });
+        QTimer::singleShot(Pensando ? 10 : 250, this, [this] { PedeAutosalvo(); });
         return;
     }
     // Encoding is cheap; the disk is the writer's thread's business.

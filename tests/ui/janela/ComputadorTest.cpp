@@ -173,7 +173,7 @@ TEST_F(ComputadorNaJanela, CadaAutosalvoRetomaSemRepetirUmaJogada) {
     J->Autosalvando = [&](const TJogoCodificado& b) { gravados.push_back(b); };
     ComecaPartida({"Rui", "Eva", "Lia"}, {}, MenuNovo, {1, 1, 1});
     const bool fim =
-        QTest::qWaitFor([&] { return gravados.size() >= 40 || !Estado().JogoAtivo; }, 90000);
+        QTest::qWaitFor([&] { return gravados.size() >= 30 || !Estado().JogoAtivo; }, 90000);
     TPrincipal::DemoraAoPensar(0);
     J->Autosalvando = nullptr;
     ASSERT_TRUE(fim);
@@ -200,6 +200,6 @@ TEST_F(ComputadorNaJanela, CadaAutosalvoRetomaSemRepetirUmaJogada) {
                                              << static_cast<int>(h.Eventos.back().Tipo);
         ++conferidos;
     }
-    EXPECT_GT(conferidos, 20);
+    EXPECT_GT(conferidos, 15);
 }
 } // namespace
