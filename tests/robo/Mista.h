@@ -10,7 +10,6 @@
 #include <optional>
 #include <random>
 #include <string>
-#include <utility>
 #include <vector>
 
 #include "Computador.h"
@@ -62,12 +61,13 @@ public:
             novo.Jogadores[i].Nivel = i <= JogadoresNovoJogo ? Niveis[i] : TNivel::Pessoa;
         return true;
     }
+    // Set when the rules hand the turn on, cleared by whoever counts the
+    // turns (as TJanelaRobo::TurnoNovo).
+    bool TurnoNovo = false;
     void PinoNaFrente(int cor) override {
         TJanelaComputador::PinoNaFrente(cor);
-        Robo.PinoNaFrente(cor);
+        TurnoNovo = true;
     }
-    // Whether the rules handed the turn on since the last call.
-    bool TurnoNovo() { return std::exchange(Robo.TurnoNovo, false); }
 
     TResposta Mensagem(TTipoMensagem tipo, const std::string& texto, TBotoes botoes,
                        TResposta padrao) override {
