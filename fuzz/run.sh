@@ -7,9 +7,12 @@
 # committed seeds; a crash leaves its input in build-fuzz/. -max_len fits
 # the largest seed (a saved game with its history; tests/save/CorpusTest.cpp
 # keeps the seeds within it).
+# Any further arguments go to the fuzzer:
 #   fuzz/run.sh 600
+#   fuzz/run.sh 600 -print_coverage=1
 set -eu
 segundos=${1:-60}
+[ $# -gt 0 ] && shift
 aqui=$(cd "$(dirname "$0")" && pwd)
 raiz=$(dirname "$aqui")
 obra="$raiz/build-fuzz"
@@ -21,4 +24,4 @@ cmake --build "$obra" --target fuzz_jogo_salvo
 mkdir -p "$obra/corpus"
 cd "$obra"
 exec ./fuzz_jogo_salvo -max_total_time="$segundos" -max_len=8192 \
-     -print_final_stats=1 corpus "$aqui/corpus"
+     -print_final_stats=1 "$@" corpus "$aqui/corpus"
