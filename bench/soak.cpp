@@ -1,13 +1,18 @@
 // Plays many random games and prints a summary: a long run that looks for a
-// broken invariant the test suite's few hundred games did not reach.
+// broken invariant the test suite's few hundred games did not reach. One
+// game in four seats computers beside the random player (Seats below).
 //
 // Every state a player could save ("Salvar..." enabled) is also saved and
-// opened again: encoded, decoded, checked, put on a second table as
-// "Abrir..." does, and compared with the original field by field (the
-// fields the record holds). Now and then the opened copy plays on for a
-// while, its invariants checked after every step.
+// opened again: encoded as the game writes a file (CodificaArquivo: the
+// record with the seats and the rule options), decoded and checked as
+// "Abrir..." reads one (AbreJogoSalvo), put on a second table and compared
+// with the original field by field (the fields the record holds, the seats
+// and the rule options). One save in a hundred carries the whole history,
+// which must read back as it was. Now and then the opened copy plays on for
+// a while, computers in their seats, its invariants checked after every step.
 //   soak [games] [threads] [saves: 1 checks them (default), 0 skips them]
 #include <algorithm>
+#include <array>
 #include <atomic>
 #include <chrono>
 #include <cstdio>
@@ -23,8 +28,8 @@
 #include <variant>
 #include <vector>
 
-#include "JogoSalvo.h"
-#include "Robo.h"
+#include "Arquivo.h"
+#include "Mista.h"
 
 namespace {
 
@@ -32,6 +37,74 @@ namespace {
 constexpr int PassosDaCopia = 300;
 // One saved state in this many (on average) is played on.
 constexpr std::uint32_t UmaCopiaEm = 1000;
+// One save in this many (on average) carries the whole history: its cost
+// grows with the game, and the record is the same without it.
+constexpr std::uint32_t UmHistoricoEm = 100;
+// The stronger level's look-ahead here: a few milliseconds a decision at
+// full budget would make its games the whole run's time.
+constexpr TOrcamento OrcamentoSoak{.Partidas = 4, .Turnos = 20};
+
+using TNiveis = std::array<TNivel, MaxJogadores + 1>;
+
+// Who plays the seats of game i. The games go through the eight player
+// counts in turn; one round of eight in four seats computers, at the odd
+// seats or the even ones by turns, the simple level; in one such round of
+// eight the first computer seat is the stronger level's.
+TNiveis Assentos(long i) {
+    TNiveis n{};
+    const long rodada = i / MaxJogadores;
+    if (rodada % 4 != 3) return n;
+    const int primeiro = 1 + static_cast<int>(rodada / 4 % 2);
+    for (int j = primeiro; j <= MaxJogadores; j += 2)
+        n[j] = TNivel::Facil;
+    if (rodada / 8 % 8 == 0) n[primeiro] = TNivel::Dificil;
+    return n;
+}
+
+// One game from "Novo" with computers in the seats given, as JogaPartida
+// plays one with the random player alone: the same caps, the same turn
+// count, the invariants checked after every step (the computers' moves
+// included).
+TResultadoPartida JogaComComputadores(std::uint32_t semente, int jogadores, const TNiveis& niveis,
+                                      const TObservaPasso& observa) {
+    std::mt19937 rng(semente);
+    TJanelaMista janela(rng);
+    janela.JogadoresNovoJogo = jogadores;
+    janela.Niveis = niveis;
+    janela.Orcamento = OrcamentoSoak;
+    TAleatorioRobo aleatorio(rng);
+    TJogo jogo(janela, aleatorio);
+    janela.Jogo = &jogo;
+    jogo.Iniciar();
+    jogo.MenuNovoClick();
+    janela.Senta(jogo.Estado(), semente);
+
+    TResultadoPartida r;
+    const TEstadoJogo& e = jogo.Estado();
+    const int limiteTurnos = 1000;
+    const int limitePassos = limiteTurnos * 60;
+    while (e.JogoAtivo && r.Turnos < limiteTurnos && r.Passos < limitePassos) {
+        ++r.Passos;
+        const bool rolava = jogo.TimerDadosLigado();
+        std::string falha = janela.Passo(jogo);
+        if (falha.empty()) falha = VerificaInvariantes(e);
+        if (observa && falha.empty()) falha = observa(jogo);
+        if (!falha.empty()) {
+            r.Falha = falha + " (semente " + std::to_string(semente) + ", passo " +
+                      std::to_string(r.Passos) + ")";
+            return r;
+        }
+        if (!rolava && jogo.TimerDadosLigado() && janela.TurnoNovo) {
+            ++r.Turnos;
+            janela.TurnoNovo = false;
+        }
+    }
+    r.Limite = e.JogoAtivo;
+    if (!e.JogoAtivo)
+        for (int i = 1; i <= e.NumJogadores; ++i)
+            if (!e.Jogadores[i].Falido) r.Vencedor = i;
+    return r;
+}
 
 std::string NomeRecusa(TRecusa r) {
     switch (r) {
@@ -73,6 +146,8 @@ std::string NomeRecusa(TRecusa r) {
 template <class T> std::string Valor(const T& v) {
     if constexpr (std::is_same_v<T, std::string>)
         return '"' + v + '"';
+    else if constexpr (std::is_enum_v<T>)
+        return std::to_string(static_cast<int>(v));
     else
         return std::to_string(+v);
 }
@@ -97,6 +172,10 @@ constexpr TCampo<bool> Flags[] = {
     {"JogadaDados", &TEstadoJogo::JogadaDados},
     {"OpcaoMonopolio", &TEstadoJogo::OpcaoMonopolio},
     {"OpcaoParadaLivre", &TEstadoJogo::OpcaoParadaLivre},
+    // Kept behind the rules' marker (CodificaArquivo).
+    {"OpcaoDuplas", &TEstadoJogo::OpcaoDuplas},
+    {"Opcao3Duplas", &TEstadoJogo::Opcao3Duplas},
+    {"OpcaoInicio400", &TEstadoJogo::OpcaoInicio400},
 };
 // TerrenoMouse is stored but a load empties it on purpose.
 constexpr TCampo<std::int32_t> Inteiros[] = {
@@ -112,10 +191,9 @@ constexpr TCampo<std::uint8_t> Passos[] = {
     {"QuadroDados", &TEstadoJogo::QuadroDados},
 };
 
-// The first field the record holds that differs between the two states, as
-// "Campo (salvo x, aberto y)", or "". The three options it does not hold,
-// the players beyond NumJogadores, square 0 and the square under the mouse
-// are not compared.
+// The first field the file holds that differs between the two states, as
+// "Campo (salvo x, aberto y)", or "". The players beyond NumJogadores,
+// square 0 and the square under the mouse are not compared.
 std::string CampoDiferente(const TEstadoJogo& a, const TEstadoJogo& b) {
     std::string d;
     for (const auto& c : Flags)
@@ -134,7 +212,8 @@ std::string CampoDiferente(const TEstadoJogo& a, const TEstadoJogo& b) {
             Difere(d, p, "ContDuplas", x.ContDuplas, y.ContDuplas) ||
             Difere(d, p, "Dinheiro", x.Dinheiro, y.Dinheiro) ||
             Difere(d, p, "Preso", x.Preso, y.Preso) || Difere(d, p, "Cartao", x.Cartao, y.Cartao) ||
-            Difere(d, p, "Falido", x.Falido, y.Falido) || Difere(d, p, "Nome", x.Nome, y.Nome))
+            Difere(d, p, "Falido", x.Falido, y.Falido) || Difere(d, p, "Nome", x.Nome, y.Nome) ||
+            Difere(d, p, "Nivel", x.Nivel, y.Nivel))
             return d;
     }
     for (int q = 1; q < NumPosicoes; ++q) {
@@ -162,10 +241,12 @@ class TConfereSalvos {
 public:
     explicit TConfereSalvos(std::uint32_t semente) : Rng(semente), Janela(Rng), Aleatorio(Rng) {
         Janela.Jogo = &Copia;
+        Janela.Orcamento = OrcamentoSoak;
         Copia.Iniciar();
     }
 
     long Conferidos = 0; // saved states checked (one per change of a saveable state)
+    long Historicos = 0; // of them, saved with the whole history
     long Jogadas = 0;    // opened copies played on
     // The first fault of each kind, and the step of the game it came after.
     std::map<std::string, std::pair<std::string, long>> Falhas;
@@ -184,27 +265,43 @@ public:
         if (Conferidos > 0 && e == Ultimo) return;
         Ultimo = e;
         ++Conferidos;
-        if (std::string f = Confere(e); !f.empty()) Falhas.try_emplace(Tipo(f), f, Passo);
+        if (std::string f = Confere(e, jogo.Historico()); !f.empty())
+            Falhas.try_emplace(Tipo(f), f, Passo);
     }
 
 private:
-    std::string Confere(const TEstadoJogo& e) {
-        const TJogoSalvo bytes = CodificaJogo(e);
-        const TJogoLido lido = DecodificaJogo(bytes);
+    std::string Confere(const TEstadoJogo& e, const THistorico& historico) {
+        // The file as the game writes it; mostly with a history of the rule
+        // options alone, which gives the same record.
+        THistorico soRegras;
+        soRegras.Regras = historico.Regras;
+        const bool inteiro = Rng() % UmHistoricoEm == 0;
+        Historicos += inteiro;
+        const THistorico& salvo = inteiro ? historico : soRegras;
+        const TJogoCodificado arquivo = CodificaArquivo(e, salvo);
+        // Read back as AbreJogoSalvo reads a file.
+        const TJogoLido lido = DecodificaJogo(arquivo.Registro);
         if (const auto* recusa = std::get_if<TRecusa>(&lido)) {
             // The engine's own state, or what the record made of it?
             if (const auto propria = ValidaJogo(e))
                 return "estado salvável recusado pela validação: " + NomeRecusa(*propria);
             return "jogo salvo recusado ao abrir: " + NomeRecusa(*recusa);
         }
-        Copia.CarregaJogo(std::get<TEstadoJogo>(lido));
+        // The rule options are in the record itself, whatever the history.
+        if (LeRegras(arquivo.Registro) != historico.Regras)
+            return "regras do registro diferem das do jogo";
+        THistorico aberto = DecodificaApendice(arquivo.Apendice);
+        if (aberto != salvo) return "histórico aberto difere do salvo";
+        if (const std::uint8_t regras = LeRegras(arquivo.Registro)) aberto.Regras = regras;
+        Copia.CarregaJogo(std::get<TEstadoJogo>(lido), aberto);
         if (const std::string campo = CampoDiferente(e, Copia.Estado()); !campo.empty())
             return "jogo aberto difere do salvo: " + campo;
 
         if (Rng() % UmaCopiaEm != 0) return {};
         ++Jogadas;
+        Janela.Senta(Copia.Estado(), Rng());
         for (int p = 1; p <= PassosDaCopia && Copia.Estado().JogoAtivo; ++p) {
-            std::string falha = PassoAleatorio(Copia, Rng);
+            std::string falha = Janela.Passo(Copia);
             if (falha.empty()) falha = VerificaInvariantes(Copia.Estado());
             if (!falha.empty())
                 return "jogo aberto e jogado adiante: " + falha + " (passo " + std::to_string(p) +
@@ -214,7 +311,7 @@ private:
     }
 
     std::mt19937 Rng;
-    TJanelaRobo Janela;
+    TJanelaMista Janela;
     TAleatorioRobo Aleatorio;
     TJogo Copia{Janela, Aleatorio};
     TEstadoJogo Ultimo;
@@ -229,8 +326,9 @@ int main(int argc, char** argv) {
                               : static_cast<int>(std::max(1u, std::thread::hardware_concurrency()));
     const bool salvos = argc > 3 ? std::atoi(argv[3]) != 0 : true;
     std::atomic<long> proximo{0};
-    std::atomic<long long> turnos{0}, passos{0}, conferidos{0};
+    std::atomic<long long> turnos{0}, passos{0}, conferidos{0}, historicos{0};
     std::atomic<long> vencedores{0}, limites{0}, desistencias{0}, copias{0};
+    std::atomic<long> comComputador{0}, comDificil{0};
     std::atomic<int> maisLonga{0};
     std::mutex trava;
     // Broken invariants by kind: the games (seed, where) that broke them,
@@ -252,7 +350,17 @@ int main(int argc, char** argv) {
                     return std::string();
                 };
             }
-            const TResultadoPartida r = JogaPartida(semente, jogadores, 1000, true, observa);
+            const TNiveis niveis = Assentos(i);
+            bool computador = false, dificil = false;
+            for (int j = 1; j <= jogadores; ++j) {
+                computador = computador || niveis[j] != TNivel::Pessoa;
+                dificil = dificil || niveis[j] == TNivel::Dificil;
+            }
+            comComputador += computador;
+            comDificil += dificil;
+            const TResultadoPartida r =
+                computador ? JogaComComputadores(semente, jogadores, niveis, observa)
+                           : JogaPartida(semente, jogadores, 1000, true, observa);
             turnos += r.Turnos;
             passos += r.Passos;
             // The game's own broken invariant, and the faults of its saves.
@@ -260,6 +368,7 @@ int main(int argc, char** argv) {
             if (!r.Falha.empty()) achadas.emplace_back(Tipo(r.Falha), r.Falha);
             if (confere) {
                 conferidos += confere->Conferidos;
+                historicos += confere->Historicos;
                 copias += confere->Jogadas;
                 for (const auto& [tipo, f] : confere->Falhas)
                     achadas.emplace_back(tipo, f.first + " (semente " + std::to_string(semente) +
@@ -270,7 +379,8 @@ int main(int argc, char** argv) {
                 ++quebradas;
                 for (const auto& [tipo, f] : achadas)
                     falhas[tipo].emplace_back(semente, f.substr(tipo.size() + 1) + ", " +
-                                                           std::to_string(jogadores) + " jog.");
+                                                           std::to_string(jogadores) + " jog." +
+                                                           (computador ? ", computadores" : ""));
             }
             if (r.Falha.empty()) {
                 if (r.Limite)
@@ -294,10 +404,13 @@ int main(int argc, char** argv) {
         std::chrono::duration<double>(std::chrono::steady_clock::now() - inicio).count();
 
     std::printf("partidas:            %ld\n", jogos);
+    std::printf("com computadores:    %ld (com o difícil: %ld)\n", comComputador.load(),
+                comDificil.load());
     std::printf("turnos:              %lld\n", turnos.load());
     std::printf("passos:              %lld\n", passos.load());
     if (salvos) {
-        std::printf("salvos conferidos:   %lld\n", conferidos.load());
+        std::printf("salvos conferidos:   %lld (com o histórico inteiro: %lld)\n",
+                    conferidos.load(), historicos.load());
         std::printf("cópias jogadas:      %ld\n", copias.load());
     } else {
         std::printf("salvos conferidos:   não (terceiro argumento 0)\n");

@@ -9,7 +9,9 @@
 #include <string>
 #include <tuple>
 #include <variant>
+#include <vector>
 
+#include "Apendice.h"
 #include "Cp1252.h"
 #include "JogoSalvo.h"
 #include "Tabelas.h"
@@ -69,8 +71,55 @@ inline std::string VerificaJogoSalvo(const std::uint8_t* dados, std::size_t tam)
         !std::equal(bytes.begin(), bytes.end(), volta.begin(),
                     [](std::uint8_t a, char b) { return a == static_cast<std::uint8_t>(b); }))
         return "Windows-1252 bytes changed on a trip through UTF-8";
-    // Any text at all encodes to at most one byte per input byte.
-    const std::string_view texto(reinterpret_cast<const char*>(dados), tam);
+    // Any text at all encodes to at most one byte per input byte (the
+    // record's worth of it: a history after the record adds nothing).
+    const std::string_view texto(reinterpret_cast<const char*>(dados),
+                                 std::min(tam, TamanhoJogoSalvo));
     if (Utf8ParaCp1252(texto).size() > tam) return "encoding grew the text";
     return {};
+}
+
+// Empty when the bytes after a record keep the appendix's promise, else what
+// went wrong: a history the decoder accepts encodes back to the bytes it came
+// from, up to the appendix's own length. The flags field aside: a reader
+// ignores it and the writer leaves it 0, so a file with flags set is as valid
+// as the one without.
+inline std::string VerificaApendice(std::span<const std::uint8_t> resto) {
+    const THistorico historico = DecodificaApendice(resto);
+    if (historico == THistorico{}) return {};
+    const std::vector<std::uint8_t> deNovo = CodificaApendice(historico);
+    if (deNovo.size() > resto.size()) return "an accepted appendix encodes longer than it was";
+    std::vector<std::uint8_t> lido(resto.begin(), resto.begin() + deNovo.size());
+    lido[6] = lido[7] = 0; // the flags
+    if (lido != deNovo) return "an accepted appendix does not encode back to its bytes";
+    if (DecodificaApendice(deNovo) != historico) return "a re-encoded appendix reads differently";
+    return {};
+}
+
+// Makes the frame of the bytes after a record right again, so that a change
+// to the events or the net-worth points reaches the checks behind the
+// frame's: when they begin with the appendix's mark, the length is set from
+// the counts (if that many bytes are there) and the checksum recomputed over
+// the body the length gives. Anything else is left as it is.
+inline void ConsertaApendice(std::span<std::uint8_t> b) {
+    using namespace Apendice;
+    if (b.size() < TamCabecalho + TamResumo || !std::equal(Marca.begin(), Marca.end(), b.begin()))
+        return;
+    auto le = [&](std::size_t ofs) {
+        std::uint32_t v = 0;
+        for (int i = 3; i >= 0; --i)
+            v = (v << 8) | b[ofs + i];
+        return v;
+    };
+    auto poe = [&](std::size_t ofs, std::uint64_t v) {
+        for (int i = 0; i < 4; ++i)
+            b[ofs + i] = static_cast<std::uint8_t>(v >> (8 * i));
+    };
+    const std::size_t corpo = b.size() - TamCabecalho;
+    const std::uint64_t pelasContagens = TamResumo +
+                                         std::uint64_t{le(TamCabecalho + 12)} * TamEvento +
+                                         std::uint64_t{le(TamCabecalho + 16)} * TamBalanco;
+    if (pelasContagens <= corpo) poe(8, pelasContagens);
+    if (const std::uint32_t tamanho = le(8); tamanho <= corpo)
+        poe(12, Crc32(b.subspan(TamCabecalho, tamanho)));
 }
