@@ -1,14 +1,13 @@
 // Undo: the property actions since the last roll, taken back one at a time,
-// newest first. A roll, a turn handed on by a debt settled or given up, a
-// jail exit, a new or opened game each close the way back.
+// newest first. A roll, the turn passing, a jail exit, a new or opened game
+// each close the way back.
 //
 // An action's record holds the players and squares before and after it. The
 // undo puts back the "before" of each field the action changed, after
 // checking that the table is still as the action left it (nothing else can
 // change those fields between actions: anything that could empties the stack
 // first). The commands come back as they were when the same player is still
-// on turn; a purchase on landing may have been followed by the turn passing,
-// and then the commands stay the next player's.
+// on turn and the turn is not lent since; otherwise they stay as they are.
 #include "Jogo.h"
 
 #include "Texto.h"

@@ -154,6 +154,9 @@ void TJogo::MudaAtual() {
         if (E.Atual >= 1 && E.Atual <= E.NumJogadores) return;
         proximo = 1;
     }
+    // What the player did on their turn is theirs to take back, and no one
+    // else's: the way back closes with the turn.
+    EsqueceDesfazer();
     FechaTurno();
     E.Atual = proximo;
     MostraVez();

@@ -385,21 +385,32 @@ TEST(Desfazer, DadosEMultaFechamOCaminhoDeVolta) {
     }
 }
 
-TEST_F(Historico, CompraNaChegadaSeDesfazDepoisQueAVezPassou) {
+// What a player did on their turn is theirs to take back until the turn
+// passes, and never the next player's.
+TEST_F(Historico, CompraNaChegadaSoSeDesfazNaVezDeQuemComprou) {
     Comeca({"Ana", "Bia"}, SemOpcoes);
     janela.RespostasCompra = {true};
     Jogada(1, 2); // Ana buys square 3 and the turn passes to Bia
     ASSERT_EQ(e.Terrenos[3].Dono, 1);
     ASSERT_EQ(e.Atual, 2);
     const std::size_t eventos = jogo.Historico().Eventos.size();
+    EXPECT_FALSE(jogo.Habilitado(C::MenuDesfazer));
+    jogo.MenuDesfazerClick();
+    EXPECT_EQ(e.Terrenos[3].Dono, 1);
+    EXPECT_EQ(J(1).Dinheiro, 2440);
+    EXPECT_EQ(jogo.Historico().Eventos.size(), eventos);
+
+    // With doubles rolling again the turn stays with Ana, and so does the
+    // way back.
+    Comeca({"Ana", "Bia"});
+    janela.RespostasCompra = {true};
+    Jogada(3, 3); // Ana buys square 6 and rolls again
+    ASSERT_EQ(e.Terrenos[6].Dono, 1);
+    ASSERT_EQ(e.Atual, 1);
     ASSERT_TRUE(jogo.Habilitado(C::MenuDesfazer));
     jogo.MenuDesfazerClick();
-    EXPECT_EQ(e.Terrenos[3].Dono, 0);
+    EXPECT_EQ(e.Terrenos[6].Dono, 0);
     EXPECT_EQ(J(1).Dinheiro, 2500);
-    EXPECT_EQ(janela.Visores[1], 2500);
-    EXPECT_EQ(e.Atual, 2); // the turn stays with Bia
-    EXPECT_EQ(jogo.Historico().Eventos.size(), eventos - 1);
-    EXPECT_EQ(Quadro(janela.Chamadas).count(3), 0u);
     EXPECT_TRUE(jogo.Habilitado(C::MenuJogarDados));
 }
 
