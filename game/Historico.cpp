@@ -3,6 +3,7 @@
 #include "Historico.h"
 
 #include "Jogo.h"
+#include "Regras.h"
 #include "Texto.h"
 
 namespace {
@@ -56,7 +57,7 @@ TBalanco Balanco(const TEstadoJogo& e, std::int32_t turno) {
     TBalanco p;
     p.Turno = turno;
     for (int j = 1; j <= e.NumJogadores && j <= MaxJogadores; ++j) {
-        const bool saiu = e.Jogadores[j].Falido && e.Devedor != j;
+        const bool saiu = Regras::Saiu(e, j);
         p.Valor[j] = saiu ? 0 : Patrimonio(e, j);
     }
     return p;

@@ -1,5 +1,6 @@
 // Putting a saved game on the table.
 #include "Jogo.h"
+#include "Regras.h"
 
 namespace {
 using enum TControle;
@@ -79,7 +80,7 @@ void TJogo::CarregaJogo(const TEstadoJogo& salvo, const THistorico& historico) {
         Janela.PosicionaPino(j.Cor, j.Posicao);
         // A player who gave up shows what the bankruptcy showed: FALIU and
         // no pawn. A debtor is still in the game.
-        const bool faliu = j.Falido && E.Devedor != i;
+        const bool faliu = Regras::Saiu(E, i);
         if (faliu) Janela.VisorFaliu(i);
         Janela.MostraPino(j.Cor, !faliu);
     }
@@ -94,7 +95,7 @@ void TJogo::CarregaJogo(const TEstadoJogo& salvo, const THistorico& historico) {
     // has left the game. The debtor is still in it, and after the money
     // checks above, which may have made someone the debtor, someone is.
     const int n = E.NumJogadores;
-    auto saiu = [this](int i) { return E.Jogadores[i].Falido && E.Devedor != i; };
+    auto saiu = [this](int i) { return Regras::Saiu(E, i); };
     int vez = E.Atual >= 1 && E.Atual <= n ? E.Atual : 1;
     for (int k = 0; k < n && saiu(vez); ++k)
         vez = vez % n + 1;

@@ -10,6 +10,7 @@
 // on turn and the turn is not lent since; otherwise they stay as they are.
 #include "Jogo.h"
 
+#include "Regras.h"
 #include "Texto.h"
 
 namespace {
@@ -93,7 +94,7 @@ void TJogo::MenuDesfazerClick() {
         j.Dinheiro = antes.Dinheiro;
         j.Cartao = antes.Cartao;
         j.Falido = antes.Falido;
-        if (mudou && !(j.Falido && i != E.Devedor)) Janela.Visor(i, j.Dinheiro);
+        if (mudou && !Regras::Saiu(E, i)) Janela.Visor(i, j.Dinheiro);
     }
     H.Eventos.erase(H.Eventos.begin() + static_cast<std::ptrdiff_t>(d.Inicio),
                     H.Eventos.begin() + static_cast<std::ptrdiff_t>(d.Fim));

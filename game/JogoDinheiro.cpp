@@ -19,6 +19,7 @@
 #include <algorithm>
 #include <cstdint>
 
+#include "Regras.h"
 #include "Texto.h"
 
 namespace {
@@ -32,7 +33,7 @@ void TJogo::MudaPontos(int jogador, int valor) {
         std::int64_t{j.Dinheiro} + valor, -LimiteDinheiro, LimiteDinheiro));
     // A player who gave up can still be charged (card 29 charges everyone),
     // but is out of the game: their display keeps showing "FALIU".
-    const bool saiu = j.Falido && jogador != E.Devedor;
+    const bool saiu = Regras::Saiu(E, jogador);
     if (!saiu && j.Dinheiro <= 0 && E.Devedor == 0) {
         MarcaDivida(jogador);
         return;

@@ -11,43 +11,13 @@
 #include <vector>
 
 #include "Jogo.h"
+
+#include "Regras.h"
 #include "Texto.h"
 
 namespace {
 
 using C = TControle;
-
-bool PosValida(int q) {
-    return q >= 0 && q < NumPosicoes;
-}
-
-bool JogadorValido(const TEstadoJogo& e, int j) {
-    return j >= 1 && j <= e.NumJogadores && j <= MaxJogadores;
-}
-
-// The current player's own square.
-bool DoAtual(const TEstadoJogo& e, int q) {
-    return PosValida(q) && JogadorValido(e, e.Atual) && e.Terrenos[q].Dono == e.Atual;
-}
-
-// A bare, unmortgaged square of the current player: the only kind that can be
-// sold to another player.
-bool PodeVender(const TEstadoJogo& e, int q) {
-    return DoAtual(e, q) && !e.Terrenos[q].Hipotecado && e.Terrenos[q].Casas == 0;
-}
-
-bool PodeComprarDoDono(const TEstadoJogo& e, int q) {
-    return PosValida(q) && JogadorValido(e, e.Atual) && e.Terrenos[q].Dono != 0 &&
-           e.Terrenos[q].Dono != e.Atual;
-}
-
-bool PodeHipotecar(const TEstadoJogo& e, int q) {
-    return DoAtual(e, q) && !e.Terrenos[q].Hipotecado;
-}
-
-bool PodeDesipotecar(const TEstadoJogo& e, int q) {
-    return DoAtual(e, q) && e.Terrenos[q].Hipotecado;
-}
 
 // A property command may run only while the window shows it enabled and no
 // roll or move is under way.
@@ -107,7 +77,7 @@ std::string PerguntaHipoteca(const TPosicao& pos, int casas) {
 } // namespace
 
 bool TJogo::PodeVenderTerreno(int posicao) const {
-    return PodeVender(E, posicao);
+    return Regras::PodeVender(E, E.Atual, posicao);
 }
 
 int TJogo::PrecoDesipoteca(int posicao) {
@@ -124,7 +94,7 @@ std::vector<int> TJogo::Candidatos(int vendedor) const {
 void TJogo::OfereceCompra(int posicao) {
     if (!PosTerrenos.Contem(posicao) || E.Terrenos[posicao].Dono != 0) return;
     const int p = E.Atual;
-    if (!JogadorValido(E, p)) return;
+    if (!Regras::Sentado(E, p)) return;
     const int preco = Posicoes[posicao].Preco;
     // Buying on landing is a choice, so it never starts a debt.
     const bool pode = E.Jogadores[p].Dinheiro > preco;
@@ -141,10 +111,10 @@ void TJogo::MenuVenderClick() {
     if (!ComandoLigado(*this, C::MenuVender, C::BotVender)) return;
     const int q = E.TerrenoSel;
     const int s = E.Atual;
-    if (!PodeVender(E, q)) return;
+    if (!Regras::PodeVender(E, E.Atual, q)) return;
     const auto negocio = Janela.DialogoVender(Candidatos(s), Posicoes[q].Preco);
     // The buyer must still be in play and not the seller when the deal is entered.
-    if (negocio && MesmoLance(*this, s, q) && PodeVender(E, q) &&
+    if (negocio && MesmoLance(*this, s, q) && Regras::PodeVender(E, E.Atual, q) &&
         Contem(Candidatos(s), negocio->Comprador)) {
         const int b = negocio->Comprador;
         const int preco = PrecoNegocio(negocio->Preco);
@@ -168,9 +138,9 @@ void TJogo::MenuComprarClick() {
     if (!ComandoLigado(*this, C::MenuComprar, C::BotComprar)) return;
     const int q = E.TerrenoSel;
     const int p = E.Atual;
-    if (!PodeComprarDoDono(E, q)) return;
+    if (!Regras::PodeComprarDoDono(E, E.Atual, q)) return;
     const auto preco = Janela.DialogoComprar(Posicoes[q].Preco);
-    if (preco && MesmoLance(*this, p, q) && PodeComprarDoDono(E, q)) {
+    if (preco && MesmoLance(*this, p, q) && Regras::PodeComprarDoDono(E, E.Atual, q)) {
         const int valor = PrecoNegocio(*preco);
         if (valor > E.Jogadores[p].Dinheiro) {
             Avisa(TTipoMensagem::Aviso, "Você não possui " + Moeda(valor));
@@ -192,14 +162,16 @@ void TJogo::MenuHipotecarClick() {
     if (!ComandoLigado(*this, C::MenuHipotecar, C::BotHipot)) return;
     const int q = E.TerrenoSel;
     const int p = E.Atual;
-    if (!PodeHipotecar(E, q)) return;
+    if (!Regras::PodeHipotecar(E, E.Atual, q)) return;
     const TPosicao& pos = Posicoes[q];
     const int casas = E.Terrenos[q].Casas;
     if (Avisa(TTipoMensagem::Confirmacao, PerguntaHipoteca(pos, casas), TBotoes::SimNao) !=
         TResposta::Sim)
         return;
     // The amount announced depends on the buildings counted when asking.
-    if (!MesmoLance(*this, p, q) || !PodeHipotecar(E, q) || E.Terrenos[q].Casas != casas) return;
+    if (!MesmoLance(*this, p, q) || !Regras::PodeHipotecar(E, E.Atual, q) ||
+        E.Terrenos[q].Casas != casas)
+        return;
     // A company's building area holds its picture: nothing to clear there.
     TDesfazer antes = Retrato();
     if (PosRuas.Contem(q)) Janela.ApagaMarcasCasas(q);
@@ -224,7 +196,7 @@ void TJogo::MenuDesipotecarClick() {
     if (!ComandoLigado(*this, C::MenuDesipotecar, C::BotDesipot)) return;
     const int q = E.TerrenoSel;
     const int p = E.Atual;
-    if (!PodeDesipotecar(E, q)) return;
+    if (!Regras::PodeDesipotecar(E, E.Atual, q)) return;
     const TPosicao& pos = Posicoes[q];
     const int preco = PrecoDesipoteca(q);
     if (preco >= E.Jogadores[p].Dinheiro) {
@@ -236,7 +208,8 @@ void TJogo::MenuDesipotecarClick() {
                                  "?\r\nHipoteca: " + Moeda(pos.Hipoteca) +
                                  "\r\nPreço a pagar: " + Moeda(preco);
     if (Avisa(TTipoMensagem::Confirmacao, pergunta, TBotoes::SimNao) != TResposta::Sim) return;
-    if (!MesmoLance(*this, p, q) || !PodeDesipotecar(E, q) || preco >= E.Jogadores[p].Dinheiro)
+    if (!MesmoLance(*this, p, q) || !Regras::PodeDesipotecar(E, E.Atual, q) ||
+        preco >= E.Jogadores[p].Dinheiro)
         return;
     TDesfazer antes = Retrato();
     Janela.ApagaMarcaHipoteca(q);
@@ -252,29 +225,11 @@ void TJogo::MenuDesipotecarClick() {
 }
 
 bool TJogo::PodeCasa(int posicao) const {
-    if (!PosRuas.Contem(posicao)) return false; // companies never take buildings
-    const TTerreno& t = E.Terrenos[posicao];
-    if (!JogadorValido(E, E.Atual) || t.Dono != E.Atual || t.Hipotecado) return false;
-    if (t.Casas >= 5) return false;
-    if (!E.OpcaoMonopolio) return true;
-    // The whole group, and build evenly: only on a square with the fewest.
-    if (!E.GrupoCompleto(posicao, E.Atual)) return false;
-    for (int i : Grupos[GrupoDe(posicao)])
-        if (t.Casas > E.Terrenos[i].Casas) return false;
-    return true;
+    return Regras::PodeCasa(E, E.Atual, posicao);
 }
 
 bool TJogo::PodeVenderCasa(int posicao) const {
-    if (!PosRuas.Contem(posicao)) return false;
-    const TTerreno& t = E.Terrenos[posicao];
-    if (!JogadorValido(E, E.Atual) || t.Dono != E.Atual || t.Hipotecado) return false;
-    if (t.Casas == 0) return false;
-    if (!E.OpcaoMonopolio) return true;
-    // Sell evenly too: only from a square with the most.
-    if (!E.GrupoCompleto(posicao, E.Atual)) return false;
-    for (int i : Grupos[GrupoDe(posicao)])
-        if (t.Casas < E.Terrenos[i].Casas) return false;
-    return true;
+    return Regras::PodeVenderCasa(E, E.Atual, posicao);
 }
 
 void TJogo::MenuConstruirClick() {
@@ -319,7 +274,7 @@ void TJogo::MenuVenderCasaClick() {
 void TJogo::MenuVenderCartaoClick() {
     if (!E.JogoAtivo || Movendo || !Habilitado(C::MenuVenderCartao)) return;
     const int s = E.Atual;
-    if (!JogadorValido(E, s) || !E.Jogadores[s].Cartao) return;
+    if (!Regras::Sentado(E, s) || !E.Jogadores[s].Cartao) return;
     const auto negocio = Janela.DialogoVenderCartao(Candidatos(s));
     if (!negocio || !E.JogoAtivo || Movendo || E.Atual != s || !E.Jogadores[s].Cartao) return;
     const int b = negocio->Comprador;

@@ -4,6 +4,8 @@
 #include <algorithm>
 #include <array>
 
+#include "Regras.h"
+
 TResumo Resume(const THistorico& h, const TEstadoJogo& e) {
     TResumo r;
     r.Turnos = h.Turno;
@@ -45,7 +47,7 @@ TResumo Resume(const THistorico& h, const TEstadoJogo& e) {
     std::vector<TColocacao> mesa, saidas, semRegistro;
     for (int j = 1; j <= n; ++j) {
         // A debtor still deciding whether to give up is still at the table.
-        const bool saiu = e.Jogadores[j].Falido && e.Devedor != j;
+        const bool saiu = Regras::Saiu(e, j);
         TColocacao c{.Jogador = j,
                      .Patrimonio = saiu ? 0 : Patrimonio(e, j),
                      .Saiu = saiu,
