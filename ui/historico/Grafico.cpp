@@ -37,6 +37,31 @@ QFont Fonte(bool negrito = false) {
 
 } // namespace
 
+QList<QPointF> ReduzPontos(const std::vector<QPointF>& pontos, std::size_t maximo) {
+    const std::size_t n = pontos.size();
+    if (n <= maximo || maximo < 4) return QList<QPointF>(pontos.begin(), pontos.end());
+    // The first and the last point, and between them each run of `passo`
+    // points by its lowest and its highest, in their order: what a line
+    // drawn over every point covers, a column of pixels at a time.
+    const std::size_t faixas = (maximo - 2) / 2;
+    const std::size_t passo = (n - 2 + faixas - 1) / faixas;
+    QList<QPointF> r;
+    r.reserve(static_cast<qsizetype>(maximo));
+    r.append(pontos.front());
+    for (std::size_t inicio = 1; inicio < n - 1; inicio += passo) {
+        const std::size_t fim = std::min(inicio + passo, n - 1);
+        std::size_t menor = inicio, maior = inicio;
+        for (std::size_t i = inicio + 1; i < fim; ++i) {
+            if (pontos[i].y() < pontos[menor].y()) menor = i;
+            if (pontos[i].y() > pontos[maior].y()) maior = i;
+        }
+        r.append(pontos[std::min(menor, maior)]);
+        if (menor != maior) r.append(pontos[std::max(menor, maior)]);
+    }
+    r.append(pontos.back());
+    return r;
+}
+
 QPixmap MarcaPino(int cor, int lado) {
     if (cor < 1 || cor > MaxJogadores) return {};
     const qreal escala = qApp->devicePixelRatio();
@@ -152,18 +177,48 @@ void TGrafico::Atualiza() {
         return;
     }
     const int n = std::clamp(E.NumJogadores, 0, MaxJogadores);
-    for (int j = 1; j <= n; ++j) {
-        QList<QPointF> novos;
-        novos.reserve(static_cast<qsizetype>(H.Patrimonio.size() - Pontos));
-        for (std::size_t i = Pontos; i < H.Patrimonio.size(); ++i) {
-            const TBalanco& b = H.Patrimonio[i];
-            novos.append(QPointF(b.Turno, b.Valor[static_cast<std::size_t>(j)]));
-        }
-        Bordas[static_cast<std::size_t>(j)]->append(novos);
-        Linhas[static_cast<std::size_t>(j)]->append(novos);
-    }
-    Pontos = H.Patrimonio.size();
+    const std::size_t total = H.Patrimonio.size();
+    const std::size_t maximo = MaxPontos();
+    // A turn of play adds one point to a line drawn a point a turn.
+    // Anything else is a new line at once: a series lays its whole line out
+    // again for each point appended.
+    const bool umPonto = Pontos > 0 && Pontos <= Maximo && total == Pontos + 1 && total <= maximo;
+    Pontos = total;
+    Maximo = maximo;
+    // The axes first: a series lays its line out again when they change,
+    // and a new one holds no points yet.
     AjustaEixos();
+    for (int j = 1; j <= n; ++j) {
+        QLineSeries* linha = Linhas[static_cast<std::size_t>(j)];
+        QLineSeries* borda = Bordas[static_cast<std::size_t>(j)];
+        if (umPonto) {
+            const TBalanco& b = H.Patrimonio.back();
+            const QPointF p(b.Turno, b.Valor[static_cast<std::size_t>(j)]);
+            borda->append(p);
+            linha->append(p);
+            continue;
+        }
+        std::vector<QPointF> todos;
+        todos.reserve(total);
+        for (const TBalanco& b : H.Patrimonio)
+            todos.emplace_back(b.Turno, b.Valor[static_cast<std::size_t>(j)]);
+        const QList<QPointF> desenhados = ReduzPontos(todos, maximo);
+        borda->replace(desenhados);
+        linha->replace(desenhados);
+    }
+}
+
+std::size_t TGrafico::MaxPontos() const {
+    return static_cast<std::size_t>(std::max(width() / 2, 200));
+}
+
+void TGrafico::resizeEvent(QResizeEvent* evento) {
+    QChartView::resizeEvent(evento);
+    // Lines cut to the old width are drawn again for the new one.
+    if (MaxPontos() != Maximo && Pontos > std::min(Maximo, MaxPontos())) {
+        Pontos = 0;
+        Atualiza();
+    }
 }
 
 void TGrafico::AjustaEixos() {

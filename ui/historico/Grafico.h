@@ -4,7 +4,9 @@
 #pragma once
 
 #include <QChartView>
+#include <QList>
 #include <QPixmap>
+#include <QPointF>
 
 #include <array>
 #include <cstddef>
@@ -23,6 +25,11 @@ class QValueAxis;
 // yellow pawns show on a light background; empty for any other colour.
 QPixmap MarcaPino(int cor, int lado);
 
+// At most `maximo` of the points (in order), keeping the line's shape: the
+// first and the last, and each run of neighbours by its lowest and highest.
+// All of them when they are no more than that, or `maximo` is under 4.
+QList<QPointF> ReduzPontos(const std::vector<QPointF>& pontos, std::size_t maximo);
+
 class TGrafico : public QChartView {
     Q_OBJECT
 public:
@@ -38,6 +45,16 @@ public:
     // Player j's line (nullptr for an empty seat), named "Linha<j>".
     QLineSeries* Linha(int jogador) const;
 
+    // Points drawn on a line: a point a turn up to one every two pixels of
+    // the chart's width (never fewer than 200), then the line's shape in as
+    // many (ReduzPontos). The chart shows no more, and each point costs:
+    // a series lays out and strokes all it holds whenever one changes, and
+    // paints each segment on its own.
+    std::size_t MaxPontos() const;
+
+protected:
+    void resizeEvent(QResizeEvent* evento) override;
+
 private:
     void AjustaEixos();
     // The players as drawn: name and colour of each seat.
@@ -52,5 +69,6 @@ private:
     std::array<QLineSeries*, MaxJogadores + 1> Linhas{};
     std::array<QLineSeries*, MaxJogadores + 1> Bordas{};
     std::size_t Pontos = 0; // balances drawn so far
+    std::size_t Maximo = 0; // MaxPontos() when they were drawn
     std::vector<std::pair<std::string, int>> Desenhados;
 };

@@ -5,12 +5,14 @@
 #include <QApplication>
 #include <QListView>
 #include <QPainter>
+#include <QResizeEvent>
 #include <QScrollBar>
 #include <QSplitter>
 #include <QStyledItemDelegate>
 #include <QTimer>
 #include <QVBoxLayout>
 
+#include <functional>
 #include <vector>
 
 #include "CorQt.h"
@@ -23,9 +25,6 @@ constexpr int Margem = 3;    // around each line
 constexpr int LadoMarca = 9; // the pawn-colour mark
 constexpr int Espaco = 6;    // between the columns
 
-// A row: "Turno 12" in grey, the player's mark, and the event's line
-// wrapped to the list's width. The heights are kept, since a long game has
-// thousands of rows and the list asks for every one on each layout.
 // The line as drawn: an amount never breaks after its "R$".
 QString Desenhada(const QModelIndex& indice) {
     QString texto = indice.data().toString();
@@ -33,31 +32,141 @@ QString Desenhada(const QModelIndex& indice) {
     return texto;
 }
 
+// The list of events. It lays its rows out again when its width changes
+// (a line's height depends on it; a plain list only minds its height),
+// tells its delegate when it is laying them out, and keeps what the player
+// is reading in place when rows in view take their height.
+class TListaEventos : public QListView {
+public:
+    // Whether row i's height was known at the last layout.
+    std::function<bool(int)> Medida;
+    // Called as each layout begins.
+    std::function<void()> AntesDoLayout;
+
+    bool Dispondo() const { return Dispondo_; }
+
+    void doItemsLayout() override {
+        if (AntesDoLayout) AntesDoLayout();
+        Dispondo_ = true;
+        QListView::doItemsLayout();
+        Dispondo_ = false;
+    }
+
+    // Rows in view were found taller than they were laid out: another
+    // layout, once the events in hand are handled (not while painting).
+    void Remede() {
+        if (RemedePedido) return;
+        RemedePedido = true;
+        QTimer::singleShot(0, this, &TListaEventos::RemedeAgora);
+    }
+
+protected:
+    // The viewport's size (a scroll area's resizeEvent is its viewport's).
+    void resizeEvent(QResizeEvent* evento) override {
+        QListView::resizeEvent(evento);
+        if (evento->size().width() != evento->oldSize().width()) scheduleDelayedItemsLayout();
+    }
+
+private:
+    // The rows grow. What the player was reading stays where it is on the
+    // screen: the first row in view whose height was known before (the
+    // rows just scrolled into view are above it or below it, and grow up
+    // or down from it), else the one in the middle. At the end, the window
+    // keeps to the end instead.
+    void RemedeAgora() {
+        RemedePedido = false;
+        QScrollBar* barra = verticalScrollBar();
+        QModelIndex ancora;
+        int topo = 0;
+        if (barra->value() < barra->maximum() && Medida) {
+            const int altura = viewport()->height();
+            for (int y = 0; y < altura && !ancora.isValid();) {
+                const QModelIndex k = indexAt(QPoint(0, y));
+                if (!k.isValid()) break;
+                if (Medida(k.row())) ancora = k;
+                y = visualRect(k).bottom() + 1;
+            }
+            if (!ancora.isValid()) ancora = indexAt(QPoint(0, altura / 2));
+            topo = visualRect(ancora).top();
+        }
+        doItemsLayout();
+        if (ancora.isValid()) barra->setValue(barra->value() + visualRect(ancora).top() - topo);
+    }
+
+    bool Dispondo_ = false;
+    bool RemedePedido = false;
+};
+
+// A row: "Turno 12" in grey, the player's mark, and the event's line
+// wrapped to the list's width.
+//
+// Measuring a wrapped line costs tens of microseconds, and the list asks
+// every row's height on each layout: a long game has hundreds of thousands
+// of rows. So a row is measured only when it may be seen: the last rows,
+// which fill the list while it follows the end, and any other row as it is
+// painted. Until then it counts as one line, which most are. A row found
+// taller when painted is drawn within its line this once and asks for
+// another layout (cheap then: every height is known or one line), which
+// gives it its height. Heights change only while the list lays its rows
+// out: it takes a row's place from its layout and the row's height from
+// the delegate each time it draws it, so the two must agree.
 class TDesenhoEvento : public QStyledItemDelegate {
 public:
-    explicit TDesenhoEvento(QListView* lista) : QStyledItemDelegate(lista), Lista(lista) {}
+    explicit TDesenhoEvento(TListaEventos* lista)
+        : QStyledItemDelegate(lista), Lista(lista),
+          UmaLinha(lista->fontMetrics().height() + 2 * Margem) {}
 
     void Esquece() { Alturas.clear(); }
+    bool Medida(int linha) const { return Altura(linha) > 0; }
+
+    // The measures of the layout about to begin: the width, the font, and
+    // the turn column, as wide as "Turno 0000" or the last turn if that is
+    // longer. The heights kept are of other measures when these change.
+    void Prepara() {
+        const QAbstractItemModel* modelo = Lista->model();
+        const int n = modelo ? modelo->rowCount() : 0;
+        const int ultimo =
+            n > 0 ? modelo->index(n - 1, 0).data(TModeloHistorico::PapelTurno).toInt() : 0;
+        const int digitos = std::max<int>(4, static_cast<int>(QString::number(ultimo).size()));
+        const int largura = Lista->viewport()->width();
+        const QFontMetrics fm = Lista->fontMetrics();
+        UmaLinha = fm.height() + 2 * Margem;
+        // The last rows, which fill the list while it follows the end.
+        DoFim = n - (Lista->viewport()->height() / UmaLinha + 2);
+        if (largura == Largura && Lista->font() == Fonte && digitos == Digitos) return;
+        Alturas.clear();
+        Largura = largura;
+        Fonte = Lista->font();
+        Digitos = digitos;
+        ColunaTurno =
+            fm.horizontalAdvance(QStringLiteral("Turno ") + QString(digitos, QLatin1Char('0')));
+        LarguraTexto = std::max(largura - 2 * Margem - ColunaTurno - 2 * Espaco - LadoMarca, 40);
+    }
 
     QSize sizeHint(const QStyleOptionViewItem& opcao, const QModelIndex& indice) const override {
-        const int largura = LarguraTexto(opcao);
-        if (largura != LarguraGuardada) {
-            Alturas.clear();
-            LarguraGuardada = largura;
+        const int linha = indice.row();
+        int altura = Altura(linha);
+        if (Lista->Dispondo()) {
+            if (altura < 0) {
+                altura = -altura;
+                Guarda(linha, altura);
+            } else if (altura == 0 && linha >= DoFim) {
+                altura = Mede(opcao, indice);
+                Guarda(linha, altura);
+            }
         }
-        const auto linha = static_cast<std::size_t>(indice.row());
-        if (linha < Alturas.size() && Alturas[linha] > 0)
-            return {Lista->viewport()->width(), Alturas[linha]};
-        const QRect r = opcao.fontMetrics.boundingRect(QRect(0, 0, largura, 100000),
-                                                       Qt::TextWordWrap, Desenhada(indice));
-        const int altura = std::max(r.height(), opcao.fontMetrics.height()) + 2 * Margem;
-        if (Alturas.size() <= linha) Alturas.resize(linha + 1, 0);
-        Alturas[linha] = altura;
-        return {Lista->viewport()->width(), altura};
+        return {Lista->viewport()->width(), altura > 0 ? altura : UmaLinha};
     }
 
     void paint(QPainter* p, const QStyleOptionViewItem& opcao,
                const QModelIndex& indice) const override {
+        if (Largura >= 0 && Altura(indice.row()) == 0) {
+            // Seen before it was measured: measured now, for the next
+            // layout, which comes at once if it needs more than one line.
+            const int altura = Mede(opcao, indice);
+            Guarda(indice.row(), -altura);
+            if (altura != UmaLinha) Lista->Remede();
+        }
         QStyleOptionViewItem o = opcao;
         initStyleOption(&o, indice);
         const QWidget* w = o.widget;
@@ -68,17 +177,17 @@ public:
         const bool selecionada = o.state & QStyle::State_Selected;
         const QPalette& pal = o.palette;
         const QRect r = o.rect.adjusted(Margem, Margem, -Margem, -Margem);
-        const int colTurno = LarguraTurno(o.fontMetrics);
         const int turno = indice.data(TModeloHistorico::PapelTurno).toInt();
         p->save();
+        p->setClipRect(o.rect, Qt::IntersectClip);
         p->setPen(selecionada ? pal.color(QPalette::HighlightedText)
                               : pal.color(QPalette::PlaceholderText));
         if (turno > 0)
-            p->drawText(QRect(r.left(), r.top(), colTurno, o.fontMetrics.height()),
+            p->drawText(QRect(r.left(), r.top(), ColunaTurno, o.fontMetrics.height()),
                         Qt::AlignLeft | Qt::AlignVCenter, QStringLiteral("Turno %1").arg(turno));
         const int cor = indice.data(TModeloHistorico::PapelCor).toInt();
         const QPixmap marca = MarcaPino(cor, LadoMarca);
-        const int xMarca = r.left() + colTurno + Espaco;
+        const int xMarca = r.left() + ColunaTurno + Espaco;
         if (!marca.isNull())
             p->drawPixmap(xMarca, r.top() + (o.fontMetrics.height() - LadoMarca) / 2, marca);
         const int xTexto = xMarca + LadoMarca + Espaco;
@@ -89,18 +198,43 @@ public:
     }
 
 private:
-    static int LarguraTurno(const QFontMetrics& fm) {
-        return fm.horizontalAdvance(QStringLiteral("Turno 0000"));
+    // A row's height as measured; 0 if it was not, less the height if it
+    // was measured while painted, since the last layout (which had one line
+    // for it).
+    int Altura(int linha) const {
+        const auto i = static_cast<std::size_t>(linha);
+        return i < Alturas.size() ? Alturas[i] : 0;
     }
-    int LarguraTexto(const QStyleOptionViewItem& opcao) const {
-        const int total = Lista->viewport()->width() - 2 * Margem;
-        return std::max(total - LarguraTurno(opcao.fontMetrics) - 2 * Espaco - LadoMarca, 40);
+    void Guarda(int linha, int altura) const {
+        const auto i = static_cast<std::size_t>(linha);
+        if (Alturas.size() <= i) Alturas.resize(std::max(i + 1, 2 * Alturas.size()), 0);
+        Alturas[i] = altura;
     }
 
-    QListView* Lista;
+    int Mede(const QStyleOptionViewItem& opcao, const QModelIndex& indice) const {
+        const QRect r = opcao.fontMetrics.boundingRect(QRect(0, 0, LarguraTexto, 100000),
+                                                       Qt::TextWordWrap, Desenhada(indice));
+        return std::max(r.height(), opcao.fontMetrics.height()) + 2 * Margem;
+    }
+
+    TListaEventos* Lista;
     mutable std::vector<int> Alturas;
-    mutable int LarguraGuardada = -1;
+    // The measures of the last layout.
+    int Largura = -1; // the viewport's
+    QFont Fonte;
+    int Digitos = 0;
+    int ColunaTurno = 0;
+    int UmaLinha;
+    int LarguraTexto = 40;
+    int DoFim = 0; // the first of the last rows
 };
+
+// A history longer than any screen is tall shows the scroll bar from the
+// start: the list is laid out once, at the width it keeps, not again when
+// the bar appears and narrows it. Shorter, the bar comes when it is needed.
+void BarraConforme(QListView* lista, int linhas) {
+    lista->setVerticalScrollBarPolicy(linhas > 500 ? Qt::ScrollBarAlwaysOn : Qt::ScrollBarAsNeeded);
+}
 
 } // namespace
 
@@ -155,18 +289,24 @@ THistoricoJanela::THistoricoJanela(const THistorico& historico, const TEstadoJog
     setAttribute(Qt::WA_QuitOnClose, false);
 
     Modelo = new TModeloHistorico(historico, estado, this);
-    ListaEventos = new QListView;
+    auto* lista = new TListaEventos;
+    ListaEventos = lista;
     ListaEventos->setObjectName(QStringLiteral("Eventos"));
-    ListaEventos->setModel(Modelo);
-    auto* desenho = new TDesenhoEvento(ListaEventos);
+    auto* desenho = new TDesenhoEvento(lista);
     ListaEventos->setItemDelegate(desenho);
-    connect(Modelo, &QAbstractItemModel::modelReset, this, [desenho] { desenho->Esquece(); });
+    lista->Medida = [desenho](int linha) { return desenho->Medida(linha); };
+    lista->AntesDoLayout = [desenho] { desenho->Prepara(); };
     ListaEventos->setResizeMode(QListView::Adjust);
     ListaEventos->setAlternatingRowColors(true);
     ListaEventos->setSelectionMode(QAbstractItemView::SingleSelection);
     ListaEventos->setVerticalScrollMode(QAbstractItemView::ScrollPerPixel);
     ListaEventos->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    BarraConforme(ListaEventos, Modelo->rowCount());
     ListaEventos->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    // The model last: with it, changing the scrolling above would lay every
+    // row out at once, at a width the list does not have yet.
+    ListaEventos->setModel(Modelo);
+    connect(Modelo, &QAbstractItemModel::modelReset, this, [desenho] { desenho->Esquece(); });
 
     // Following the end: a new line or a relayout keeps the last line in
     // view while the player has not scrolled away from it.
@@ -202,13 +342,16 @@ THistoricoJanela::THistoricoJanela(const THistorico& historico, const TEstadoJog
 }
 
 void THistoricoJanela::Atualiza() {
+    // The list lays itself out once the events of this step are all in,
+    // and keeps to the end then (rangeChanged, above): every row counts in a
+    // layout, so not one for each event.
     Modelo->Acrescenta();
     GraficoPatrimonio->Atualiza();
-    if (Segue) ListaEventos->scrollToBottom();
 }
 
 void THistoricoJanela::Refaz() {
     Modelo->Refaz();
+    BarraConforme(ListaEventos, Modelo->rowCount());
     GraficoPatrimonio->Refaz();
     // Once the rules have seated the players the new history belongs to.
     QTimer::singleShot(0, GraficoPatrimonio, &TGrafico::Atualiza);

@@ -10,8 +10,10 @@
 #include <QSignalSpy>
 #include <QTest>
 
+#include <algorithm>
 #include <array>
 #include <cstring>
+#include <limits>
 #include <vector>
 
 #include <gtest/gtest.h>
@@ -21,6 +23,7 @@
 #include "CorQt.h"
 #include "FimDeJogo.h"
 #include "Grafico.h"
+#include "HistoricoFicticio.h"
 #include "HistoricoJanela.h"
 
 namespace {
@@ -72,6 +75,42 @@ std::vector<TLinha> Linhas(QListView* lista) {
                      k.data(TModeloHistorico::PapelCor).toInt(), k.data().toString()});
     }
     return r;
+}
+
+// The chance card with the longest line in the history, drawn by Ana.
+TEvento CartaMaisLonga(const TEstadoJogo& e, int turno) {
+    TEvento r = Ev(TTipoEvento::Carta, 1, turno, 1);
+    for (int k = 2; k <= NumCartas; ++k) {
+        const TEvento ev = Ev(TTipoEvento::Carta, 1, turno, k);
+        if (TextoEvento(ev, e).size() > TextoEvento(r, e).size()) r = ev;
+    }
+    return r;
+}
+
+// Whether row i of the list shows its whole line: its rectangle in view,
+// clear of its neighbours, and at least as tall as the lines its text takes
+// beside a "Turno 0000" (its own column is narrower still), with the line
+// as its tip.
+::testing::AssertionResult LinhaInteira(QListView* lista, int i) {
+    const QModelIndex k = lista->model()->index(i, 0);
+    const QRect r = lista->visualRect(k);
+    if (!lista->viewport()->rect().contains(r))
+        return ::testing::AssertionFailure() << "row " << i << " out of view";
+    for (int vizinha : {i - 1, i + 1}) {
+        const QRect v = lista->visualRect(lista->model()->index(vizinha, 0));
+        if (v.isValid() && v.intersects(r))
+            return ::testing::AssertionFailure() << "row " << i << " overlaps row " << vizinha;
+    }
+    const QFontMetrics fm = lista->fontMetrics();
+    const int coluna =
+        lista->viewport()->width() - fm.horizontalAdvance(QStringLiteral("Turno 0000"));
+    const int linhas = 1 + fm.horizontalAdvance(k.data().toString()) / coluna;
+    if (r.height() < linhas * fm.height())
+        return ::testing::AssertionFailure() << "row " << i << " is " << r.height()
+                                             << " px tall, its line needs " << linhas << " lines";
+    if (k.data(Qt::ToolTipRole) != k.data())
+        return ::testing::AssertionFailure() << "row " << i << " has not its line as its tip";
+    return ::testing::AssertionSuccess();
 }
 
 QList<QPointF> Pontos(const TGrafico* g, int j) {
@@ -151,6 +190,113 @@ TEST(JanelaHistorico, LinhasSeguemOJogoEmOrdem) {
     EXPECT_EQ(novas[1].Cor, 6);
 }
 
+TEST(JanelaHistorico, JogoLongoAbreNoFimComAsLinhasInteirasESegueOJogo) {
+    const TEstadoJogo e = TCenario()
+                              .EmJogo()
+                              .Jogador("Ana", 1, 1500)
+                              .Jogador("Beto", 2, 1500)
+                              .Jogador("Caio", 3, 1500)
+                              .Jogador("Dora", 4, 1500);
+    // Some 60,000 events; in the middle, a long line every third one, and
+    // two at the end.
+    THistorico h = HistoricoFicticio(8000);
+    const std::size_t meio = h.Eventos.size() / 2;
+    for (std::size_t i = meio - 300; i < meio + 300; i += 3)
+        h.Eventos[i] = CartaMaisLonga(e, h.Eventos[i].Turno);
+    h.Eventos.push_back(CartaMaisLonga(e, 8000));
+    h.Eventos.push_back(CartaMaisLonga(e, 8000));
+    h.Eventos.push_back(Ev(TTipoEvento::Aberto, 0, 8000));
+    const int n = static_cast<int>(h.Eventos.size());
+
+    THistoricoJanela w(h, e);
+    w.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&w));
+    QTest::qWait(150); // what the list does after it shows, once it settles
+    QListView* lista = w.Lista();
+    QScrollBar* barra = lista->verticalScrollBar();
+    ASSERT_EQ(lista->model()->rowCount(), n);
+    EXPECT_TRUE(w.SegueOFim());
+    EXPECT_EQ(barra->value(), barra->maximum());
+    for (int i = n - 3; i < n; ++i)
+        EXPECT_TRUE(LinhaInteira(lista, i));
+
+    // Narrower, the long lines wrap over more lines.
+    const int antes = lista->visualRect(lista->model()->index(n - 2, 0)).height();
+    w.resize(300, w.height());
+    QTest::qWait(150);
+    EXPECT_GT(lista->visualRect(lista->model()->index(n - 2, 0)).height(), antes);
+    EXPECT_EQ(barra->value(), barra->maximum());
+    for (int i = n - 3; i < n; ++i)
+        EXPECT_TRUE(LinhaInteira(lista, i));
+
+    // Scrolled up to the middle: the lines there are whole too, the long
+    // ones with the rest.
+    barra->setValue(barra->maximum() / 2);
+    QTest::qWait(50);
+    EXPECT_FALSE(w.SegueOFim());
+    const QRect vista = lista->viewport()->rect();
+    const int primeira = lista->indexAt(vista.topLeft()).row();
+    const int ultima = lista->indexAt(vista.bottomLeft()).row();
+    ASSERT_GE(primeira, static_cast<int>(meio) - 300);
+    ASSERT_LT(ultima, static_cast<int>(meio) + 300);
+    for (int i = primeira + 1; i < ultima; ++i) // those wholly in view
+        EXPECT_TRUE(LinhaInteira(lista, i));
+    // A little further up, the lines coming into view grow upwards: the
+    // line the player was reading moves down by the scroll, no more.
+    const QModelIndex lida = lista->model()->index(primeira + 1, 0);
+    const int y = lista->visualRect(lida).top();
+    barra->setValue(barra->value() - 100);
+    QTest::qWait(50);
+    EXPECT_EQ(lista->visualRect(lida).top(), y + 100);
+    EXPECT_TRUE(LinhaInteira(lista, primeira));
+
+    // Back at the end, the game goes on: each new line in view, whole.
+    barra->setValue(barra->maximum());
+    for (int t = 8001; t <= 8003; ++t) {
+        h.Eventos.push_back(Ev(TTipoEvento::Dados, 2, t, 3, 4));
+        h.Eventos.push_back(CartaMaisLonga(e, t));
+        w.Atualiza();
+        QCoreApplication::processEvents();
+        EXPECT_EQ(barra->value(), barra->maximum()) << t;
+        EXPECT_TRUE(LinhaInteira(lista, lista->model()->rowCount() - 1)) << t;
+        EXPECT_TRUE(LinhaInteira(lista, lista->model()->rowCount() - 2)) << t;
+    }
+}
+
+TEST(JanelaHistorico, TurnoDeCincoAlgarismosApareceInteiro) {
+    const TEstadoJogo e = Mesa();
+    THistorico h;
+    h.Eventos = {Ev(TTipoEvento::Dados, 1, 9999, 1, 2), Ev(TTipoEvento::Aberto, 0, 12345)};
+    THistoricoJanela w(h, e);
+    w.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&w));
+    QTest::qWait(50);
+    QListView* lista = w.Lista();
+    const QImage tela = lista->viewport()->grab().toImage();
+    const qreal escala = tela.devicePixelRatio();
+    // The last row: "Turno 12345", no mark, "Jogo aberto.". The turn is the
+    // first run of ink from the left, up to a gap wider than a space.
+    const QRect r = lista->visualRect(lista->model()->index(1, 0));
+    const QRect faixa(static_cast<int>(r.left() * escala), static_cast<int>(r.top() * escala),
+                      static_cast<int>(r.width() * escala), static_cast<int>(r.height() * escala));
+    const QRgb fundo = tela.pixel(faixa.right() - 2, faixa.center().y());
+    auto tinta = [&](int x) {
+        for (int y = faixa.top(); y <= faixa.bottom(); ++y)
+            if (qGray(tela.pixel(x, y)) < qGray(fundo) - 40) return true;
+        return false;
+    };
+    int inicio = faixa.left();
+    while (inicio < faixa.right() && !tinta(inicio))
+        ++inicio;
+    int fim = inicio, vazio = 0;
+    for (int x = inicio; x < faixa.right() && vazio < 10 * escala; ++x) {
+        vazio = tinta(x) ? 0 : vazio + 1;
+        if (!vazio) fim = x;
+    }
+    const QFontMetrics fm = lista->fontMetrics();
+    EXPECT_GE((fim - inicio + 1) / escala, fm.horizontalAdvance(QStringLiteral("Turno 12345")) - 3);
+}
+
 TEST(JanelaHistorico, GraficoTemUmaLinhaPorJogadorComOPatrimonio) {
     TEstadoJogo e = Mesa();
     THistorico h;
@@ -194,6 +340,94 @@ TEST(JanelaHistorico, GraficoTemUmaLinhaPorJogadorComOPatrimonio) {
     EXPECT_EQ(Pontos(g, 1), QList<QPointF>({{1, 2000}}));
     EXPECT_EQ(g->Linha(1)->name(), QStringLiteral("Duda"));
     EXPECT_EQ(g->Linha(3), nullptr);
+}
+
+TEST(JanelaHistorico, GraficoDeJogoLongoGuardaAFormaEmPoucosPontos) {
+    const TEstadoJogo e = Mesa();
+    THistorico h = HistoricoFicticio(20000, 3);
+    // A peak and a trough the thinned line must still reach.
+    h.Patrimonio[7777].Valor[1] = 900000;
+    h.Patrimonio[12345].Valor[1] = -90000;
+    THistoricoJanela w(h, e);
+    w.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&w));
+    const TGrafico* g = w.Grafico();
+    auto forma = [&](int j) {
+        const QList<QPointF> p = Pontos(g, j);
+        SCOPED_TRACE(j);
+        EXPECT_LE(static_cast<std::size_t>(p.size()), g->MaxPontos());
+        ASSERT_GE(p.size(), 2);
+        // Balances, in order, from the first to the last...
+        EXPECT_EQ(p.front(), QPointF(1, h.Patrimonio.front().Valor[static_cast<std::size_t>(j)]));
+        EXPECT_EQ(p.back(), QPointF(h.Patrimonio.back().Turno,
+                                    h.Patrimonio.back().Valor[static_cast<std::size_t>(j)]));
+        for (qsizetype i = 0; i < p.size(); ++i) {
+            const auto t = static_cast<std::size_t>(p[i].x()) - 1;
+            ASSERT_LT(t, h.Patrimonio.size());
+            EXPECT_EQ(p[i].y(), h.Patrimonio[t].Valor[static_cast<std::size_t>(j)]);
+            if (i > 0) {
+                EXPECT_GT(p[i].x(), p[i - 1].x());
+            }
+        }
+        // ...reaching as high and as low as the game did.
+        std::int32_t menor = std::numeric_limits<std::int32_t>::max();
+        std::int32_t maior = std::numeric_limits<std::int32_t>::min();
+        for (const TBalanco& b : h.Patrimonio) {
+            menor = std::min(menor, b.Valor[static_cast<std::size_t>(j)]);
+            maior = std::max(maior, b.Valor[static_cast<std::size_t>(j)]);
+        }
+        auto [baixo, alto] = std::minmax_element(
+            p.begin(), p.end(), [](QPointF a, QPointF b) { return a.y() < b.y(); });
+        EXPECT_EQ(baixo->y(), menor);
+        EXPECT_EQ(alto->y(), maior);
+    };
+    for (int j = 1; j <= 3; ++j)
+        forma(j);
+    EXPECT_TRUE(Pontos(g, 1).contains(QPointF(7778, 900000)));
+    EXPECT_TRUE(Pontos(g, 1).contains(QPointF(12346, -90000)));
+
+    // Wider, more points; a turn later, the turn's balance at the end.
+    const qsizetype antes = Pontos(g, 2).size();
+    w.resize(2 * w.width(), w.height());
+    QTest::qWait(50);
+    EXPECT_GT(Pontos(g, 2).size(), antes);
+    h.Patrimonio.push_back(Bal(20001, {1, 2, 3}));
+    w.Atualiza();
+    for (int j = 1; j <= 3; ++j)
+        forma(j);
+}
+
+// Points kept by ReduzPontos from a line of n points going up and down,
+// with one spike up and one down.
+TEST(ReduzPontos, GuardaOsExtremosEmOrdemDentroDoMaximo) {
+    struct TCaso {
+        std::size_t N, Maximo;
+    };
+    for (const TCaso c : {TCaso{0, 200}, TCaso{1, 200}, TCaso{200, 200}, TCaso{201, 200},
+                          TCaso{1000, 200}, TCaso{100000, 201}, TCaso{50, 3}}) {
+        SCOPED_TRACE(testing::Message() << c.N << " pontos, maximo " << c.Maximo);
+        std::vector<QPointF> linha;
+        for (std::size_t i = 0; i < c.N; ++i)
+            linha.emplace_back(static_cast<double>(i), static_cast<double>((i * 37) % 101));
+        if (c.N > 10) {
+            linha[c.N / 3].setY(1000);
+            linha[2 * c.N / 3].setY(-1000);
+        }
+        const QList<QPointF> r = ReduzPontos(linha, c.Maximo);
+        if (c.N <= c.Maximo || c.Maximo < 4) {
+            EXPECT_EQ(r, QList<QPointF>(linha.begin(), linha.end()));
+            continue;
+        }
+        EXPECT_LE(static_cast<std::size_t>(r.size()), c.Maximo);
+        EXPECT_EQ(r.front(), linha.front());
+        EXPECT_EQ(r.back(), linha.back());
+        for (qsizetype i = 1; i < r.size(); ++i) {
+            EXPECT_GT(r[i].x(), r[i - 1].x()); // in order, none twice
+            EXPECT_EQ(r[i], linha[static_cast<std::size_t>(r[i].x())]);
+        }
+        EXPECT_TRUE(r.contains(linha[c.N / 3]));
+        EXPECT_TRUE(r.contains(linha[2 * c.N / 3]));
+    }
 }
 
 TEST(JanelaFimDeJogo, ClassificacaoENumerosDaPartida) {
