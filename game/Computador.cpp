@@ -167,35 +167,37 @@ std::optional<TAcao> LevantaDinheiro(const TEstadoJogo& e, int j) {
 }
 
 // A square of another player in the game that would give j a whole group,
-// and the price j offers for it (three times what it is worth, what the
-// simple level asks), when j can pay it and keep reserva.
-std::optional<TAcao> Oferta(const TEstadoJogo& e, int j, int reserva, std::uint64_t feitas) {
+// and the price j offers for it: three times what it is worth (what the
+// simple level asks), four and five times after the owner refused; when j
+// can pay it and keep reserva, and has not just offered as much for it.
+std::optional<TAcao> Oferta(const TEstadoJogo& e, int j, int reserva, const TOfertasFeitas& feitas,
+                            int turno) {
     for (int q = 0; q < NumPosicoes; ++q) {
         const int dono = e.Terrenos[q].Dono;
         if (dono == 0 || dono == j || Saiu(e, dono) || !Completa(e, q, j)) continue;
-        if ((feitas >> q) & 1u) continue;
-        const int preco = std::min(PrecoMaximoNegocio, 3 * std::max(1, Valor(e, q)));
-        if (Jog(e, j).Dinheiro - preco >= reserva)
+        const int vezes = std::min(feitas.Feitas(e, q), 2);
+        const int preco = std::min(PrecoMaximoNegocio, (3 + vezes) * std::max(1, Valor(e, q)));
+        if (Jog(e, j).Dinheiro - preco >= reserva && feitas.Pode(e, q, preco, turno))
             return TAcao{.Tipo = A::Comprar, .Posicao = q, .Preco = preco};
     }
     return std::nullopt;
 }
 
 // What the stronger level offers for on its turn: the square that gives it
-// a whole group, at three times its worth (what the simple level asks for
-// that); else, at half as much again as its worth (what the simple level
-// asks for a square of a group it does not hold whole), a street that would
-// give another player a whole group (so that no one completes it by a
-// trade), else a company (whose rent, the dice times its rate, earns more
-// than any bare street). Only while j keeps reserva, each square once a
-// turn (feitas).
-std::optional<TAcao> OfertaDificil(const TEstadoJogo& e, int j, int reserva, std::uint64_t feitas) {
-    if (auto a = Oferta(e, j, reserva, feitas)) return a;
+// a whole group, as above; else, at half as much again as its worth (what
+// the simple level asks for a square of a group it does not hold whole), a
+// street that would give another player a whole group (so that no one
+// completes it by a trade), else a company (whose rent, the dice times its
+// rate, earns more than any bare street). Only while j keeps reserva, and
+// not what it has just offered as much for.
+std::optional<TAcao> OfertaDificil(const TEstadoJogo& e, int j, int reserva,
+                                   const TOfertasFeitas& feitas, int turno) {
+    if (auto a = Oferta(e, j, reserva, feitas, turno)) return a;
     std::optional<TAcao> melhor;
     bool melhorBloqueio = false;
     for (int q = 0; q < NumPosicoes; ++q) {
         const int dono = e.Terrenos[q].Dono;
-        if (dono == 0 || dono == j || Saiu(e, dono) || ((feitas >> q) & 1u)) continue;
+        if (dono == 0 || dono == j || Saiu(e, dono)) continue;
         bool bloqueio = false;
         if (PosRuas.Contem(q)) {
             if (e.GrupoCompleto(q, dono)) continue;
@@ -207,9 +209,43 @@ std::optional<TAcao> OfertaDificil(const TEstadoJogo& e, int j, int reserva, std
         }
         if (melhor && (melhorBloqueio || !bloqueio)) continue;
         const int preco = std::min(PrecoMaximoNegocio, (3 * std::max(1, Valor(e, q)) + 1) / 2);
-        if (Jog(e, j).Dinheiro - preco < reserva) continue;
+        if (Jog(e, j).Dinheiro - preco < reserva || !feitas.Pode(e, q, preco, turno)) continue;
         melhor = TAcao{.Tipo = A::Comprar, .Posicao = q, .Preco = preco};
         melhorBloqueio = bloqueio;
+    }
+    return melhor;
+}
+
+// In a long game, a street of a group split among several players, none
+// of whom can complete it with one trade, from an owner who holds no more
+// of it than j: gathering a group is the way to a whole one. The group
+// where j holds the largest share first; twice the street's worth, three
+// and four times after the owner refused (what the stronger level takes
+// for a street that gives no group).
+std::optional<TAcao> Ajunta(const TEstadoJogo& e, int j, int reserva, const TOfertasFeitas& feitas,
+                            int turno) {
+    std::optional<TAcao> melhor;
+    int melhorMeus = 0;
+    int melhorTamanho = 1;
+    for (int q = 0; q < NumPosicoes; ++q) {
+        const int dono = e.Terrenos[q].Dono;
+        const int g = ::GrupoDe(q);
+        if (g == 0 || dono == 0 || dono == j || Saiu(e, dono) || Completa(e, q, j)) continue;
+        int meus = 0;
+        int dele = 0;
+        for (int r : Grupos[g]) {
+            meus += e.Terrenos[r].Dono == j;
+            dele += e.Terrenos[r].Dono == dono;
+        }
+        const int tamanho = Grupos[g].Tamanho;
+        if (meus == 0 || meus < dele || dele == tamanho) continue;
+        if (melhor && meus * melhorTamanho <= melhorMeus * tamanho) continue;
+        const int vezes = std::min(feitas.Feitas(e, q), 2);
+        const int preco = std::min(PrecoMaximoNegocio, (2 + vezes) * std::max(1, Valor(e, q)));
+        if (Jog(e, j).Dinheiro - preco < reserva || !feitas.Pode(e, q, preco, turno)) continue;
+        melhor = TAcao{.Tipo = A::Comprar, .Posicao = q, .Preco = preco};
+        melhorMeus = meus;
+        melhorTamanho = tamanho;
     }
     return melhor;
 }
@@ -255,6 +291,26 @@ std::uint64_t Impressao(const TEstadoJogo& e) {
     return h;
 }
 
+// What an action may change on the table, to tell whether it changed
+// anything (cheaper than the whole state, names and all).
+struct TVista {
+    std::array<TTerreno, NumPosicoes> Terrenos{};
+    std::array<std::int32_t, MaxJogadores + 1> Dinheiro{};
+    std::array<int, MaxJogadores + 1> Jogador{};
+    std::array<std::int32_t, 6> Mesa{};
+    explicit TVista(const TEstadoJogo& e)
+        : Terrenos(e.Terrenos), Mesa{e.Atual,        e.NumJogadores, e.Devedor,
+                                     e.DinAcumulado, e.ValorDado1,   e.ValorDado2} {
+        for (int i = 1; i <= MaxJogadores; ++i) {
+            const TJogador& p = e.Jogadores[i];
+            Dinheiro[i] = p.Dinheiro;
+            Jogador[i] =
+                p.Posicao | p.ContDuplas << 8 | p.Preso << 16 | p.Cartao << 17 | p.Falido << 18;
+        }
+    }
+    bool operator==(const TVista&) const = default;
+};
+
 // The turn a decision belongs to: the same player, square and roll.
 std::uint64_t Turno(const TEstadoJogo& e, int j) {
     const TJogador& p = Jog(e, j);
@@ -283,10 +339,39 @@ TEstadoJogo Pronto(TEstadoJogo e, int vez) {
 
 } // namespace
 
+int TOfertasFeitas::Feitas(const TEstadoJogo& e, int q) const {
+    const auto i = static_cast<std::size_t>(q);
+    return Dono[i] == e.Terrenos[i].Dono ? Vezes[i] : 0;
+}
+
+bool TOfertasFeitas::Pode(const TEstadoJogo& e, int q, int preco, int turno) const {
+    const int vezes = Feitas(e, q);
+    if (vezes == 0) return true;
+    const auto i = static_cast<std::size_t>(q);
+    const int espera = preco > Preco[i] ? Espera : Espera * std::min(vezes, 4);
+    return turno >= Turno[i] + espera;
+}
+
+void TOfertasFeitas::Anota(const TEstadoJogo& e, int q, int preco, int turno) {
+    const auto i = static_cast<std::size_t>(q);
+    Vezes[i] = Feitas(e, q) + 1;
+    Dono[i] = e.Terrenos[i].Dono;
+    Preco[i] = preco;
+    Turno[i] = turno;
+}
+
+void TContaTurnos::Conta(const TEstadoJogo& e, int j) {
+    const std::uint64_t turno = Turno(e, j);
+    if (turno == Ultimo) return;
+    Ultimo = turno;
+    ++Turnos;
+}
+
 // --- The simple level -------------------------------------------------------
 
 TAcao TComputadorFacil::ProximaAcao(const TEstadoJogo& e, int j) {
     const TJogador& p = Jog(e, j);
+    Conta(e, j);
     if (e.Devedor == j) {
         if (p.Dinheiro > 0) return {.Tipo = A::Dados};
         if (auto a = LevantaDinheiro(e, j)) return *a;
@@ -299,16 +384,12 @@ TAcao TComputadorFacil::ProximaAcao(const TEstadoJogo& e, int j) {
     }
     if (auto a = Desipoteca(e, j, ReservaCompra(e, j) + 300)) return *a;
     if (auto a = Construcao(e, j, ReservaConstrucao)) return *a;
-    const std::uint64_t turno = Turno(e, j);
-    if (TurnoOferta != turno) {
-        TurnoOferta = turno;
-        Ofertas = 0;
-    }
-    if (auto a = Oferta(e, j, ReservaCompra(e, j) + 200, Ofertas)) {
-        Ofertas |= std::uint64_t{1} << a->Posicao;
-        return *a;
-    }
-    return {.Tipo = A::Dados};
+    const int reserva = ReservaCompra(e, j) + 200;
+    auto a = Oferta(e, j, reserva, Ofertas, Turnos);
+    if (!a && Turnos >= TurnosLongo) a = Ajunta(e, j, reserva, Ofertas, Turnos);
+    if (!a) return {.Tipo = A::Dados};
+    Ofertas.Anota(e, a->Posicao, a->Preco, Turnos);
+    return *a;
 }
 
 bool TComputadorFacil::CompraTerreno(const TEstadoJogo& e, int j, int q) {
@@ -390,12 +471,7 @@ std::vector<double> TComputadorDificil::Avalia(const std::vector<TEstadoJogo>& c
 TAcao TComputadorDificil::ProximaAcao(const TEstadoJogo& e, int j) {
     const TJogador& p = Jog(e, j);
     if (e.Devedor == j) return Facil.ProximaAcao(e, j);
-    const std::uint64_t turno = Turno(e, j);
-    if (turno != UltimoTurno) {
-        UltimoTurno = turno;
-        ++Turnos;
-        Ofertas = 0;
-    }
+    Conta(e, j);
     if (p.Preso && (p.Cartao || p.Dinheiro > 100)) {
         if (TurnoPrisao != Turnos) {
             TurnoPrisao = Turnos;
@@ -417,13 +493,19 @@ TAcao TComputadorDificil::ProximaAcao(const TEstadoJogo& e, int j) {
     // another player one, or a company, at the prices the simple level
     // accepts: playing on undervalues a group, whose rents come after the
     // few turns a playout looks at.
-    if (auto a = OfertaDificil(e, j, ReservaCompra(e, j) + 200, Ofertas)) {
-        Ofertas |= std::uint64_t{1} << a->Posicao; // once a turn
+    const int reserva = ReservaCompra(e, j) + 200;
+    if (auto a = OfertaDificil(e, j, reserva, Ofertas, Turnos)) {
+        Ofertas.Anota(e, a->Posicao, a->Preco, Turnos);
         return *a;
     }
     // Building as the simple level does: weighing the reserve kept by
     // playouts won no games against it.
     if (auto a = Construcao(e, j, TComputadorFacil::ReservaConstrucao)) return *a;
+    if (Turnos >= TurnosLongo)
+        if (auto a = Ajunta(e, j, reserva, Ofertas, Turnos)) {
+            Ofertas.Anota(e, a->Posicao, a->Preco, Turnos);
+            return *a;
+        }
     return {.Tipo = A::Dados};
 }
 
@@ -574,6 +656,7 @@ void ExecutaAcao(TJogo& jogo, TJanelaComputador& janela, const TAcao& acao) {
 
 bool TPiloto::Passo(TJogo& jogo, TJanelaComputador& janela) {
     const TEstadoJogo& e = jogo.Estado();
+    Feita.reset();
     if (!e.JogoAtivo) return false;
     if (jogo.TimerDadosLigado()) {
         jogo.TimerDadosTimer();
@@ -593,15 +676,21 @@ bool TPiloto::Passo(TJogo& jogo, TJanelaComputador& janela) {
     } else {
         a = c->ProximaAcao(e, e.Atual);
     }
-    const std::uint64_t antes = Impressao(e);
+    const TVista antes(e);
+    Feita = a;
     ExecutaAcao(jogo, janela, a);
-    const bool nada = Impressao(e) == antes && !jogo.TimerDadosLigado();
+    const bool nada = !jogo.TimerDadosLigado() && TVista(e) == antes;
     if (a.Tipo == A::Dados || a.Tipo == A::Desistir) {
         Acoes = 0;
+        Recusada.reset();
         ForcaDados = nada; // a refused roll: in debt, the next one gives up
         return true;
     }
-    ForcaDados = nada;
+    // An offer the owner refused changes nothing, and the turn goes on: the
+    // seats make each offer once a turn, and the same one again ends it.
+    const bool oferta = a.Tipo == A::Comprar && a != Recusada;
+    if (nada && a.Tipo == A::Comprar) Recusada = a;
+    ForcaDados = nada && !oferta;
     ++Acoes;
     return true;
 }
