@@ -352,7 +352,14 @@ bool TOfertasFeitas::Pode(const TEstadoJogo& e, int q, int preco, int turno) con
     return turno >= Turno[i] + espera;
 }
 
+bool TOfertasFeitas::Recusada(const TEstadoJogo& e, int j, int turno) const {
+    return TurnoUltima == turno && Ultima >= 0 && Ultima < NumPosicoes &&
+           e.Terrenos[Ultima].Dono != j;
+}
+
 void TOfertasFeitas::Anota(const TEstadoJogo& e, int q, int preco, int turno) {
+    Ultima = q;
+    TurnoUltima = turno;
     const auto i = static_cast<std::size_t>(q);
     Vezes[i] = Feitas(e, q) + 1;
     Dono[i] = e.Terrenos[i].Dono;
@@ -384,6 +391,7 @@ TAcao TComputadorFacil::ProximaAcao(const TEstadoJogo& e, int j) {
     }
     if (auto a = Desipoteca(e, j, ReservaCompra(e, j) + 300)) return *a;
     if (auto a = Construcao(e, j, ReservaConstrucao)) return *a;
+    if (Ofertas.Recusada(e, j, Turnos)) return {.Tipo = A::Dados};
     const int reserva = ReservaCompra(e, j) + 200;
     auto a = Oferta(e, j, reserva, Ofertas, Turnos);
     if (!a && Turnos >= TurnosLongo) a = Ajunta(e, j, reserva, Ofertas, Turnos);
@@ -494,14 +502,15 @@ TAcao TComputadorDificil::ProximaAcao(const TEstadoJogo& e, int j) {
     // accepts: playing on undervalues a group, whose rents come after the
     // few turns a playout looks at.
     const int reserva = ReservaCompra(e, j) + 200;
-    if (auto a = OfertaDificil(e, j, reserva, Ofertas, Turnos)) {
+    const bool oferece = !Ofertas.Recusada(e, j, Turnos);
+    if (auto a = oferece ? OfertaDificil(e, j, reserva, Ofertas, Turnos) : std::nullopt) {
         Ofertas.Anota(e, a->Posicao, a->Preco, Turnos);
         return *a;
     }
     // Building as the simple level does: weighing the reserve kept by
     // playouts won no games against it.
     if (auto a = Construcao(e, j, TComputadorFacil::ReservaConstrucao)) return *a;
-    if (Turnos >= TurnosLongo)
+    if (oferece && Turnos >= TurnosLongo)
         if (auto a = Ajunta(e, j, reserva, Ofertas, Turnos)) {
             Ofertas.Anota(e, a->Posicao, a->Preco, Turnos);
             return *a;

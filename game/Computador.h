@@ -68,7 +68,8 @@ public:
 // offers it made to that owner. An offer is not made again for as much or
 // less for a few turns, more after each one: the owner who refused it would
 // refuse it again, as a person at the table would. A higher offer waits a
-// few turns.
+// few turns, and after an offer refused the seat makes no other on that
+// turn (one question a turn to the others at the table).
 struct TOfertasFeitas {
     static constexpr int Espera = 8; // the seat's own turns
     std::array<int, NumPosicoes> Dono{};
@@ -78,7 +79,11 @@ struct TOfertasFeitas {
     // The offers made for posicao to its owner now.
     int Feitas(const TEstadoJogo& e, int posicao) const;
     bool Pode(const TEstadoJogo& e, int posicao, int preco, int turno) const;
+    // Whether the last offer, made on this turn, was refused.
+    bool Recusada(const TEstadoJogo& e, int jogador, int turno) const;
     void Anota(const TEstadoJogo& e, int posicao, int preco, int turno);
+    int Ultima = PosNenhuma; // the square of the last offer
+    int TurnoUltima = -1;
 };
 
 // The seat's own turns seen so far: a decision between two rolls belongs
