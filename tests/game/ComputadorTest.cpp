@@ -437,8 +437,8 @@ int Casas(const TEstadoJogo& e, const std::vector<int>& posicoes) {
 
 } // namespace
 
-// An offer refused does not end the computer's turn: it goes on and
-// builds on the group it holds whole, then rolls. (Once, the refusal ended
+// An offer refused does not end the computer's turn: it makes no other
+// offer on that turn, builds on the group it holds whole, and rolls. (Once, the refusal ended
 // the turn at once: a stronger computer that offered every turn for a
 // square another one would not sell never built at all.)
 TEST(Computador, OfertaRecusadaNaoEncerraOTurnoEOComputadorConstroi) {
@@ -447,6 +447,7 @@ TEST(Computador, OfertaRecusadaNaoEncerraOTurnoEOComputadorConstroi) {
         TMesaMontada m({nivel, TNivel::Dificil, TNivel::Facil});
         m.Dono({38, 39, 11, 13}, 1);
         m.Dono({14}, 2); // completes seat 1's group; its owner asks for five times
+        m.Dono({5}, 3);  // a company, which the stronger level would offer for next
         TPiloto piloto;
         int ofertas = 0;
         for (int passos = 0; passos < 100 && !m.Mesa.Mesa.TimerDadosLigado(); ++passos) {
