@@ -17,6 +17,19 @@ bool Saiu(const TEstadoJogo& e, int j) {
     return e.Jogadores[j].Falido && e.Devedor != j;
 }
 
+// Each square's colour group (0 for none), looked up: asked for many
+// squares on every decision of every playout.
+constexpr std::array<int, NumPosicoes> GrupoDaCasa = [] {
+    std::array<int, NumPosicoes> g{};
+    for (int q = 0; q < NumPosicoes; ++q)
+        g[static_cast<std::size_t>(q)] = ::GrupoDe(q);
+    return g;
+}();
+
+int Grupo(int q) {
+    return GrupoDaCasa[static_cast<std::size_t>(q)];
+}
+
 // Whether every street of g belongs to j.
 bool GrupoDe(const TEstadoJogo& e, int g, int j) {
     for (int q : Grupos[g])
@@ -54,7 +67,7 @@ int ReservaCompra(const TEstadoJogo& e, int j) {
 
 // Whether owning q would give j (or take from j) a whole colour group.
 bool Completa(const TEstadoJogo& e, int q, int j) {
-    const int g = ::GrupoDe(q);
+    const int g = Grupo(q);
     if (g == 0) return false;
     for (int r : Grupos[g])
         if (r != q && e.Terrenos[r].Dono != j) return false;
@@ -63,7 +76,7 @@ bool Completa(const TEstadoJogo& e, int q, int j) {
 
 // Whether another player would complete a group with q.
 bool Bloqueia(const TEstadoJogo& e, int q, int j) {
-    const int g = ::GrupoDe(q);
+    const int g = Grupo(q);
     if (g == 0) return false;
     int outro = 0;
     for (int r : Grupos[g]) {
@@ -83,7 +96,7 @@ bool PodeConstruir(const TEstadoJogo& e, int j, int q) {
     if (!PosRuas.Contem(q)) return false;
     const TTerreno& t = e.Terrenos[q];
     if (t.Dono != j || t.Hipotecado || t.Casas >= 5) return false;
-    const int g = ::GrupoDe(q);
+    const int g = Grupo(q);
     if (!GrupoDe(e, g, j)) return false;
     for (int r : Grupos[g])
         if (e.Terrenos[r].Hipotecado || e.Terrenos[r].Casas < t.Casas) return false;
@@ -97,7 +110,7 @@ bool PodeVenderCasa(const TEstadoJogo& e, int j, int q) {
     if (t.Dono != j || t.Hipotecado || t.Casas == 0) return false;
     if (!e.OpcaoMonopolio) return true;
     if (!e.GrupoCompleto(q, j)) return false;
-    for (int r : Grupos[::GrupoDe(q)])
+    for (int r : Grupos[Grupo(q)])
         if (t.Casas < e.Terrenos[r].Casas) return false;
     return true;
 }
@@ -107,13 +120,16 @@ bool PodeVenderCasa(const TEstadoJogo& e, int j, int q) {
 std::optional<TAcao> Construcao(const TEstadoJogo& e, int j, int reserva) {
     const int dinheiro = Jog(e, j).Dinheiro;
     int melhor = PosNenhuma;
-    for (int q = 0; q < NumPosicoes; ++q) {
-        if (!PodeConstruir(e, j, q)) continue;
-        const int custo = Posicoes[q].PrecoCasa;
-        if (dinheiro - custo < reserva || custo >= dinheiro) continue;
-        if (melhor == PosNenhuma || e.Terrenos[q].Casas < e.Terrenos[melhor].Casas ||
-            (e.Terrenos[q].Casas == e.Terrenos[melhor].Casas && q > melhor))
-            melhor = q;
+    for (int g = 1; g <= NumGrupos; ++g) {
+        if (!GrupoDe(e, g, j)) continue;
+        for (int q : Grupos[g]) {
+            if (!PodeConstruir(e, j, q)) continue;
+            const int custo = Posicoes[q].PrecoCasa;
+            if (dinheiro - custo < reserva || custo >= dinheiro) continue;
+            if (melhor == PosNenhuma || e.Terrenos[q].Casas < e.Terrenos[melhor].Casas ||
+                (e.Terrenos[q].Casas == e.Terrenos[melhor].Casas && q > melhor))
+                melhor = q;
+        }
     }
     if (melhor == PosNenhuma) return std::nullopt;
     return TAcao{.Tipo = A::Construir, .Posicao = melhor};
@@ -229,7 +245,7 @@ std::optional<TAcao> Ajunta(const TEstadoJogo& e, int j, int reserva, const TOfe
     int melhorTamanho = 1;
     for (int q = 0; q < NumPosicoes; ++q) {
         const int dono = e.Terrenos[q].Dono;
-        const int g = ::GrupoDe(q);
+        const int g = Grupo(q);
         if (g == 0 || dono == 0 || dono == j || Saiu(e, dono) || Completa(e, q, j)) continue;
         int meus = 0;
         int dele = 0;
@@ -385,14 +401,15 @@ TAcao TComputadorFacil::ProximaAcao(const TEstadoJogo& e, int j) {
         return {.Tipo = A::Desistir};
     }
     // Out of jail while there is land to buy; later, sitting there is safer.
+    const int compra = ReservaCompra(e, j);
     if (p.Preso && Livres(e) >= 6) {
         if (p.Cartao) return {.Tipo = A::UsarCartao};
-        if (p.Dinheiro - 100 >= ReservaCompra(e, j)) return {.Tipo = A::PagarPrisao};
+        if (p.Dinheiro - 100 >= compra) return {.Tipo = A::PagarPrisao};
     }
-    if (auto a = Desipoteca(e, j, ReservaCompra(e, j) + 300)) return *a;
+    if (auto a = Desipoteca(e, j, compra + 300)) return *a;
     if (auto a = Construcao(e, j, ReservaConstrucao)) return *a;
     if (Ofertas.Recusada(e, j, Turnos)) return {.Tipo = A::Dados};
-    const int reserva = ReservaCompra(e, j) + 200;
+    const int reserva = compra + 200;
     auto a = Oferta(e, j, reserva, Ofertas, Turnos);
     if (!a && Turnos >= TurnosLongo) a = Ajunta(e, j, reserva, Ofertas, Turnos);
     if (!a) return {.Tipo = A::Dados};
@@ -443,9 +460,11 @@ std::vector<double> TComputadorDificil::Avalia(const std::vector<TEstadoJogo>& c
                 continue;
             }
             const TEstadoJogo& inicio = candidatos[c];
-            TComputadorFacil facil;
+            // Each seat a simple player of its own: its turns and offers
+            // are its own.
+            std::array<TComputadorFacil, MaxJogadores + 1> faceis;
             for (int i = 1; i <= MaxJogadores; ++i)
-                janela.Assentos[i] = &facil;
+                janela.Assentos[i] = &faceis[i];
             aleatorio.G.seed(static_cast<std::uint32_t>(Mistura(base, static_cast<unsigned>(k))));
             TEstadoJogo& mesa = jogo.Estado();
             mesa.OpcaoDuplas = inicio.OpcaoDuplas;
