@@ -17,6 +17,19 @@ bool Saiu(const TEstadoJogo& e, int j) {
     return e.Jogadores[j].Falido && e.Devedor != j;
 }
 
+// Each square's colour group (0 for none), looked up: asked for many
+// squares on every decision of every playout.
+constexpr std::array<int, NumPosicoes> GrupoDaCasa = [] {
+    std::array<int, NumPosicoes> g{};
+    for (int q = 0; q < NumPosicoes; ++q)
+        g[static_cast<std::size_t>(q)] = ::GrupoDe(q);
+    return g;
+}();
+
+int Grupo(int q) {
+    return GrupoDaCasa[static_cast<std::size_t>(q)];
+}
+
 // Whether every street of g belongs to j.
 bool GrupoDe(const TEstadoJogo& e, int g, int j) {
     for (int q : Grupos[g])
@@ -54,7 +67,7 @@ int ReservaCompra(const TEstadoJogo& e, int j) {
 
 // Whether owning q would give j (or take from j) a whole colour group.
 bool Completa(const TEstadoJogo& e, int q, int j) {
-    const int g = ::GrupoDe(q);
+    const int g = Grupo(q);
     if (g == 0) return false;
     for (int r : Grupos[g])
         if (r != q && e.Terrenos[r].Dono != j) return false;
@@ -63,7 +76,7 @@ bool Completa(const TEstadoJogo& e, int q, int j) {
 
 // Whether another player would complete a group with q.
 bool Bloqueia(const TEstadoJogo& e, int q, int j) {
-    const int g = ::GrupoDe(q);
+    const int g = Grupo(q);
     if (g == 0) return false;
     int outro = 0;
     for (int r : Grupos[g]) {
@@ -83,7 +96,7 @@ bool PodeConstruir(const TEstadoJogo& e, int j, int q) {
     if (!PosRuas.Contem(q)) return false;
     const TTerreno& t = e.Terrenos[q];
     if (t.Dono != j || t.Hipotecado || t.Casas >= 5) return false;
-    const int g = ::GrupoDe(q);
+    const int g = Grupo(q);
     if (!GrupoDe(e, g, j)) return false;
     for (int r : Grupos[g])
         if (e.Terrenos[r].Hipotecado || e.Terrenos[r].Casas < t.Casas) return false;
@@ -97,7 +110,7 @@ bool PodeVenderCasa(const TEstadoJogo& e, int j, int q) {
     if (t.Dono != j || t.Hipotecado || t.Casas == 0) return false;
     if (!e.OpcaoMonopolio) return true;
     if (!e.GrupoCompleto(q, j)) return false;
-    for (int r : Grupos[::GrupoDe(q)])
+    for (int r : Grupos[Grupo(q)])
         if (t.Casas < e.Terrenos[r].Casas) return false;
     return true;
 }
@@ -107,13 +120,16 @@ bool PodeVenderCasa(const TEstadoJogo& e, int j, int q) {
 std::optional<TAcao> Construcao(const TEstadoJogo& e, int j, int reserva) {
     const int dinheiro = Jog(e, j).Dinheiro;
     int melhor = PosNenhuma;
-    for (int q = 0; q < NumPosicoes; ++q) {
-        if (!PodeConstruir(e, j, q)) continue;
-        const int custo = Posicoes[q].PrecoCasa;
-        if (dinheiro - custo < reserva || custo >= dinheiro) continue;
-        if (melhor == PosNenhuma || e.Terrenos[q].Casas < e.Terrenos[melhor].Casas ||
-            (e.Terrenos[q].Casas == e.Terrenos[melhor].Casas && q > melhor))
-            melhor = q;
+    for (int g = 1; g <= NumGrupos; ++g) {
+        if (!GrupoDe(e, g, j)) continue;
+        for (int q : Grupos[g]) {
+            if (!PodeConstruir(e, j, q)) continue;
+            const int custo = Posicoes[q].PrecoCasa;
+            if (dinheiro - custo < reserva || custo >= dinheiro) continue;
+            if (melhor == PosNenhuma || e.Terrenos[q].Casas < e.Terrenos[melhor].Casas ||
+                (e.Terrenos[q].Casas == e.Terrenos[melhor].Casas && q > melhor))
+                melhor = q;
+        }
     }
     if (melhor == PosNenhuma) return std::nullopt;
     return TAcao{.Tipo = A::Construir, .Posicao = melhor};
@@ -167,35 +183,37 @@ std::optional<TAcao> LevantaDinheiro(const TEstadoJogo& e, int j) {
 }
 
 // A square of another player in the game that would give j a whole group,
-// and the price j offers for it (three times what it is worth, what the
-// simple level asks), when j can pay it and keep reserva.
-std::optional<TAcao> Oferta(const TEstadoJogo& e, int j, int reserva, std::uint64_t feitas) {
+// and the price j offers for it: three times what it is worth (what the
+// simple level asks), four and five times after the owner refused; when j
+// can pay it and keep reserva, and has not just offered as much for it.
+std::optional<TAcao> Oferta(const TEstadoJogo& e, int j, int reserva, const TOfertasFeitas& feitas,
+                            int turno) {
     for (int q = 0; q < NumPosicoes; ++q) {
         const int dono = e.Terrenos[q].Dono;
         if (dono == 0 || dono == j || Saiu(e, dono) || !Completa(e, q, j)) continue;
-        if ((feitas >> q) & 1u) continue;
-        const int preco = std::min(PrecoMaximoNegocio, 3 * std::max(1, Valor(e, q)));
-        if (Jog(e, j).Dinheiro - preco >= reserva)
+        const int vezes = std::min(feitas.Feitas(e, q), 2);
+        const int preco = std::min(PrecoMaximoNegocio, (3 + vezes) * std::max(1, Valor(e, q)));
+        if (Jog(e, j).Dinheiro - preco >= reserva && feitas.Pode(e, q, preco, turno))
             return TAcao{.Tipo = A::Comprar, .Posicao = q, .Preco = preco};
     }
     return std::nullopt;
 }
 
 // What the stronger level offers for on its turn: the square that gives it
-// a whole group, at three times its worth (what the simple level asks for
-// that); else, at half as much again as its worth (what the simple level
-// asks for a square of a group it does not hold whole), a street that would
-// give another player a whole group (so that no one completes it by a
-// trade), else a company (whose rent, the dice times its rate, earns more
-// than any bare street). Only while j keeps reserva, each square once a
-// turn (feitas).
-std::optional<TAcao> OfertaDificil(const TEstadoJogo& e, int j, int reserva, std::uint64_t feitas) {
-    if (auto a = Oferta(e, j, reserva, feitas)) return a;
+// a whole group, as above; else, at half as much again as its worth (what
+// the simple level asks for a square of a group it does not hold whole), a
+// street that would give another player a whole group (so that no one
+// completes it by a trade), else a company (whose rent, the dice times its
+// rate, earns more than any bare street). Only while j keeps reserva, and
+// not what it has just offered as much for.
+std::optional<TAcao> OfertaDificil(const TEstadoJogo& e, int j, int reserva,
+                                   const TOfertasFeitas& feitas, int turno) {
+    if (auto a = Oferta(e, j, reserva, feitas, turno)) return a;
     std::optional<TAcao> melhor;
     bool melhorBloqueio = false;
     for (int q = 0; q < NumPosicoes; ++q) {
         const int dono = e.Terrenos[q].Dono;
-        if (dono == 0 || dono == j || Saiu(e, dono) || ((feitas >> q) & 1u)) continue;
+        if (dono == 0 || dono == j || Saiu(e, dono)) continue;
         bool bloqueio = false;
         if (PosRuas.Contem(q)) {
             if (e.GrupoCompleto(q, dono)) continue;
@@ -207,9 +225,43 @@ std::optional<TAcao> OfertaDificil(const TEstadoJogo& e, int j, int reserva, std
         }
         if (melhor && (melhorBloqueio || !bloqueio)) continue;
         const int preco = std::min(PrecoMaximoNegocio, (3 * std::max(1, Valor(e, q)) + 1) / 2);
-        if (Jog(e, j).Dinheiro - preco < reserva) continue;
+        if (Jog(e, j).Dinheiro - preco < reserva || !feitas.Pode(e, q, preco, turno)) continue;
         melhor = TAcao{.Tipo = A::Comprar, .Posicao = q, .Preco = preco};
         melhorBloqueio = bloqueio;
+    }
+    return melhor;
+}
+
+// In a long game, a street of a group split among several players, none
+// of whom can complete it with one trade, from an owner who holds no more
+// of it than j: gathering a group is the way to a whole one. The group
+// where j holds the largest share first; twice the street's worth, three
+// and four times after the owner refused (what the stronger level takes
+// for a street that gives no group).
+std::optional<TAcao> Ajunta(const TEstadoJogo& e, int j, int reserva, const TOfertasFeitas& feitas,
+                            int turno) {
+    std::optional<TAcao> melhor;
+    int melhorMeus = 0;
+    int melhorTamanho = 1;
+    for (int q = 0; q < NumPosicoes; ++q) {
+        const int dono = e.Terrenos[q].Dono;
+        const int g = Grupo(q);
+        if (g == 0 || dono == 0 || dono == j || Saiu(e, dono) || Completa(e, q, j)) continue;
+        int meus = 0;
+        int dele = 0;
+        for (int r : Grupos[g]) {
+            meus += e.Terrenos[r].Dono == j;
+            dele += e.Terrenos[r].Dono == dono;
+        }
+        const int tamanho = Grupos[g].Tamanho;
+        if (meus == 0 || meus < dele || dele == tamanho) continue;
+        if (melhor && meus * melhorTamanho <= melhorMeus * tamanho) continue;
+        const int vezes = std::min(feitas.Feitas(e, q), 2);
+        const int preco = std::min(PrecoMaximoNegocio, (2 + vezes) * std::max(1, Valor(e, q)));
+        if (Jog(e, j).Dinheiro - preco < reserva || !feitas.Pode(e, q, preco, turno)) continue;
+        melhor = TAcao{.Tipo = A::Comprar, .Posicao = q, .Preco = preco};
+        melhorMeus = meus;
+        melhorTamanho = tamanho;
     }
     return melhor;
 }
@@ -255,6 +307,26 @@ std::uint64_t Impressao(const TEstadoJogo& e) {
     return h;
 }
 
+// What an action may change on the table, to tell whether it changed
+// anything (cheaper than the whole state, names and all).
+struct TVista {
+    std::array<TTerreno, NumPosicoes> Terrenos{};
+    std::array<std::int32_t, MaxJogadores + 1> Dinheiro{};
+    std::array<int, MaxJogadores + 1> Jogador{};
+    std::array<std::int32_t, 6> Mesa{};
+    explicit TVista(const TEstadoJogo& e)
+        : Terrenos(e.Terrenos), Mesa{e.Atual,        e.NumJogadores, e.Devedor,
+                                     e.DinAcumulado, e.ValorDado1,   e.ValorDado2} {
+        for (int i = 1; i <= MaxJogadores; ++i) {
+            const TJogador& p = e.Jogadores[i];
+            Dinheiro[i] = p.Dinheiro;
+            Jogador[i] =
+                p.Posicao | p.ContDuplas << 8 | p.Preso << 16 | p.Cartao << 17 | p.Falido << 18;
+        }
+    }
+    bool operator==(const TVista&) const = default;
+};
+
 // The turn a decision belongs to: the same player, square and roll.
 std::uint64_t Turno(const TEstadoJogo& e, int j) {
     const TJogador& p = Jog(e, j);
@@ -283,32 +355,66 @@ TEstadoJogo Pronto(TEstadoJogo e, int vez) {
 
 } // namespace
 
+int TOfertasFeitas::Feitas(const TEstadoJogo& e, int q) const {
+    const auto i = static_cast<std::size_t>(q);
+    return Dono[i] == e.Terrenos[i].Dono ? Vezes[i] : 0;
+}
+
+bool TOfertasFeitas::Pode(const TEstadoJogo& e, int q, int preco, int turno) const {
+    const int vezes = Feitas(e, q);
+    if (vezes == 0) return true;
+    const auto i = static_cast<std::size_t>(q);
+    const int espera = preco > Preco[i] ? Espera : Espera * std::min(vezes, 4);
+    return turno >= Turno[i] + espera;
+}
+
+bool TOfertasFeitas::Recusada(const TEstadoJogo& e, int j, int turno) const {
+    return TurnoUltima == turno && Ultima >= 0 && Ultima < NumPosicoes &&
+           e.Terrenos[Ultima].Dono != j;
+}
+
+void TOfertasFeitas::Anota(const TEstadoJogo& e, int q, int preco, int turno) {
+    Ultima = q;
+    TurnoUltima = turno;
+    const auto i = static_cast<std::size_t>(q);
+    Vezes[i] = Feitas(e, q) + 1;
+    Dono[i] = e.Terrenos[i].Dono;
+    Preco[i] = preco;
+    Turno[i] = turno;
+}
+
+void TContaTurnos::Conta(const TEstadoJogo& e, int j) {
+    const std::uint64_t turno = Turno(e, j);
+    if (turno == Ultimo) return;
+    Ultimo = turno;
+    ++Turnos;
+}
+
 // --- The simple level -------------------------------------------------------
 
 TAcao TComputadorFacil::ProximaAcao(const TEstadoJogo& e, int j) {
     const TJogador& p = Jog(e, j);
+    Conta(e, j);
     if (e.Devedor == j) {
         if (p.Dinheiro > 0) return {.Tipo = A::Dados};
         if (auto a = LevantaDinheiro(e, j)) return *a;
         return {.Tipo = A::Desistir};
     }
     // Out of jail while there is land to buy; later, sitting there is safer.
+    const int compra = ReservaCompra(e, j);
     if (p.Preso && Livres(e) >= 6) {
         if (p.Cartao) return {.Tipo = A::UsarCartao};
-        if (p.Dinheiro - 100 >= ReservaCompra(e, j)) return {.Tipo = A::PagarPrisao};
+        if (p.Dinheiro - 100 >= compra) return {.Tipo = A::PagarPrisao};
     }
-    if (auto a = Desipoteca(e, j, ReservaCompra(e, j) + 300)) return *a;
+    if (auto a = Desipoteca(e, j, compra + 300)) return *a;
     if (auto a = Construcao(e, j, ReservaConstrucao)) return *a;
-    const std::uint64_t turno = Turno(e, j);
-    if (TurnoOferta != turno) {
-        TurnoOferta = turno;
-        Ofertas = 0;
-    }
-    if (auto a = Oferta(e, j, ReservaCompra(e, j) + 200, Ofertas)) {
-        Ofertas |= std::uint64_t{1} << a->Posicao;
-        return *a;
-    }
-    return {.Tipo = A::Dados};
+    if (Ofertas.Recusada(e, j, Turnos)) return {.Tipo = A::Dados};
+    const int reserva = compra + 200;
+    auto a = Oferta(e, j, reserva, Ofertas, Turnos);
+    if (!a && Turnos >= TurnosLongo) a = Ajunta(e, j, reserva, Ofertas, Turnos);
+    if (!a) return {.Tipo = A::Dados};
+    Ofertas.Anota(e, a->Posicao, a->Preco, Turnos);
+    return *a;
 }
 
 bool TComputadorFacil::CompraTerreno(const TEstadoJogo& e, int j, int q) {
@@ -354,9 +460,11 @@ std::vector<double> TComputadorDificil::Avalia(const std::vector<TEstadoJogo>& c
                 continue;
             }
             const TEstadoJogo& inicio = candidatos[c];
-            TComputadorFacil facil;
+            // Each seat a simple player of its own: its turns and offers
+            // are its own.
+            std::array<TComputadorFacil, MaxJogadores + 1> faceis;
             for (int i = 1; i <= MaxJogadores; ++i)
-                janela.Assentos[i] = &facil;
+                janela.Assentos[i] = &faceis[i];
             aleatorio.G.seed(static_cast<std::uint32_t>(Mistura(base, static_cast<unsigned>(k))));
             TEstadoJogo& mesa = jogo.Estado();
             mesa.OpcaoDuplas = inicio.OpcaoDuplas;
@@ -390,12 +498,7 @@ std::vector<double> TComputadorDificil::Avalia(const std::vector<TEstadoJogo>& c
 TAcao TComputadorDificil::ProximaAcao(const TEstadoJogo& e, int j) {
     const TJogador& p = Jog(e, j);
     if (e.Devedor == j) return Facil.ProximaAcao(e, j);
-    const std::uint64_t turno = Turno(e, j);
-    if (turno != UltimoTurno) {
-        UltimoTurno = turno;
-        ++Turnos;
-        Ofertas = 0;
-    }
+    Conta(e, j);
     if (p.Preso && (p.Cartao || p.Dinheiro > 100)) {
         if (TurnoPrisao != Turnos) {
             TurnoPrisao = Turnos;
@@ -417,13 +520,20 @@ TAcao TComputadorDificil::ProximaAcao(const TEstadoJogo& e, int j) {
     // another player one, or a company, at the prices the simple level
     // accepts: playing on undervalues a group, whose rents come after the
     // few turns a playout looks at.
-    if (auto a = OfertaDificil(e, j, ReservaCompra(e, j) + 200, Ofertas)) {
-        Ofertas |= std::uint64_t{1} << a->Posicao; // once a turn
+    const int reserva = ReservaCompra(e, j) + 200;
+    const bool oferece = !Ofertas.Recusada(e, j, Turnos);
+    if (auto a = oferece ? OfertaDificil(e, j, reserva, Ofertas, Turnos) : std::nullopt) {
+        Ofertas.Anota(e, a->Posicao, a->Preco, Turnos);
         return *a;
     }
     // Building as the simple level does: weighing the reserve kept by
     // playouts won no games against it.
     if (auto a = Construcao(e, j, TComputadorFacil::ReservaConstrucao)) return *a;
+    if (oferece && Turnos >= TurnosLongo)
+        if (auto a = Ajunta(e, j, reserva, Ofertas, Turnos)) {
+            Ofertas.Anota(e, a->Posicao, a->Preco, Turnos);
+            return *a;
+        }
     return {.Tipo = A::Dados};
 }
 
@@ -574,6 +684,7 @@ void ExecutaAcao(TJogo& jogo, TJanelaComputador& janela, const TAcao& acao) {
 
 bool TPiloto::Passo(TJogo& jogo, TJanelaComputador& janela) {
     const TEstadoJogo& e = jogo.Estado();
+    Feita.reset();
     if (!e.JogoAtivo) return false;
     if (jogo.TimerDadosLigado()) {
         jogo.TimerDadosTimer();
@@ -593,15 +704,21 @@ bool TPiloto::Passo(TJogo& jogo, TJanelaComputador& janela) {
     } else {
         a = c->ProximaAcao(e, e.Atual);
     }
-    const std::uint64_t antes = Impressao(e);
+    const TVista antes(e);
+    Feita = a;
     ExecutaAcao(jogo, janela, a);
-    const bool nada = Impressao(e) == antes && !jogo.TimerDadosLigado();
+    const bool nada = !jogo.TimerDadosLigado() && TVista(e) == antes;
     if (a.Tipo == A::Dados || a.Tipo == A::Desistir) {
         Acoes = 0;
+        Recusada.reset();
         ForcaDados = nada; // a refused roll: in debt, the next one gives up
         return true;
     }
-    ForcaDados = nada;
+    // An offer the owner refused changes nothing, and the turn goes on: the
+    // seats make each offer once a turn, and the same one again ends it.
+    const bool oferta = a.Tipo == A::Comprar && a != Recusada;
+    if (nada && a.Tipo == A::Comprar) Recusada = a;
+    ForcaDados = nada && !oferta;
     ++Acoes;
     return true;
 }

@@ -63,10 +63,53 @@ public:
     virtual bool AceitaCartao(const TEstadoJogo& e, int jogador, int preco) = 0;
 };
 
+// The offers a seat has made for the other players' squares: for each
+// square, its owner then, the last price, the seat's turn then and how many
+// offers it made to that owner. An offer is not made again for as much or
+// less for a few turns, more after each one: the owner who refused it would
+// refuse it again, as a person at the table would. A higher offer waits a
+// few turns, and after an offer refused the seat makes no other on that
+// turn (one question a turn to the others at the table).
+struct TOfertasFeitas {
+    static constexpr int Espera = 8; // the seat's own turns
+    std::array<int, NumPosicoes> Dono{};
+    std::array<int, NumPosicoes> Preco{};
+    std::array<int, NumPosicoes> Turno{};
+    std::array<int, NumPosicoes> Vezes{};
+    // The offers made for posicao to its owner now.
+    int Feitas(const TEstadoJogo& e, int posicao) const;
+    bool Pode(const TEstadoJogo& e, int posicao, int preco, int turno) const;
+    // Whether the last offer, made on this turn, was refused.
+    bool Recusada(const TEstadoJogo& e, int jogador, int turno) const;
+    void Anota(const TEstadoJogo& e, int posicao, int preco, int turno);
+    int Ultima = PosNenhuma; // the square of the last offer
+    int TurnoUltima = -1;
+};
+
+// The seat's own turns seen so far: a decision between two rolls belongs
+// to the turn of the player's square and dice.
+class TContaTurnos {
+public:
+    int Turnos = 0;
+    // The own turns after which a game is taken as stuck: each seat then
+    // also offers for the streets of a group split among several players
+    // where it holds as many as their owner (whoever gathers the group can
+    // complete it).
+    static constexpr int TurnosLongo = 40;
+
+protected:
+    void Conta(const TEstadoJogo& e, int jogador);
+
+private:
+    std::uint64_t Ultimo = 0;
+};
+
 // Simple rules: buy while a cash reserve is kept, build evenly on complete
 // groups, unmortgage when rich, raise money by mortgaging the squares that
-// earn least first.
-class TComputadorFacil : public IComputador {
+// earn least first; offer for the square that completes a group (three
+// times its worth, then four and five after a refusal), and in a long game
+// for the streets of a group split among several players.
+class TComputadorFacil : public IComputador, public TContaTurnos {
 public:
     TNivel Nivel() const override { return TNivel::Facil; }
     TAcao ProximaAcao(const TEstadoJogo& e, int jogador) override;
@@ -80,9 +123,7 @@ public:
     static constexpr int ReservaConstrucao = 250;
 
 private:
-    // The squares offered for on this turn, and the turn.
-    std::uint64_t TurnoOferta = 0;
-    std::uint64_t Ofertas = 0;
+    TOfertasFeitas Ofertas;
 };
 
 // How much the stronger level looks ahead for one decision.
@@ -98,15 +139,16 @@ struct TOrcamento {
 // the table's net worth. The trades follow rules the playouts are too short
 // to find: it never hands another player a whole group, nor breaks its own,
 // for less than five times the square (three in a long game); it offers for
-// the square that completes a group of its own as the simple level does,
-// and at half as much again as their worth (what the simple level accepts)
+// the square that completes a group of its own as the simple level does
+// (and gathers a split group in a long game as it does), and at half as
+// much again as their worth (what the simple level accepts)
 // for the street that would complete another player's group (so the other
 // players cannot trade it whole) and for the companies (the best earners
 // while streets are bare); it buys on landing a square that completes a
 // group, its own or another's, as the simple level does. Playouts draw from
 // a generator seeded from the seed and the table, never from the real
 // game's random source: a decision depends on the table and the seed alone.
-class TComputadorDificil : public IComputador {
+class TComputadorDificil : public IComputador, public TContaTurnos {
 public:
     explicit TComputadorDificil(std::uint32_t semente, TOrcamento orcamento = {})
         : Semente(semente), Orcamento(orcamento) {}
@@ -131,13 +173,10 @@ private:
     std::uint32_t Semente;
     TOrcamento Orcamento;
     TComputadorFacil Facil;
-    // The player's own turns seen so far, and the last one.
-    std::uint64_t UltimoTurno = 0;
-    int Turnos = 0;
     // Whether to leave jail on this turn.
     int TurnoPrisao = -1;
     bool SaiDaPrisao = false;
-    std::uint64_t Ofertas = 0; // the squares offered for on this turn
+    TOfertasFeitas Ofertas;
 };
 
 std::unique_ptr<IComputador> NovoComputador(TNivel nivel, std::uint32_t semente);
@@ -175,14 +214,19 @@ void ExecutaAcao(TJogo& jogo, TJanelaComputador& janela, const TAcao& acao);
 
 // One step of a computer's turn: a tick of a running timer, else the
 // seat's next action. False (and nothing done) when the player on turn is
-// not a computer or the game is over. An action that changes nothing, or
-// too many in a row, is followed by the roll (by giving up, in debt), so
-// a turn always ends.
+// not a computer or the game is over. An action that changes nothing (but
+// an offer refused, after which the seat goes on with its turn, unless it
+// makes the same offer again), or too many in a row, is followed by the
+// roll (by giving up, in debt), so a turn always ends.
 class TPiloto {
 public:
     bool Passo(TJogo& jogo, TJanelaComputador& janela);
+    // The action the last step carried out; none when it was a timer's tick.
+    const std::optional<TAcao>& Acao() const { return Feita; }
 
 private:
-    int Acoes = 0;           // actions since the last roll
-    bool ForcaDados = false; // the last action changed nothing
+    std::optional<TAcao> Feita;
+    int Acoes = 0;                 // actions since the last roll
+    bool ForcaDados = false;       // the last action changed nothing
+    std::optional<TAcao> Recusada; // the last offer refused on this turn
 };

@@ -49,13 +49,14 @@ struct TResultado {
     std::string Falha;
 };
 
-TResultado Joga(std::uint32_t semente, const std::vector<TNivel>& niveis, int limite) {
+TResultado Joga(std::uint32_t semente, const std::vector<TNivel>& niveis, int limite,
+                TOrcamento orcamento = Pequeno) {
     const int n = static_cast<int>(niveis.size());
     TMesaComputadores mesa(semente, n);
     std::vector<std::unique_ptr<IComputador>> seats;
     for (int i = 1; i <= n; ++i) {
         if (niveis[i - 1] == TNivel::Dificil)
-            seats.push_back(std::make_unique<TComputadorDificil>(semente + i, Pequeno));
+            seats.push_back(std::make_unique<TComputadorDificil>(semente + i, orcamento));
         else
             seats.push_back(std::make_unique<TComputadorFacil>());
         mesa.Assentos[i] = seats.back().get();
@@ -122,6 +123,18 @@ TEST(Computador, PartidasEntreComputadoresTerminamERepetemComASemente) {
             EXPECT_EQ(Joga(semente, c.niveis, 3000).Final, r.Final);
         }
     }
+}
+
+// Three stronger computers (one playout of four turns a choice, for speed)
+// on a table that once ran past 3,000 turns: an offer refused ended the
+// turn before any building, and no offer was ever raised. It now ends in
+// about 200.
+TEST(Computador, TresDificeisTerminamAPartida) {
+    using enum TNivel;
+    const TResultado r =
+        Joga(6, {Dificil, Dificil, Dificil}, 1000, TOrcamento{.Partidas = 1, .Turnos = 4});
+    ASSERT_EQ(r.Falha, "");
+    EXPECT_FALSE(r.Final.JogoAtivo) << r.Turnos << " turnos";
 }
 
 // A decision reads the table and its seed, nothing else: the future dice
@@ -360,5 +373,157 @@ TEST(Computador, DificilRecusaVenderGrupoECompraOQueOCompleta) {
         SCOPED_TRACE(std::to_string(c.posicao) + ", sobra " + std::to_string(c.sobra));
         m.E.Jogadores[1].Dinheiro = Posicoes[c.posicao].Preco + c.sobra;
         EXPECT_EQ(TComputadorDificil(5, Pequeno).CompraTerreno(m.E, 1, c.posicao), c.compra);
+    }
+}
+
+namespace {
+
+// A table set by hand: a computer of the given level on each seat, at the
+// first turn, every square back with the bank and R$ 2.000,00 each. A
+// turn of a seat is asked of it as the driver asks it (TJogador::Posicao
+// and the dice tell one turn from the next).
+struct TMesaMontada {
+    TMesaComputadores Mesa;
+    std::vector<std::unique_ptr<IComputador>> Computadores;
+    TEstadoJogo& E = Mesa.Mesa.Estado();
+    int Turno = 0;
+
+    explicit TMesaMontada(const std::vector<TNivel>& niveis)
+        : Mesa(11, static_cast<int>(niveis.size())) {
+        for (std::size_t i = 0; i < niveis.size(); ++i) {
+            if (niveis[i] == TNivel::Dificil)
+                Computadores.push_back(
+                    std::make_unique<TComputadorDificil>(static_cast<std::uint32_t>(i), Pequeno));
+            else
+                Computadores.push_back(std::make_unique<TComputadorFacil>());
+            Mesa.Assentos[i + 1] = Computadores.back().get();
+        }
+        Mesa.Comeca();
+        for (TTerreno& t : E.Terrenos)
+            t = {};
+        for (std::size_t i = 1; i <= niveis.size(); ++i)
+            E.Jogadores[i].Dinheiro = 2000;
+    }
+    void Dono(const std::vector<int>& posicoes, int jogador) {
+        for (int q : posicoes)
+            E.Terrenos[q].Dono = static_cast<std::uint8_t>(jogador);
+    }
+    // A new turn of seat j, up to its roll (not made): every action it
+    // chooses carried out through the commands, the offers answered by the
+    // owners. The offers made, in order.
+    std::vector<TAcao> Vez(int j) {
+        ++Turno;
+        E.Atual = j;
+        E.Jogadores[j].Posicao = static_cast<std::uint8_t>(Turno % NumPosicoes);
+        E.ValorDado1 = 1 + Turno / NumPosicoes % 6;
+        std::vector<TAcao> ofertas;
+        IComputador& c = *Mesa.Assentos[j];
+        for (int acoes = 0; acoes < 60; ++acoes) {
+            const TAcao a = c.ProximaAcao(E, j);
+            if (a.Tipo == TTipoAcao::Dados) break;
+            if (a.Tipo == TTipoAcao::Comprar) ofertas.push_back(a);
+            ExecutaAcao(Mesa.Mesa, Mesa, a);
+        }
+        return ofertas;
+    }
+};
+
+int Casas(const TEstadoJogo& e, const std::vector<int>& posicoes) {
+    int n = 0;
+    for (int q : posicoes)
+        n += e.Terrenos[q].Casas;
+    return n;
+}
+
+} // namespace
+
+// An offer refused does not end the computer's turn: it makes no other
+// offer on that turn, builds on the group it holds whole, and rolls. (Once, the refusal ended
+// the turn at once: a stronger computer that offered every turn for a
+// square another one would not sell never built at all.)
+TEST(Computador, OfertaRecusadaNaoEncerraOTurnoEOComputadorConstroi) {
+    for (TNivel nivel : {TNivel::Dificil, TNivel::Facil}) {
+        SCOPED_TRACE(nivel == TNivel::Dificil ? "dificil" : "facil");
+        TMesaMontada m({nivel, TNivel::Dificil, TNivel::Facil});
+        m.Dono({38, 39, 11, 13}, 1);
+        m.Dono({14}, 2); // completes seat 1's group; its owner asks for five times
+        m.Dono({5}, 3);  // a company, which the stronger level would offer for next
+        TPiloto piloto;
+        int ofertas = 0;
+        for (int passos = 0; passos < 100 && !m.Mesa.Mesa.TimerDadosLigado(); ++passos) {
+            ASSERT_TRUE(piloto.Passo(m.Mesa.Mesa, m.Mesa));
+            ofertas += piloto.Acao() && piloto.Acao()->Tipo == TTipoAcao::Comprar;
+        }
+        EXPECT_TRUE(m.Mesa.Mesa.TimerDadosLigado()) << "the turn ends with the roll";
+        EXPECT_EQ(ofertas, nivel == TNivel::Dificil ? 1 : 0) << "the simple level builds first";
+        EXPECT_EQ(m.E.Terrenos[14].Dono, 2);
+        EXPECT_GE(Casas(m.E, {38, 39}), 2);
+        EXPECT_GE(m.E.Jogadores[1].Dinheiro, TComputadorFacil::ReservaConstrucao);
+    }
+}
+
+// Two computers each holding the street that completes the other's group:
+// the offer refused is made again after a few turns for more, up to five
+// times the street's worth, which the stronger level takes; the second
+// trade follows the first. Money only changes hands, or pays for buildings.
+TEST(Computador, DoisComputadoresQueSeBloqueiamNegociamComOTempo) {
+    using enum TNivel;
+    const struct {
+        const char* caso;
+        TNivel um, dois;
+        std::vector<int> precos29; // what seat 2 offers for seat 1's street
+    } casos[] = {
+        {"dois dificeis", Dificil, Dificil, {420, 560, 700}},
+        {"facil e dificil", Facil, Dificil, {420}},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.caso);
+        TMesaMontada m({c.um, c.dois});
+        m.Dono({11, 13, 29}, 1); // 14 would complete seat 1's group
+        m.Dono({14, 26, 28}, 2); // 29 would complete seat 2's
+        std::vector<int> precos14, precos29;
+        for (int turno = 0; turno < 4 * TOfertasFeitas::Espera &&
+                            !(m.E.GrupoCompleto(14, 1) && m.E.GrupoCompleto(29, 2));
+             ++turno)
+            for (int j : {1, 2})
+                for (const TAcao& a : m.Vez(j))
+                    (a.Posicao == 14 ? precos14 : precos29).push_back(a.Preco);
+        EXPECT_TRUE(m.E.GrupoCompleto(14, 1));
+        EXPECT_TRUE(m.E.GrupoCompleto(29, 2));
+        // Three, four, then five times the square, each after a wait.
+        EXPECT_EQ(precos14, (std::vector<int>{540, 720, 900}));
+        EXPECT_EQ(precos29, c.precos29);
+        EXPECT_EQ(m.E.Jogadores[1].Dinheiro + m.E.Jogadores[2].Dinheiro +
+                      Casas(m.E, {11, 13, 14}) * Posicoes[14].PrecoCasa +
+                      Casas(m.E, {26, 28, 29}) * Posicoes[29].PrecoCasa,
+                  4000);
+    }
+}
+
+// In a long game a group split so that no one completes it with one trade
+// is gathered: a seat offers for a street of it to an owner who holds no
+// more of it (twice its worth; the simple level takes half as much again),
+// then for the last one as for any street that completes its group. Not
+// before the game has gone on long, nor from an owner who holds more.
+TEST(Computador, JogoLongoAjuntaUmGrupoDividido) {
+    for (TNivel nivel : {TNivel::Dificil, TNivel::Facil}) {
+        SCOPED_TRACE(nivel == TNivel::Dificil ? "dificil" : "facil");
+        TMesaMontada m({nivel, TNivel::Facil, TNivel::Facil});
+        m.Dono({31, 33}, 1);
+        m.Dono({34, 36}, 2);
+        m.Dono({1}, 1);
+        m.Dono({3, 4}, 3); // seat 3 holds more of this one
+        for (int turno = 1; turno < TContaTurnos::TurnosLongo; ++turno)
+            ASSERT_EQ(m.Vez(1), std::vector<TAcao>{}) << "turno " << turno;
+        const std::vector<TAcao> ofertas = m.Vez(1);
+        ASSERT_EQ(ofertas.size(), 2u);
+        EXPECT_EQ(
+            ofertas[0],
+            (TAcao{.Tipo = TTipoAcao::Comprar, .Posicao = 34, .Preco = 2 * Posicoes[34].Preco}));
+        EXPECT_EQ(
+            ofertas[1],
+            (TAcao{.Tipo = TTipoAcao::Comprar, .Posicao = 36, .Preco = 3 * Posicoes[36].Preco}));
+        EXPECT_TRUE(m.E.GrupoCompleto(31, 1));
+        EXPECT_EQ(m.E.Terrenos[3].Dono, 3);
     }
 }
