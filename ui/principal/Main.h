@@ -11,6 +11,7 @@
 // player's squares standing out on the board.
 #pragma once
 
+#include <QElapsedTimer>
 #include <QImage>
 #include <QMainWindow>
 #include <QPixmap>
@@ -384,6 +385,7 @@ private:
     bool AutosalvoAvisado = true;   // what the player was last told: kept (true) or not
     QString MotivoAutosalvo;        // why the last write failed
     QString AvisoLinha;             // what the status line's tooltip tells first, while it holds
+    QElapsedTimer AvisoVisivel;     // since the warning took the status line
     QTimer* Relogio = nullptr;      // the seconds of play
 
     TNovoJogoForm* NovoJogoForm = nullptr;

@@ -58,12 +58,14 @@ void TPrincipal::AvisaAutosalvo() {
                                   : QStringLiteral("Atenção: o jogo não está mais sendo "
                                                    "guardado automaticamente (%1).")
                                         .arg(MotivoAutosalvo);
+    AvisoVisivel.invalidate();
     if (Estado().JogoAtivo) Motor->NotaAutosalvo(AutosalvoAvisado);
     MostraLinha(AutosalvoAvisado
                     ? QStringLiteral("O jogo voltou a ser guardado automaticamente.")
                     : QStringLiteral("Atenção: o jogo não está mais sendo guardado "
                                      "automaticamente (%1). Salve-o para não perdê-lo.")
                           .arg(MotivoAutosalvo));
+    if (!AutosalvoAvisado) AvisoVisivel.start();
 }
 
 void TPrincipal::PedeAutosalvo() {

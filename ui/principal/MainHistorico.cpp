@@ -108,6 +108,12 @@ void TPrincipal::MostraLinha(const QString& texto) {
     }
     const int largura = linha->contentsRect().width() - 2 * linha->indent();
     const QString simples = QString(texto).replace(QLatin1String("\r\n"), QLatin1String(" "));
+    // A warning that holds (the autosave failing) stays readable for a while
+    // however fast the game goes on; what follows goes to the tooltip.
+    if (!AvisoLinha.isEmpty() && AvisoVisivel.isValid() && !AvisoVisivel.hasExpired(6000)) {
+        linha->setToolTip(AvisoLinha + QLatin1Char('\n') + simples);
+        return;
+    }
     linha->setText(linha->fontMetrics().elidedText(simples, Qt::ElideRight, largura));
     // A warning that holds (the autosave failing) comes first in the tooltip.
     linha->setToolTip(AvisoLinha.isEmpty() ? simples : AvisoLinha + QLatin1Char('\n') + simples);

@@ -491,6 +491,11 @@ TEST_F(Autosalvo, FalhaAoGuardarEAvisadaUmaVezEOJogoVoltaASerGuardado) {
         passo(3, 4); // Beto too
         EXPECT_EQ(avisos(0), 1);
         EXPECT_EQ(avisos(1), 0);
+        // However fast the game goes on, the warning stays on the line a while.
+        EXPECT_TRUE(Filho<QLabel>(J.get(), "Painel6")
+                        ->text()
+                        .startsWith(QStringLiteral("Atenção: o jogo não está mais")))
+            << Filho<QLabel>(J.get(), "Painel6")->text().toStdString();
         // What was there is an older step, not this game.
         EXPECT_FALSE(QFileInfo(arquivo).isFile());
 
