@@ -79,7 +79,7 @@ void BM_QuadroDados(benchmark::State& state) {
     EsperaPintar();
     TJogo& jogo = janela.Jogo();
     jogo.CarregaJogo(DoisJogadores());
-    jogo.MenuJogarDadosClick();
+    jogo.Executa({.Tipo = TTipoAcao::Dados});
     if (!jogo.TimerDadosLigado()) {
         state.SkipWithError("the dice did not start rolling");
         return;
@@ -101,7 +101,7 @@ void BM_QuadroDados(benchmark::State& state) {
         relogio.start();
         // The 23rd tick ends the roll: stay on the rolling frames.
         if (jogo.Estado().QuadroDados >= 21) jogo.Estado().QuadroDados = 1;
-        jogo.TimerDadosTimer();
+        jogo.Executa({.Tipo = TTipoAcao::QuadroDados});
         QCoreApplication::sendPostedEvents();
         quadros.push_back(static_cast<double>(relogio.nsecsElapsed()) / 1000.0);
     }

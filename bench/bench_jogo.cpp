@@ -33,23 +33,22 @@ struct TMesa {
     TJogo jogo{janela, aleatorio};
     TEstadoJogo& e = jogo.Estado();
     TMesa() {
-        janela.Jogo = &jogo;
         janela.JogadoresNovoJogo = 4;
         jogo.Iniciar();
-        jogo.MenuNovoClick();
+        jogo.Executa({.Tipo = TTipoAcao::Novo});
     }
 };
 
 void BM_TiquePino(benchmark::State& state) {
     TMesa m;
     // A long walk that never arrives: every tick is one step.
-    m.jogo.MenuJogarDadosClick();
+    m.jogo.Executa({.Tipo = TTipoAcao::Dados});
     while (m.jogo.TimerDadosLigado())
-        m.jogo.TimerDadosTimer();
+        m.jogo.Executa({.Tipo = TTipoAcao::QuadroDados});
     for (auto _ : state) {
         if (m.e.PassoAtual >= 200) m.e.PassoAtual = 0;
         m.e.PassosTotal = 255;
-        m.jogo.TimerPinoTimer();
+        m.jogo.Executa({.Tipo = TTipoAcao::PassoPino});
     }
 }
 BENCHMARK(BM_TiquePino);
@@ -60,7 +59,7 @@ void BM_AterrissagemComAluguel(benchmark::State& state) {
     m.e.Atual = 1;
     for (auto _ : state) {
         m.e.Jogadores[1].Dinheiro = 1'000'000;
-        m.jogo.TestaPos(19);
+        m.jogo.Roda(m.jogo.TestaPos(19));
     }
 }
 BENCHMARK(BM_AterrissagemComAluguel);
@@ -83,24 +82,28 @@ BENCHMARK(BM_VerificaPos);
 static void BM_DecisaoDificil(benchmark::State& estado) {
     class TMesa : public TJanelaComputador {
     public:
-        bool DialogoNovoJogo(TEstadoJogo& novo) override {
+        void Pergunta(TJogo& jogo, const TPergunta& p) override {
+            if (p.Tipo != TTipoPergunta::NovoJogo) {
+                TJanelaComputador::Pergunta(jogo, p);
+                return;
+            }
+            TEstadoJogo novo = *p.Novo;
             novo.NumJogadores = 3;
             for (int i = 1; i <= 3; ++i) {
                 novo.Jogadores[i].Nome = "Computador " + std::to_string(i);
                 novo.Jogadores[i].Cor = static_cast<std::uint8_t>(i);
             }
-            return true;
+            jogo.Responde(p.Jogador, novo);
         }
     } janela;
     std::mt19937 rng(11);
     TAleatorioRobo aleatorio(rng);
     TJogo jogo(janela, aleatorio);
-    janela.Jogo = &jogo;
     TComputadorFacil facil;
     for (int i = 1; i <= 3; ++i)
         janela.Assentos[i] = &facil;
     jogo.Iniciar();
-    jogo.MenuNovoClick();
+    jogo.Executa({.Tipo = TTipoAcao::Novo});
     TPiloto piloto;
     while (janela.Turnos < 30)
         piloto.Passo(jogo, janela);

@@ -74,9 +74,8 @@ TResultadoPartida JogaComComputadores(std::uint32_t semente, int jogadores, cons
     janela.Orcamento = OrcamentoSoak;
     TAleatorioRobo aleatorio(rng);
     TJogo jogo(janela, aleatorio);
-    janela.Jogo = &jogo;
     jogo.Iniciar();
-    jogo.MenuNovoClick();
+    jogo.Executa({.Tipo = TTipoAcao::Novo});
     janela.Senta(jogo.Estado(), semente);
 
     TResultadoPartida r;
@@ -240,7 +239,6 @@ std::string Tipo(const std::string& falha) {
 class TConfereSalvos {
 public:
     explicit TConfereSalvos(std::uint32_t semente) : Rng(semente), Janela(Rng), Aleatorio(Rng) {
-        Janela.Jogo = &Copia;
         Janela.Orcamento = OrcamentoSoak;
         Copia.Iniciar();
     }

@@ -84,7 +84,7 @@ public:
         for (std::size_t i = 0; i < niveis.size(); ++i)
             Janela.Niveis[i + 1] = niveis[i];
         Jogo.Iniciar();
-        Jogo.MenuNovoClick();
+        Jogo.Executa({.Tipo = TTipoAcao::Novo});
         Janela.Senta(Jogo.Estado(), semente);
     }
 

@@ -58,7 +58,7 @@ void JogaAdiante(const TEstadoJogo& aberto, const THistorico& historico, std::ui
     // records of the players beyond the file's stay on it.
     if (rng() % 2) {
         janela.JogadoresNovoJogo = 1 + static_cast<int>(rng() % MaxJogadores);
-        jogo.MenuNovoClick();
+        jogo.Executa({.Tipo = TTipoAcao::Novo});
     }
     jogo.CarregaJogo(aberto, historico);
     janela.Senta(jogo.Estado(), semente);

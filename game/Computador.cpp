@@ -451,7 +451,6 @@ std::vector<double> TComputadorDificil::Avalia(const std::vector<TEstadoJogo>& c
     TJanelaComputador janela;
     TAleatorioSemeado aleatorio;
     TJogo jogo(janela, aleatorio);
-    janela.Jogo = &jogo;
     const std::uint64_t base = Mistura(Semente, Impressao(candidatos.front()));
     for (int k = 0; k < Orcamento.Partidas; ++k) {
         for (std::size_t c = 0; c < candidatos.size(); ++c) {
@@ -605,81 +604,59 @@ std::unique_ptr<IComputador> NovoComputador(TNivel nivel, std::uint32_t semente)
 
 // --- The window and the driver ----------------------------------------------
 
-TResposta TJanelaComputador::Mensagem(TTipoMensagem, const std::string&, TBotoes botoes,
-                                      TResposta) {
-    if (botoes == TBotoes::OK) return TResposta::OK;
-    const bool sim = Acao && (Acao->Tipo == A::Hipotecar || Acao->Tipo == A::Desipotecar ||
-                              Acao->Tipo == A::Desistir);
-    return sim ? TResposta::Sim : TResposta::Nao;
-}
-
-bool TJanelaComputador::DialogoComprarTerreno(int posicao, bool podeComprar) {
-    if (!podeComprar || !Jogo) return false;
-    const TEstadoJogo& e = Jogo->Estado();
-    IComputador* c = Computador(e.Atual);
-    return c && c->CompraTerreno(e, e.Atual, posicao);
-}
-
-std::optional<TNegocio> TJanelaComputador::DialogoVender(const std::vector<int>&, int) {
+std::optional<TResposta> RespostaDoComputador(IComputador& c, const TEstadoJogo& e,
+                                              const TPergunta& p) {
+    using P = TTipoPergunta;
+    const auto sim = [](bool b) { return b ? TResposta::Sim : TResposta::Nao; };
+    switch (p.Tipo) {
+    case P::Aviso:
+    case P::Carta:
+        return TResposta::OK;
+    case P::Hipotecar:
+    case P::Desipotecar:
+    case P::Desistir:
+        // Only its own commands ask these: it has decided already.
+        return TResposta::Sim;
+    case P::CompraTerreno:
+        return sim(p.PodeComprar && c.CompraTerreno(e, p.Jogador, p.Posicao));
+    case P::AceitaCompra:
+        return sim(c.AceitaCompra(e, p.Jogador, p.Posicao, p.Preco));
+    case P::AceitaVenda:
+        return sim(c.AceitaVenda(e, p.Jogador, p.Posicao, p.Preco));
+    case P::AceitaCartao:
+        return sim(c.AceitaCartao(e, p.Jogador, p.Preco));
+    case P::Abandonar:
+    case P::NovoJogo:
+        break;
+    }
     return std::nullopt;
 }
 
-std::optional<int> TJanelaComputador::DialogoComprar(int) {
-    if (!Jogo || !Acao || Acao->Tipo != A::Comprar) return std::nullopt;
-    const TEstadoJogo& e = Jogo->Estado();
-    const int q = Acao->Posicao;
-    const int dono = q >= 0 && q < NumPosicoes ? e.Terrenos[q].Dono : 0;
-    IComputador* c = Computador(dono);
-    if (!c || !c->AceitaVenda(e, dono, q, Acao->Preco)) return std::nullopt;
-    return Acao->Preco;
-}
-
-std::optional<TNegocio> TJanelaComputador::DialogoVenderCartao(const std::vector<int>& candidatos) {
-    if (!Jogo || !Acao || Acao->Tipo != A::VenderCartao) return std::nullopt;
-    const int b = Acao->Comprador;
-    if (std::find(candidatos.begin(), candidatos.end(), b) == candidatos.end()) return std::nullopt;
-    IComputador* c = Computador(b);
-    if (!c || !c->AceitaCartao(Jogo->Estado(), b, Acao->Preco)) return std::nullopt;
-    return TNegocio{b, Acao->Preco};
-}
-
-void ExecutaAcao(TJogo& jogo, TJanelaComputador& janela, const TAcao& acao) {
-    janela.Acao = acao;
-    auto noTerreno = [&](void (TJogo::*comando)()) {
-        jogo.SelecionaTerreno(acao.Posicao);
-        (jogo.*comando)();
-    };
-    switch (acao.Tipo) {
-    case A::Dados:
-    case A::Desistir:
-        jogo.MenuJogarDadosClick();
-        break;
-    case A::Construir:
-        noTerreno(&TJogo::MenuConstruirClick);
-        break;
-    case A::VenderCasa:
-        noTerreno(&TJogo::MenuVenderCasaClick);
-        break;
-    case A::Hipotecar:
-        noTerreno(&TJogo::MenuHipotecarClick);
-        break;
-    case A::Desipotecar:
-        noTerreno(&TJogo::MenuDesipotecarClick);
-        break;
-    case A::PagarPrisao:
-        jogo.MenuPagarClick();
-        break;
-    case A::UsarCartao:
-        jogo.MenuCartaoClick();
-        break;
-    case A::VenderCartao:
-        jogo.MenuVenderCartaoClick();
-        break;
-    case A::Comprar:
-        noTerreno(&TJogo::MenuComprarClick);
-        break;
+void TJanelaComputador::Pergunta(TJogo& jogo, const TPergunta& p) {
+    IComputador* c = Computador(p.Jogador);
+    std::optional<TResposta> r;
+    if (c) r = RespostaDoComputador(*c, jogo.Estado(), p);
+    if (!r) {
+        // No one to ask: a message is read, anything else refused.
+        switch (p.Tipo) {
+        case TTipoPergunta::Aviso:
+        case TTipoPergunta::Carta:
+            r = TResposta::OK;
+            break;
+        case TTipoPergunta::NovoJogo:
+            r = TResposta::Cancelar;
+            break;
+        default:
+            r = TResposta::Nao;
+            break;
+        }
     }
-    janela.Acao.reset();
+    jogo.Responde(p.Jogador, *r);
+}
+
+TResultado ExecutaAcao(TJogo& jogo, const TAcao& acao) {
+    if (acao.Posicao != PosNenhuma) jogo.Executa({.Tipo = A::Seleciona, .Posicao = acao.Posicao});
+    return jogo.Executa(acao);
 }
 
 bool TPiloto::Passo(TJogo& jogo, TJanelaComputador& janela) {
@@ -687,11 +664,11 @@ bool TPiloto::Passo(TJogo& jogo, TJanelaComputador& janela) {
     Feita.reset();
     if (!e.JogoAtivo) return false;
     if (jogo.TimerDadosLigado()) {
-        jogo.TimerDadosTimer();
+        jogo.Executa({.Tipo = A::QuadroDados});
         return true;
     }
     if (jogo.TimerPinoLigado()) {
-        jogo.TimerPinoTimer();
+        jogo.Executa({.Tipo = A::PassoPino});
         return true;
     }
     IComputador* c = janela.Computador(e.Atual);
@@ -706,7 +683,7 @@ bool TPiloto::Passo(TJogo& jogo, TJanelaComputador& janela) {
     }
     const TVista antes(e);
     Feita = a;
-    ExecutaAcao(jogo, janela, a);
+    ExecutaAcao(jogo, a);
     const bool nada = !jogo.TimerDadosLigado() && TVista(e) == antes;
     if (a.Tipo == A::Dados || a.Tipo == A::Desistir) {
         Acoes = 0;

@@ -19,30 +19,10 @@
 #include <string>
 #include <vector>
 
+#include "Acao.h"
 #include "Estado.h"
 #include "Janela.h"
 #include "Jogo.h"
-
-enum class TTipoAcao {
-    Dados,        // roll (or, in debt with the debt covered, settle it)
-    Desistir,     // in debt with nothing left to sell: give up
-    Construir,    // one building on Posicao
-    VenderCasa,   // one building of Posicao back to the bank
-    Hipotecar,    // Posicao (its buildings sold with it)
-    Desipotecar,  // Posicao
-    PagarPrisao,  // the fine, before the roll
-    UsarCartao,   // the jail card, before the roll
-    VenderCartao, // the jail card to Comprador for Preco
-    Comprar,      // an offer of Preco for another player's square Posicao
-};
-
-struct TAcao {
-    TTipoAcao Tipo = TTipoAcao::Dados;
-    int Posicao = PosNenhuma;
-    int Comprador = 0;
-    int Preco = 0;
-    bool operator==(const TAcao&) const = default;
-};
 
 // The decisions of one computer seat. Every call gets the table as it
 // stands and the seat's player number.
@@ -181,16 +161,19 @@ private:
 
 std::unique_ptr<IComputador> NovoComputador(TNivel nivel, std::uint32_t semente);
 
-// A window that shows nothing. The dialogs of a computer seat are answered
+// The answer of a computer seat to a question of the rules, by the kind of
+// question: its own confirmations (it chose to mortgage, or to give up) are
+// "Sim", a message "OK", the buy offer and the other players' offers are
+// its level's decisions. nullopt when the question is no seat's (a new game).
+std::optional<TResposta> RespostaDoComputador(IComputador& c, const TEstadoJogo& e,
+                                              const TPergunta& p);
+
+// A window that shows nothing. The questions of a computer seat are answered
 // by its IComputador; a seat without one (nullptr) refuses every offer.
 // Derive from it to answer for people.
 class TJanelaComputador : public TJanelaMuda {
 public:
     std::array<IComputador*, MaxJogadores + 1> Assentos{}; // 1..8
-    TJogo* Jogo = nullptr;
-    // The action being carried out: the confirmations it raises are
-    // answered "Sim", every other question "Não".
-    std::optional<TAcao> Acao;
     // Turns begun: the rules bring the pawn on turn to the front.
     int Turnos = 0;
 
@@ -198,19 +181,13 @@ public:
         return jogador >= 1 && jogador <= MaxJogadores ? Assentos[jogador] : nullptr;
     }
 
-    TResposta Mensagem(TTipoMensagem, const std::string&, TBotoes botoes, TResposta) override;
+    void Pergunta(TJogo& jogo, const TPergunta& p) override;
     void PinoNaFrente(int) override { ++Turnos; }
-    bool DialogoComprarTerreno(int posicao, bool podeComprar) override;
-    bool DialogoNovoJogo(TEstadoJogo&) override { return false; }
-    std::optional<TNegocio> DialogoVender(const std::vector<int>&, int) override;
-    // A computer's offer (TTipoAcao::Comprar): the owner's answer, a person
-    // refusing.
-    std::optional<int> DialogoComprar(int) override;
-    std::optional<TNegocio> DialogoVenderCartao(const std::vector<int>& candidatos) override;
 };
 
-// Carries out one action through the commands a person uses.
-void ExecutaAcao(TJogo& jogo, TJanelaComputador& janela, const TAcao& acao);
+// Carries out one of a computer's actions: a command on a square chooses the
+// square first, as a click would, then goes to TJogo::Executa.
+TResultado ExecutaAcao(TJogo& jogo, const TAcao& acao);
 
 // One step of a computer's turn: a tick of a running timer, else the
 // seat's next action. False (and nothing done) when the player on turn is

@@ -8,12 +8,14 @@
 //      shows new faces (MostraDados); the 23rd judges the roll and starts
 //      the 300 ms pawn timer (TimerPino);
 //   3. the window calls TJogo::TimerPinoTimer on every tick; the pawn moves
-//      (PosicionaPino), and on arrival the landing shows its messages
-//      (Mensagem), the buy offer (DialogoComprarTerreno) or a chance card
-//      (MostraSorteReves);
+//      (PosicionaPino), and on arrival the landing asks its questions
+//      (Pergunta: a message box, the buy offer, a chance card);
 //   4. the turn passes: panels, player boxes and jail commands are updated.
 // Money changes redraw the player's display (Visor). Ownership, buildings
 // and mortgages are painted into the board picture as they change.
+//
+// Nothing here returns a player's answer: a question goes out as a value
+// (Pergunta) and its answer comes back later, to TJogo::Responde.
 //
 // Nothing here carries a Qt type: numbers, enums and UTF-8 texts only.
 #pragma once
@@ -24,6 +26,7 @@
 
 #include "Estado.h"
 #include "Historico.h"
+#include "Pergunta.h"
 #include "Tabelas.h"
 
 // Every command of the window. Menu items and their toolbar twins are
@@ -63,9 +66,6 @@ enum class TControle {
 };
 constexpr int NumControles = static_cast<int>(TControle::Quantos);
 
-enum class TTipoMensagem { Aviso, Informacao, Confirmacao, Erro };
-enum class TBotoes { OK, SimNao, SimNaoCancelar };
-enum class TResposta { OK, Sim, Nao, Cancelar };
 enum class TSom { Dados, Pino };
 // The status bar's panels, left to right.
 enum class TPainel { Jogador, Dinheiro, Posicao, Preso, Cartao };
@@ -79,14 +79,16 @@ struct TNegocio {
     int Preco = 0;     // 0..PrecoMaximoNegocio
 };
 
+class TJogo;
+
 class IJanela {
 public:
     virtual ~IJanela() = default;
 
-    // Modal message box; returns the button pressed. padrao is the button
-    // Enter presses (ignored when the box has no such button).
-    virtual TResposta Mensagem(TTipoMensagem tipo, const std::string& texto, TBotoes botoes,
-                               TResposta padrao) = 0;
+    // The rules wait on a question (game/Pergunta.h): the window hands it to
+    // the seat of the player who answers, and the answer goes to
+    // jogo.Responde, at once or later (the rules take nothing else meanwhile).
+    virtual void Pergunta(TJogo& jogo, const TPergunta& pergunta) = 0;
 
     // Command states. The window shows them and runs a handler only for an
     // enabled (and, for a menu item, visible) control.
@@ -125,24 +127,6 @@ public:
     virtual void MarcaCasa(int posicao, int casas) = 0;       // casas: the count after it rose
     virtual void RetiraMarcaCasa(int posicao, int casas) = 0; // casas: the count before it falls
 
-    // Modal dialogs. Each returns what the player chose, or nothing on cancel.
-    // The buy offer for an unowned square: true on "Comprar".
-    virtual bool DialogoComprarTerreno(int posicao, bool podeComprar) = 0;
-    // The chance card window: title, story and value line, closed by a click.
-    virtual void MostraSorteReves(const std::string& titulo, const std::string& texto,
-                                  const std::string& valor) = 0;
-    // The new-game dialog, on a copy of the freshly reset game; on OK it has
-    // written names, colours, the number of players, the money and the
-    // options into novo, and the rules take those from it.
-    virtual bool DialogoNovoJogo(TEstadoJogo& novo) = 0;
-    // Selling a property: candidate buyers in order and the printed price.
-    virtual std::optional<TNegocio> DialogoVender(const std::vector<int>& candidatos,
-                                                  int precoInicial) = 0;
-    // Buying from the owner: the price agreed.
-    virtual std::optional<int> DialogoComprar(int precoInicial) = 0;
-    // Selling the jail card; the dialog keeps the last amount.
-    virtual std::optional<TNegocio> DialogoVenderCartao(const std::vector<int>& candidatos) = 0;
-
     // The history. Evento: one more event, already in TJogo::Historico().
     // HistoricoRefeito: the history changed otherwise (a new game, a game
     // opened, an action undone): read it again.
@@ -155,7 +139,7 @@ public:
 
 // A window that shows nothing: every effect on the screen is ignored. The
 // windows of the headless players (the computer's look-ahead, the random
-// player, the tournament) answer the messages and dialogs themselves.
+// player, the tournament) answer the questions themselves, on the spot.
 class TJanelaMuda : public IJanela {
 public:
     void EstadoComando(TControle, bool, bool) override {}
@@ -182,5 +166,4 @@ public:
     void ApagaMarcasCasas(int) override {}
     void MarcaCasa(int, int) override {}
     void RetiraMarcaCasa(int, int) override {}
-    void MostraSorteReves(const std::string&, const std::string&, const std::string&) override {}
 };

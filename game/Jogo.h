@@ -1,25 +1,39 @@
 // TJogo: the game's rules. It owns the state and reaches the window only
 // through IJanela; random numbers come from an IAleatorio.
 //
-// Order of calls in a turn:
-//   MenuJogarDadosClick  (or DadosClick)  -> the dice timer starts
-//   TimerDadosTimer x 23                   -> the roll is judged, the pawn timer starts
-//   TimerPinoTimer per square (or a jump)  -> on arrival: TestaPos, then the
-//                                             turn decision (MudaAtual or roll again)
+// One way in, one way out: every command of a player is an action
+// (game/Acao.h) handed to Executa; the rules change the state, tell the
+// window what changed, and may stop at one question (game/Pergunta.h),
+// which only Responde, from the player it names, can answer.
+//
+// Order of steps in a turn (the handlers keep the names of the rules):
+//   TTipoAcao::Dados        MenuJogarDadosClick -> the dice timer starts
+//   TTipoAcao::QuadroDados  TimerDadosTimer x 23 -> the roll is judged, the pawn timer starts
+//   TTipoAcao::PassoPino    TimerPinoTimer per square (or a jump) -> on arrival:
+//                           TestaPos, then the turn decision (MudaAtual or roll again)
 // Between rolls the current player may select a square (SelecionaTerreno)
 // and use the property commands on it, and the jail commands. A debt stops
 // the turn until the debtor has settled it, on a turn lent to them when
 // they are not on turn (JogoDinheiro.cpp).
+//
+// A rule that asks is a coroutine (game/Tarefa.h): it stops at the question
+// and goes on from there when it is answered.
 #pragma once
 
 #include <array>
+#include <coroutine>
+#include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
+#include "Acao.h"
 #include "Aleatorio.h"
 #include "Estado.h"
 #include "Historico.h"
 #include "Janela.h"
+#include "Pergunta.h"
+#include "Tarefa.h"
 
 class TJogo {
 public:
@@ -40,51 +54,38 @@ public:
     // Sends every command state to the window (once it is built).
     void SincronizaComandos();
 
-    // New game and turn rotation.
+    // An action of a player: carried out, or refused with the reason and
+    // nothing changed. Refused while a question waits for its answer.
+    TResultado Executa(const TAcao& acao);
+    // The question the rules wait on, if any.
+    const TPergunta* PerguntaPendente() const { return Pendente ? &*Pendente : nullptr; }
+    // The answer of the player the question names: a button, or for the new
+    // game the players and options chosen. Refused from anyone else, or
+    // when it is not an answer to that question.
+    TResultado Responde(int jogador, TResposta resposta);
+    TResultado Responde(int jogador, const TEstadoJogo& novo);
+
+    // A step of the rules run from outside an action (tests and tools that
+    // set a table up): kept until it finishes when it stops at a question.
+    void Roda(TTarefa tarefa);
+
+    // The rules' own steps, under the names of the rules. Those that may ask
+    // a question are tasks: run them through Roda, or await them.
     void Iniciar();
-    void MenuNovoClick();
-    void NovoJogo();
     void MudaAtual();
-
-    // Dice and pawn.
-    void MenuJogarDadosClick();
-    void DadosClick();
-    void RolaDados();
-    void TimerDadosTimer();
-    void TimerPinoTimer();
-
-    // Landing and cards.
-    void TestaPos(int posicao);
+    TTarefa NovoJogo();
+    TTarefa TestaPos(int posicao);
     int Quanto(int posicao) const;
-    void TiraCarta();
-
-    // Money and debt.
-    void MudaPontos(int jogador, int valor);
-
-    // Jail: the fine and the card, before a roll.
-    void MenuPagarClick();
-    void MenuCartaoClick();
-
-    // Property.
-    void OfereceCompra(int posicao);
-    void MenuVenderClick();
-    void MenuComprarClick();
-    void MenuHipotecarClick();
-    void MenuDesipotecarClick();
+    TTarefa TiraCarta();
+    TTarefa MudaPontos(int jogador, int valor);
+    TTarefa OfereceCompra(int posicao);
     bool PodeCasa(int posicao) const;
     bool PodeVenderCasa(int posicao) const;
-    void MenuConstruirClick();
-    void MenuVenderCasaClick();
-    void MenuVenderCartaoClick();
     static int PrecoDesipoteca(int posicao);
 
-    // Command switches, and the square selection (the window turns the
-    // click point into a square).
+    // Command switches.
     void LigaMenu(bool valor);
     void LigaMenuTerreno(bool valor);
-    void SelecionaTerreno(int posicao);
-    // The square under the mouse (PosNenhuma for none); true when it changed.
-    bool MouseSobre(int posicao);
 
     // Puts a loaded game on the table: the state has been checked already.
     // The history comes with it when the file kept one.
@@ -103,15 +104,54 @@ public:
     // the history and the status bar (IJanela::Nota) instead of a box.
     void AvisosNoHistorico(bool ligado) { SoNotas = ligado; }
     bool AvisosNoHistorico() const { return SoNotas; }
-    // A new game at once with the players, pawns, money and options of the
-    // one on the table (the end-of-game window's "play again").
-    void Recomeca();
-
-    // Undo: the last property action since the last roll, one at a time.
+    // Undo: whether an action can be taken back (TTipoAcao::Desfazer).
     bool PodeDesfazer() const;
-    void MenuDesfazerClick();
 
 private:
+    // The handlers of the actions (Executa), named after the commands.
+    TTarefa MenuNovoClick();
+    void Recomeca();
+    TTarefa MenuJogarDadosClick();
+    void RolaDados();
+    void TimerDadosTimer();
+    void TimerPinoTimer();
+    // The roll judged once the dice stop, and a step of the pawn that may
+    // pass the start or arrive.
+    TTarefa JulgaDados();
+    TTarefa PassoPino();
+    void MenuPagarClick();
+    void MenuCartaoClick();
+    TTarefa MenuVenderClick(int comprador, int preco);
+    TTarefa MenuComprarClick(int preco);
+    TTarefa MenuHipotecarClick();
+    TTarefa MenuDesipotecarClick();
+    TTarefa MenuConstruirClick();
+    TTarefa MenuVenderCasaClick();
+    TTarefa MenuVenderCartaoClick(int comprador, int preco);
+    void MenuDesfazerClick();
+    void SelecionaTerreno(int posicao);
+    bool MouseSobre(int posicao);
+    // Why an action cannot run now (nullptr when it can).
+    const char* Impedimento(const TAcao& acao) const;
+
+    // A question: the rules stop until it is answered (at once when the
+    // seat answers on the spot). The awaiter holds nothing but the engine:
+    // the question itself waits in Pendente.
+    struct TEspera {
+        TJogo* Jogo;
+        bool await_ready() const noexcept { return false; }
+        bool await_suspend(std::coroutine_handle<> h) { return Jogo->Pergunta(h); }
+        TResposta await_resume() const noexcept { return Jogo->Lida; }
+    };
+    // co_await Pergunta(p): the question stands, then goes out as the rule
+    // stops.
+    TEspera Pergunta(TPergunta&& p);
+    // Puts the standing question out; false when it was answered on the spot.
+    bool Pergunta(std::coroutine_handle<> quem);
+    TResultado Retoma();
+    // Drops the rule stopped at a question (a new table, a game opened).
+    void Cancela();
+
     // JogoComandos.cpp
     static int Indice(TControle c) { return static_cast<int>(c); }
     void Habilita(TControle c, bool valor);
@@ -125,8 +165,11 @@ private:
     void AtualizaComandosConstrucao(int posicao);
 
     // JogoTurno.cpp
-    TResposta Avisa(TTipoMensagem tipo, const std::string& texto, TBotoes botoes = TBotoes::OK,
-                    TResposta padrao = TResposta::Sim);
+    // In a rule, every text handed to a question is a literal or a named
+    // string: a temporary in an awaited call is not safe with every compiler.
+    TEspera Avisa(TTipoMensagem tipo, std::string_view texto, TBotoes botoes = TBotoes::OK,
+                  TResposta padrao = TResposta::Sim,
+                  TTipoPergunta tipoPergunta = TTipoPergunta::Aviso);
     // A player's box empty: no icon, name or money.
     void LimpaCaixaJogador(int i);
     // The status bar, the bold box and the jail commands for Atual.
@@ -138,15 +181,15 @@ private:
 
     // JogoDinheiro.cpp
     // Player j cannot pay: j owes, and is told to sell or mortgage.
-    void MarcaDivida(int jogador);
-    void CaminhoDivida();
+    TTarefa MarcaDivida(int jogador);
+    TTarefa CaminhoDivida();
     // A debtor who is not on turn gets the turn lent to them; false when
     // there is no such debtor.
     bool EmprestaVez();
     // The lent turn back to the player whose turn it was, as it was.
     void DevolveVez();
     // A debt covered or given up: the next debtor owes, or the turn goes on.
-    void FimDaDivida(bool desistiu);
+    TTarefa FimDaDivida(bool desistiu);
 
     // JogoPrisao.cpp: the current player goes to jail, the pawn walking
     // forward to it.
@@ -198,9 +241,9 @@ private:
     void ApagaTerreno(int q);
     void PintaTerreno(int q);
     // JogoChegada.cpp: an informative landing message, as a box or a note.
-    void AvisaChegada(const std::string& texto);
+    TTarefa AvisaChegada(std::string_view texto);
     // JogoTurno.cpp: a new game with the players and options of novo.
-    void ComecaCom(const TEstadoJogo& novo);
+    TTarefa ComecaCom(const TEstadoJogo& novo);
 
     IJanela& Janela;
     IAleatorio& Aleatorio;
@@ -218,4 +261,12 @@ private:
     THistorico H;
     bool SoNotas = false;
     std::vector<TDesfazer> Pilha; // the undo stack, newest last
+    // The rule stopped at a question, the question and where it goes on.
+    TTarefa Tarefa;
+    std::optional<TPergunta> Pendente;
+    std::coroutine_handle<> Espera;
+    bool Perguntando = false; // inside IJanela::Pergunta: an answer now needs no resume
+    bool Respondida = false;
+    TResposta Lida = TResposta::OK;
+    TEstadoJogo NovoLido;
 };

@@ -7,8 +7,9 @@ using enum TControle;
 }
 
 void TJogo::CarregaJogo(const TEstadoJogo& salvo, const THistorico& historico) {
-    // A load never continues a move: no timer runs after it, and the
-    // commands a move switched off come back.
+    // A load never continues a move nor a question: no timer runs after it,
+    // and the commands a move switched off come back.
+    Cancela();
     if (TimerDadosOn || TimerPinoOn || Movendo) {
         LigaTimerDados(false);
         LigaTimerPino(false);
@@ -75,7 +76,7 @@ void TJogo::CarregaJogo(const TEstadoJogo& salvo, const THistorico& historico) {
     for (int i = 1; i <= E.NumJogadores; ++i) {
         const TJogador& j = E.Jogadores[i];
         Janela.NomeJogador(i, j.Nome);
-        MudaPontos(i, 0);
+        Roda(MudaPontos(i, 0));
         Janela.IconeJogador(i, j.Cor);
         Janela.PosicionaPino(j.Cor, j.Posicao);
         // A player who gave up shows what the bankruptcy showed: FALIU and

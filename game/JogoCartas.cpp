@@ -41,7 +41,7 @@ TCartaLida LeCarta(std::string_view carta) {
 }
 } // namespace
 
-void TJogo::TiraCarta() {
+TTarefa TJogo::TiraCarta() {
     int k = 0;
     for (;;) {
         k = Aleatorio.Sorteia(NumCartas) + 1;
@@ -59,12 +59,17 @@ void TJogo::TiraCarta() {
     std::string valor = c.Tipo.empty() ? "" : c.Tipo + std::to_string(c.Valor);
     if (k == CartaDeCadaUm) valor = "Receba 50 de cada";
     if (k == CartaSaidaLivre || k == CartaPrisao) valor.clear();
-    Janela.MostraSorteReves(c.Titulo, c.Texto, valor);
+    TPergunta pergunta{.Tipo = TTipoPergunta::Carta,
+                       .Jogador = E.Atual,
+                       .Texto = c.Texto,
+                       .Titulo = c.Titulo,
+                       .Valor = valor};
+    co_await Pergunta(std::move(pergunta));
 
     if (c.Tipo == "Receba ") {
-        MudaPontos(E.Atual, c.Valor);
+        co_await MudaPontos(E.Atual, c.Valor);
     } else if (c.Tipo == "Pague ") {
-        MudaPontos(E.Atual, -c.Valor);
+        co_await MudaPontos(E.Atual, -c.Valor);
         if (E.OpcaoParadaLivre) E.DinAcumulado += c.Valor;
     }
 
@@ -82,8 +87,8 @@ void TJogo::TiraCarta() {
         break;
     case CartaDeCadaUm:
         for (int j = 1; j <= E.NumJogadores; ++j) {
-            MudaPontos(j, -50);
-            MudaPontos(E.Atual, 50);
+            co_await MudaPontos(j, -50);
+            co_await MudaPontos(E.Atual, 50);
         }
         break;
     case CartaPrisao:

@@ -7,15 +7,15 @@ namespace {
 constexpr auto Info = TTipoMensagem::Informacao;
 }
 
-void TJogo::AvisaChegada(const std::string& texto) {
+TTarefa TJogo::AvisaChegada(std::string_view texto) {
     if (!SoNotas) {
-        Avisa(Info, texto);
-        return;
+        co_await Avisa(Info, texto);
+        co_return;
     }
-    Janela.Nota(EmLinha(texto));
+    Janela.Nota(EmLinha(std::string(texto)));
 }
 
-void TJogo::TestaPos(int posicao) {
+TTarefa TJogo::TestaPos(int posicao) {
     TJogador& p = E.JogadorAtual();
     const auto quem = static_cast<std::uint8_t>(E.Atual);
     auto registra = [&](TTipoEvento tipo, int valor) {
@@ -28,42 +28,43 @@ void TJogo::TestaPos(int posicao) {
     switch (posicao) {
     case PosPartida:
         if (E.AvancoCarta || !E.OpcaoInicio400) {
-            AvisaChegada("Ponto de Partida!");
+            co_await AvisaChegada("Ponto de Partida!");
             E.AvancoCarta = false;
         } else {
-            AvisaChegada("Ponto de Partida!\r\nReceba R$ 400,00");
+            co_await AvisaChegada("Ponto de Partida!\r\nReceba R$ 400,00");
             registra(TTipoEvento::Salario, 200);
-            MudaPontos(E.Atual, 200);
+            co_await MudaPontos(E.Atual, 200);
         }
         break;
     case PosPrisao:
-        if (!p.Preso) AvisaChegada("Visitante...");
+        if (!p.Preso) co_await AvisaChegada("Visitante...");
         break;
     case PosLucros:
-        AvisaChegada("Lucros ou Dividendos!\r\nReceba R$ 200,00");
+        co_await AvisaChegada("Lucros ou Dividendos!\r\nReceba R$ 200,00");
         registra(TTipoEvento::Dividendos, 200);
-        MudaPontos(E.Atual, 200);
+        co_await MudaPontos(E.Atual, 200);
         break;
     case PosParadaLivre:
         if (E.OpcaoParadaLivre) {
-            AvisaChegada("Parada Livre!\r\nReceba " + Moeda(E.DinAcumulado));
+            const std::string texto = "Parada Livre!\r\nReceba " + Moeda(E.DinAcumulado);
+            co_await AvisaChegada(texto);
             registra(TTipoEvento::ParadaLivre, E.DinAcumulado);
-            MudaPontos(E.Atual, E.DinAcumulado);
+            co_await MudaPontos(E.Atual, E.DinAcumulado);
             E.DinAcumulado = E.DinReposicao;
         } else {
-            AvisaChegada("Parada Livre!");
+            co_await AvisaChegada("Parada Livre!");
         }
         break;
     case PosImposto:
-        AvisaChegada("Imposto de Renda!\r\nPague R$ 200,00");
+        co_await AvisaChegada("Imposto de Renda!\r\nPague R$ 200,00");
         registra(TTipoEvento::Imposto, 200);
-        MudaPontos(E.Atual, -200);
+        co_await MudaPontos(E.Atual, -200);
         break;
     case PosVaPrisao:
         Registra({.Tipo = TTipoEvento::Prisao,
                   .Jogador = quem,
                   .A = static_cast<std::int16_t>(TMotivoPrisao::Casa)});
-        Avisa(TTipoMensagem::Aviso, "Vá para a prisão!");
+        co_await Avisa(TTipoMensagem::Aviso, "Vá para a prisão!");
         VaiPraPrisao();
         break;
     default:
@@ -73,27 +74,28 @@ void TJogo::TestaPos(int posicao) {
     if (PosTerrenos.Contem(posicao)) {
         const TTerreno& t = E.Terrenos[posicao];
         if (t.Dono == 0) {
-            OfereceCompra(posicao);
+            co_await OfereceCompra(posicao);
         } else if (t.Dono == E.Atual) {
-            AvisaChegada("Este terreno é seu.");
+            co_await AvisaChegada("Este terreno é seu.");
         } else if (t.Hipotecado) {
-            AvisaChegada("Terreno hipotecado.");
+            co_await AvisaChegada("Terreno hipotecado.");
         } else {
             const int dono = t.Dono;
             const int aluguel = Quanto(posicao);
-            AvisaChegada(std::string(Posicoes[posicao].Nome) + " pertence a " +
-                         E.Jogadores[dono].Nome + ".\r\nPague " + Moeda(aluguel));
+            const std::string texto = std::string(Posicoes[posicao].Nome) + " pertence a " +
+                                      E.Jogadores[dono].Nome + ".\r\nPague " + Moeda(aluguel);
+            co_await AvisaChegada(texto);
             Registra({.Tipo = TTipoEvento::Aluguel,
                       .Jogador = quem,
                       .Outro = static_cast<std::uint8_t>(dono),
                       .Posicao = static_cast<std::uint8_t>(posicao),
                       .Valor = aluguel});
-            MudaPontos(E.Atual, -aluguel);
-            MudaPontos(dono, aluguel);
+            co_await MudaPontos(E.Atual, -aluguel);
+            co_await MudaPontos(dono, aluguel);
         }
     }
 
-    if (PosSorte.Contem(posicao)) TiraCarta();
+    if (PosSorte.Contem(posicao)) co_await TiraCarta();
 }
 
 int TJogo::Quanto(int posicao) const {

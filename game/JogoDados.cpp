@@ -6,13 +6,13 @@ using enum TControle;
 constexpr int QuadrosRolagem = 23;
 } // namespace
 
-void TJogo::MenuJogarDadosClick() {
-    if (!Habilitado(MenuJogarDados) && !Habilitado(BotJogar)) return;
+TTarefa TJogo::MenuJogarDadosClick() {
+    if (!Habilitado(MenuJogarDados) && !Habilitado(BotJogar)) co_return;
     if (E.Devedor > 0) {
         // A debtor who is not on turn (as a game saved before the turn was
         // lent may hold) gets the turn lent first; this click rolls nothing.
-        if (!EmprestaVez()) CaminhoDivida();
-        return;
+        if (!EmprestaVez()) co_await CaminhoDivida();
+        co_return;
     }
     EsqueceDesfazer();
     E.QuadroDados = 1;
@@ -21,10 +21,6 @@ void TJogo::MenuJogarDadosClick() {
     LigaMenu(false);
     Janela.MostraDuplas(false);
     Janela.Som(TSom::Dados);
-}
-
-void TJogo::DadosClick() {
-    if (Habilitado(MenuJogarDados)) MenuJogarDadosClick();
 }
 
 void TJogo::RolaDados() {
@@ -37,7 +33,10 @@ void TJogo::TimerDadosTimer() {
     if (!TimerDadosOn) return; // a tick left over from a stopped timer
     ++E.QuadroDados;
     RolaDados();
-    if (E.QuadroDados != QuadrosRolagem) return;
+    if (E.QuadroDados == QuadrosRolagem) Roda(JulgaDados());
+}
+
+TTarefa TJogo::JulgaDados() {
     LigaTimerDados(false);
 
     TJogador& p = E.JogadorAtual();
@@ -65,14 +64,14 @@ void TJogo::TimerDadosTimer() {
             p.ContDuplas = 0;
             p.Preso = false;
             Janela.Painel(TPainel::Preso, "");
-            Avisa(TTipoMensagem::Informacao,
-                  "Você tentou jogar nos dados 3 vezes e não tirou nenhuma dupla.\r\n"
-                  "Pague R$ 50,00 para sair da prisao");
+            co_await Avisa(TTipoMensagem::Informacao,
+                           "Você tentou jogar nos dados 3 vezes e não tirou nenhuma dupla.\r\n"
+                           "Pague R$ 50,00 para sair da prisao");
             Registra({.Tipo = TTipoEvento::SaidaPrisao,
                       .Jogador = jogador,
                       .A = static_cast<std::int16_t>(TSaidaPrisao::TresTentativas),
                       .Valor = 50});
-            MudaPontos(E.Atual, -50);
+            co_await MudaPontos(E.Atual, -50);
         }
     } else if (!dupla) {
         p.ContDuplas = 0;
@@ -86,7 +85,7 @@ void TJogo::TimerDadosTimer() {
             Registra({.Tipo = TTipoEvento::Prisao,
                       .Jogador = jogador,
                       .A = static_cast<std::int16_t>(TMotivoPrisao::TresDuplas)});
-            Avisa(TTipoMensagem::Aviso, "Você tirou 3 duplas seguidas.\r\nVá pra prisao!");
+            co_await Avisa(TTipoMensagem::Aviso, "Você tirou 3 duplas seguidas.\r\nVá pra prisao!");
             E.PassosTotal = static_cast<std::uint8_t>(PassosAtePrisao(p.Posicao));
             E.PassoAtual = 0;
             LigaTimerPino(true);
@@ -107,6 +106,21 @@ void TJogo::TimerDadosTimer() {
 
 void TJogo::TimerPinoTimer() {
     if (!TimerPinoOn) return;
+    // A step on the way that does not pass the start asks nothing: it runs
+    // as a plain call, as most steps do.
+    TJogador& p = E.JogadorAtual();
+    if (!p.Preso && !E.AvancoCarta && E.PassoAtual + 1 < E.PassosTotal && p.Posicao < 39) {
+        Janela.Som(TSom::Pino);
+        ++E.PassoAtual;
+        ++p.Posicao;
+        Janela.PosicionaPino(p.Cor, p.Posicao);
+        Janela.Painel(TPainel::Posicao, std::string(Posicoes[p.Posicao].Nome));
+        return;
+    }
+    Roda(PassoPino());
+}
+
+TTarefa TJogo::PassoPino() {
     const int atual = E.Atual;
     TJogador& p = E.Jogadores[atual];
     Janela.Som(TSom::Pino);
@@ -124,13 +138,13 @@ void TJogo::TimerPinoTimer() {
             Registra({.Tipo = TTipoEvento::Salario,
                       .Jogador = static_cast<std::uint8_t>(atual),
                       .Valor = 200});
-            MudaPontos(atual, 200);
+            co_await MudaPontos(atual, 200);
         }
     }
     p.Posicao = static_cast<std::uint8_t>(posicao);
     Janela.PosicionaPino(p.Cor, p.Posicao);
     Janela.Painel(TPainel::Posicao, std::string(Posicoes[p.Posicao].Nome));
-    if (E.PassoAtual != E.PassosTotal) return;
+    if (E.PassoAtual != E.PassosTotal) co_return;
 
     // A walk, or the card's jump to the start square; the jumps to jail
     // are told by the jail's own event.
@@ -143,12 +157,12 @@ void TJogo::TimerPinoTimer() {
                   .B = E.PassosTotal});
     LigaMenu(true);
     LigaTimerPino(false);
-    if (E.PassosTotal != 0) TestaPos(p.Posicao);
+    if (E.PassosTotal != 0) co_await TestaPos(p.Posicao);
     // The landing left another player in debt (card 29): they settle it now,
     // on a lent turn, and whether this turn passes waits until they have.
     if (EmprestaVez()) {
         ChegadaPendente = true;
-        return;
+        co_return;
     }
     DecideVez();
 }

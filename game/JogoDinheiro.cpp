@@ -26,7 +26,9 @@ namespace {
 using enum TControle;
 }
 
-void TJogo::MudaPontos(int jogador, int valor) {
+// Not a coroutine itself: only a debt asks a question, so only then is
+// there a task to await (most money changes cost no more than a call).
+TTarefa TJogo::MudaPontos(int jogador, int valor) {
     TJogador& j = E.Jogadores[jogador];
     // Held within the limit either way, so no sum of amounts overflows.
     j.Dinheiro = static_cast<std::int32_t>(std::clamp<std::int64_t>(
@@ -34,10 +36,7 @@ void TJogo::MudaPontos(int jogador, int valor) {
     // A player who gave up can still be charged (card 29 charges everyone),
     // but is out of the game: their display keeps showing "FALIU".
     const bool saiu = Regras::Saiu(E, jogador);
-    if (!saiu && j.Dinheiro <= 0 && E.Devedor == 0) {
-        MarcaDivida(jogador);
-        return;
-    }
+    if (!saiu && j.Dinheiro <= 0 && E.Devedor == 0) return MarcaDivida(jogador);
     // The debtor's flag follows the money: covered above 0, owing again if a
     // later payment (a deal at all they have, say) takes it back to 0 or below.
     if (E.Devedor > 0) {
@@ -50,17 +49,19 @@ void TJogo::MudaPontos(int jogador, int valor) {
     // else's money changed.
     if (E.Atual >= 1 && E.Atual <= E.NumJogadores && E.Atual <= MaxJogadores)
         Janela.Painel(TPainel::Dinheiro, Moeda(E.JogadorAtual().Dinheiro));
+    return {};
 }
 
-void TJogo::MarcaDivida(int jogador) {
+TTarefa TJogo::MarcaDivida(int jogador) {
     TJogador& j = E.Jogadores[jogador];
     j.Falido = true;
     Registra({.Tipo = TTipoEvento::Divida, .Jogador = static_cast<std::uint8_t>(jogador)});
-    Avisa(TTipoMensagem::Aviso, j.Nome + " não tem dinheiro para pagar!\r\n"
-                                         "Venda ou hipoteque seu patrimônio.\r\n"
-                                         "Clique nos dados quando acabar.");
+    const std::string texto = j.Nome + " não tem dinheiro para pagar!\r\n"
+                                       "Venda ou hipoteque seu patrimônio.\r\n"
+                                       "Clique nos dados quando acabar.";
+    co_await Avisa(TTipoMensagem::Aviso, texto);
     E.Devedor = jogador;
-    MudaPontos(jogador, 0);
+    co_await MudaPontos(jogador, 0);
 }
 
 bool TJogo::EmprestaVez() {
@@ -91,30 +92,30 @@ void TJogo::DevolveVez() {
     }
 }
 
-void TJogo::FimDaDivida(bool desistiu) {
+TTarefa TJogo::FimDaDivida(bool desistiu) {
     // The debtor's own turn: it passes unless their roll was a double.
     if (VezDe == 0 && (desistiu || !(E.ValorDado1 == E.ValorDado2 && E.OpcaoDuplas))) MudaAtual();
     // Another player the same payment left at R$ 0,00 or below owes next.
     for (int i = 1; i <= E.NumJogadores && i <= MaxJogadores; ++i) {
         const TJogador& j = E.Jogadores[i];
         if (!j.Falido && j.Dinheiro <= 0) {
-            MarcaDivida(i);
+            co_await MarcaDivida(i);
             EmprestaVez();
-            return;
+            co_return;
         }
     }
-    if (VezDe == 0) return;
+    if (VezDe == 0) co_return;
     if (E.Jogadores[VezDe].Falido) {
         // The player whose turn it was owed next, on that very turn, and
         // gave up: there is no turn to give back, it passes on.
         VezDe = 0;
         MudaAtual();
-        return;
+        co_return;
     }
     DevolveVez();
 }
 
-void TJogo::CaminhoDivida() {
+TTarefa TJogo::CaminhoDivida() {
     const int d = E.Devedor;
     TJogador& devedor = E.Jogadores[d];
     // On a lent turn the messages name the debtor: the table must know who
@@ -124,19 +125,20 @@ void TJogo::CaminhoDivida() {
     if (!devedor.Falido) {
         EsqueceDesfazer();
         Registra({.Tipo = TTipoEvento::Quitada, .Jogador = quem});
-        Avisa(TTipoMensagem::Informacao,
-              emprestada ? devedor.Nome + ", sua dívida foi quitada!" : "Sua dívida foi quitada!");
+        const std::string quitada =
+            emprestada ? devedor.Nome + ", sua dívida foi quitada!" : "Sua dívida foi quitada!";
+        co_await Avisa(TTipoMensagem::Informacao, quitada);
         E.Devedor = 0;
-        FimDaDivida(false);
-        return;
+        co_await FimDaDivida(false);
+        co_return;
     }
     const std::string pergunta = "ainda não tem dinheiro para pagar sua dívida!\r\n"
                                  "Deseja abandonar o jogo?";
     // Enter also rolls the dice: leaving the game must be a deliberate "Sim".
-    if (Avisa(TTipoMensagem::Confirmacao,
-              emprestada ? devedor.Nome + ", você " + pergunta : "Você " + pergunta,
-              TBotoes::SimNao, TResposta::Nao) != TResposta::Sim)
-        return;
+    const std::string texto = emprestada ? devedor.Nome + ", você " + pergunta : "Você " + pergunta;
+    if (co_await Avisa(TTipoMensagem::Confirmacao, texto, TBotoes::SimNao, TResposta::Nao,
+                       TTipoPergunta::Desistir) != TResposta::Sim)
+        co_return;
 
     EsqueceDesfazer();
     Registra({.Tipo = TTipoEvento::Falencia, .Jogador = quem});
@@ -156,7 +158,8 @@ void TJogo::CaminhoDivida() {
         FimDeJogo();
     } else if (venceu) {
         Registra({.Tipo = TTipoEvento::Vitoria, .Jogador = static_cast<std::uint8_t>(vencedor)});
-        Avisa(TTipoMensagem::Informacao, E.Jogadores[vencedor].Nome + " ganhou o jogo!");
+        const std::string ganhou = E.Jogadores[vencedor].Nome + " ganhou o jogo!";
+        co_await Avisa(TTipoMensagem::Informacao, ganhou);
         MudaAtual(); // the winner's name in the status bar
         // ... but no turn of theirs begins: the game is over.
         --H.Turno;
@@ -168,5 +171,5 @@ void TJogo::CaminhoDivida() {
     }
     Janela.VisorFaliu(d);
     Janela.MostraPino(devedor.Cor, false);
-    if (E.JogoAtivo) FimDaDivida(true);
+    if (E.JogoAtivo) co_await FimDaDivida(true);
 }

@@ -30,7 +30,7 @@ void TJogo::MenuPagarClick() {
               .A = static_cast<std::int16_t>(TSaidaPrisao::Multa),
               .Valor = 100});
     Janela.Painel(TPainel::Preso, "");
-    MudaPontos(E.Atual, -100);
+    Roda(MudaPontos(E.Atual, -100));
     p.Preso = false;
     p.ContDuplas = 0;
     AtualizaPagarPrisao();

@@ -2,9 +2,10 @@
 // mortgages, buildings, the jail card sale, and a square's change of owner.
 //
 // Every command acts for Atual on TerrenoSel. The commands are locked while
-// the dice roll or a pawn moves, and a handler that opened a dialog looks
-// again at the state when it closes: a tick of a timer may have moved the
-// game on while the player was typing a price.
+// the dice roll or a pawn moves. A trade carries its buyer and price, agreed
+// before the command; the other party is asked (a person at the table has
+// agreed aloud, and their seat says so at once), and a handler that asked
+// looks again at the state when the answer comes.
 
 #include <algorithm>
 #include <string>
@@ -26,7 +27,7 @@ bool ComandoLigado(const TJogo& jogo, C menu, C bot) {
            (jogo.Habilitado(menu) || jogo.Habilitado(bot));
 }
 
-// After a dialog: still the same player's turn on the same square, and
+// After a question: still the same player's turn on the same square, and
 // nothing moving.
 bool MesmoLance(const TJogo& jogo, int jogador, int q) {
     const TEstadoJogo& e = jogo.Estado();
@@ -85,47 +86,64 @@ int TJogo::PrecoDesipoteca(int posicao) {
 }
 
 std::vector<int> TJogo::Candidatos(int vendedor) const {
-    std::vector<int> r;
-    for (int i = 1; i <= E.NumJogadores && i <= MaxJogadores; ++i)
-        if (i != vendedor && !E.Jogadores[i].Falido) r.push_back(i);
-    return r;
+    return Regras::Candidatos(E, vendedor);
 }
 
-void TJogo::OfereceCompra(int posicao) {
-    if (!PosTerrenos.Contem(posicao) || E.Terrenos[posicao].Dono != 0) return;
+TTarefa TJogo::OfereceCompra(int posicao) {
+    if (!PosTerrenos.Contem(posicao) || E.Terrenos[posicao].Dono != 0) co_return;
     const int p = E.Atual;
-    if (!Regras::Sentado(E, p)) return;
+    if (!Regras::Sentado(E, p)) co_return;
     const int preco = Posicoes[posicao].Preco;
     // Buying on landing is a choice, so it never starts a debt.
     const bool pode = E.Jogadores[p].Dinheiro > preco;
-    if (!Janela.DialogoComprarTerreno(posicao, pode)) return;
-    if (E.Atual != p || E.Terrenos[posicao].Dono != 0 || E.Jogadores[p].Dinheiro <= preco) return;
+    TPergunta pergunta{.Tipo = TTipoPergunta::CompraTerreno,
+                       .Jogador = p,
+                       .Botoes = TBotoes::SimNao,
+                       .Padrao = TResposta::Nao,
+                       .Posicao = posicao,
+                       .Preco = preco,
+                       .PodeComprar = pode};
+    const TResposta r = co_await Pergunta(std::move(pergunta));
+    if (r != TResposta::Sim) co_return;
+    if (E.Atual != p || E.Terrenos[posicao].Dono != 0 || E.Jogadores[p].Dinheiro <= preco)
+        co_return;
     TDesfazer antes = Retrato();
-    MudaPontos(p, -preco);
+    co_await MudaPontos(p, -preco);
     PoeDono(posicao, p);
     Registra(Evento(TTipoEvento::Compra, p, 0, posicao, preco));
     Empilha(std::move(antes));
 }
 
-void TJogo::MenuVenderClick() {
-    if (!ComandoLigado(*this, C::MenuVender, C::BotVender)) return;
+TTarefa TJogo::MenuVenderClick(int comprador, int precoCombinado) {
+    if (!ComandoLigado(*this, C::MenuVender, C::BotVender)) co_return;
     const int q = E.TerrenoSel;
     const int s = E.Atual;
-    if (!Regras::PodeVender(E, E.Atual, q)) return;
-    const auto negocio = Janela.DialogoVender(Candidatos(s), Posicoes[q].Preco);
-    // The buyer must still be in play and not the seller when the deal is entered.
-    if (negocio && MesmoLance(*this, s, q) && Regras::PodeVender(E, E.Atual, q) &&
-        Contem(Candidatos(s), negocio->Comprador)) {
-        const int b = negocio->Comprador;
-        const int preco = PrecoNegocio(negocio->Preco);
+    if (!Regras::PodeVender(E, E.Atual, q)) co_return;
+    const int b = comprador;
+    const int preco = PrecoNegocio(precoCombinado);
+    // The buyer must be in play and not the seller, and must agree.
+    bool aceito = precoCombinado != SemNegocio && Contem(Candidatos(s), b);
+    if (aceito) {
+        TPergunta pergunta{.Tipo = TTipoPergunta::AceitaCompra,
+                           .Jogador = b,
+                           .Outro = s,
+                           .Botoes = TBotoes::SimNao,
+                           .Padrao = TResposta::Nao,
+                           .Posicao = q,
+                           .Preco = preco};
+        aceito = co_await Pergunta(std::move(pergunta)) == TResposta::Sim;
+    }
+    if (aceito && MesmoLance(*this, s, q) && Regras::PodeVender(E, E.Atual, q) &&
+        Contem(Candidatos(s), b)) {
         // The buyer must keep something: a sale never leaves a player who is
         // not on turn in debt.
         if (preco >= E.Jogadores[b].Dinheiro) {
-            Avisa(TTipoMensagem::Aviso, E.Jogadores[b].Nome + " não possui " + Moeda(preco));
+            const std::string texto = E.Jogadores[b].Nome + " não possui " + Moeda(preco);
+            co_await Avisa(TTipoMensagem::Aviso, texto);
         } else {
             TDesfazer antes = Retrato();
-            MudaPontos(s, preco);
-            MudaPontos(b, -preco);
+            co_await MudaPontos(s, preco);
+            co_await MudaPontos(b, -preco);
             PoeDono(q, b);
             Registra(Evento(TTipoEvento::Venda, s, b, q, preco));
             Empilha(std::move(antes));
@@ -134,22 +152,34 @@ void TJogo::MenuVenderClick() {
     LigaMenuTerreno(false);
 }
 
-void TJogo::MenuComprarClick() {
-    if (!ComandoLigado(*this, C::MenuComprar, C::BotComprar)) return;
+TTarefa TJogo::MenuComprarClick(int precoCombinado) {
+    if (!ComandoLigado(*this, C::MenuComprar, C::BotComprar)) co_return;
     const int q = E.TerrenoSel;
     const int p = E.Atual;
-    if (!Regras::PodeComprarDoDono(E, E.Atual, q)) return;
-    const auto preco = Janela.DialogoComprar(Posicoes[q].Preco);
-    if (preco && MesmoLance(*this, p, q) && Regras::PodeComprarDoDono(E, E.Atual, q)) {
-        const int valor = PrecoNegocio(*preco);
+    if (!Regras::PodeComprarDoDono(E, E.Atual, q)) co_return;
+    const int valor = PrecoNegocio(precoCombinado);
+    // The owner must agree.
+    bool aceito = precoCombinado != SemNegocio;
+    if (aceito) {
+        TPergunta pergunta{.Tipo = TTipoPergunta::AceitaVenda,
+                           .Jogador = E.Terrenos[q].Dono,
+                           .Outro = p,
+                           .Botoes = TBotoes::SimNao,
+                           .Padrao = TResposta::Nao,
+                           .Posicao = q,
+                           .Preco = valor};
+        aceito = co_await Pergunta(std::move(pergunta)) == TResposta::Sim;
+    }
+    if (aceito && MesmoLance(*this, p, q) && Regras::PodeComprarDoDono(E, E.Atual, q)) {
         if (valor > E.Jogadores[p].Dinheiro) {
-            Avisa(TTipoMensagem::Aviso, "Você não possui " + Moeda(valor));
+            const std::string texto = "Você não possui " + Moeda(valor);
+            co_await Avisa(TTipoMensagem::Aviso, texto);
         } else {
             // The owner as it stands now; buildings and mortgage go with the square.
             const int o = E.Terrenos[q].Dono;
             TDesfazer antes = Retrato();
-            MudaPontos(p, -valor);
-            MudaPontos(o, valor);
+            co_await MudaPontos(p, -valor);
+            co_await MudaPontos(o, valor);
             PoeDono(q, p);
             Registra(Evento(TTipoEvento::CompraDono, p, o, q, valor));
             Empilha(std::move(antes));
@@ -158,20 +188,21 @@ void TJogo::MenuComprarClick() {
     LigaMenuTerreno(false);
 }
 
-void TJogo::MenuHipotecarClick() {
-    if (!ComandoLigado(*this, C::MenuHipotecar, C::BotHipot)) return;
+TTarefa TJogo::MenuHipotecarClick() {
+    if (!ComandoLigado(*this, C::MenuHipotecar, C::BotHipot)) co_return;
     const int q = E.TerrenoSel;
     const int p = E.Atual;
-    if (!Regras::PodeHipotecar(E, E.Atual, q)) return;
+    if (!Regras::PodeHipotecar(E, E.Atual, q)) co_return;
     const TPosicao& pos = Posicoes[q];
     const int casas = E.Terrenos[q].Casas;
-    if (Avisa(TTipoMensagem::Confirmacao, PerguntaHipoteca(pos, casas), TBotoes::SimNao) !=
-        TResposta::Sim)
-        return;
+    const std::string pergunta = PerguntaHipoteca(pos, casas);
+    if (co_await Avisa(TTipoMensagem::Confirmacao, pergunta, TBotoes::SimNao, TResposta::Sim,
+                       TTipoPergunta::Hipotecar) != TResposta::Sim)
+        co_return;
     // The amount announced depends on the buildings counted when asking.
     if (!MesmoLance(*this, p, q) || !Regras::PodeHipotecar(E, E.Atual, q) ||
         E.Terrenos[q].Casas != casas)
-        return;
+        co_return;
     // A company's building area holds its picture: nothing to clear there.
     TDesfazer antes = Retrato();
     if (PosRuas.Contem(q)) Janela.ApagaMarcasCasas(q);
@@ -179,7 +210,7 @@ void TJogo::MenuHipotecarClick() {
     const int valor = pos.Hipoteca + (casas * pos.PrecoCasa) / 2;
     E.Terrenos[q].Casas = 0;
     E.Terrenos[q].Hipotecado = true;
-    MudaPontos(p, valor);
+    co_await MudaPontos(p, valor);
     Habilita(C::MenuDesipotecar, true);
     Habilita(C::BotDesipot, true);
     // "Vender" is only greyed out: it stays shown or hidden as it was.
@@ -192,29 +223,32 @@ void TJogo::MenuHipotecarClick() {
     Empilha(std::move(antes));
 }
 
-void TJogo::MenuDesipotecarClick() {
-    if (!ComandoLigado(*this, C::MenuDesipotecar, C::BotDesipot)) return;
+TTarefa TJogo::MenuDesipotecarClick() {
+    if (!ComandoLigado(*this, C::MenuDesipotecar, C::BotDesipot)) co_return;
     const int q = E.TerrenoSel;
     const int p = E.Atual;
-    if (!Regras::PodeDesipotecar(E, E.Atual, q)) return;
+    if (!Regras::PodeDesipotecar(E, E.Atual, q)) co_return;
     const TPosicao& pos = Posicoes[q];
     const int preco = PrecoDesipoteca(q);
     if (preco >= E.Jogadores[p].Dinheiro) {
-        Avisa(TTipoMensagem::Confirmacao,
-              "Você não tem os " + Moeda(preco) + " necessários para desipotecar esse terreno");
-        return;
+        const std::string texto =
+            "Você não tem os " + Moeda(preco) + " necessários para desipotecar esse terreno";
+        co_await Avisa(TTipoMensagem::Confirmacao, texto);
+        co_return;
     }
     const std::string pergunta = "Deseja desipotecar " + std::string(pos.Nome) +
                                  "?\r\nHipoteca: " + Moeda(pos.Hipoteca) +
                                  "\r\nPreço a pagar: " + Moeda(preco);
-    if (Avisa(TTipoMensagem::Confirmacao, pergunta, TBotoes::SimNao) != TResposta::Sim) return;
+    if (co_await Avisa(TTipoMensagem::Confirmacao, pergunta, TBotoes::SimNao, TResposta::Sim,
+                       TTipoPergunta::Desipotecar) != TResposta::Sim)
+        co_return;
     if (!MesmoLance(*this, p, q) || !Regras::PodeDesipotecar(E, E.Atual, q) ||
         preco >= E.Jogadores[p].Dinheiro)
-        return;
+        co_return;
     TDesfazer antes = Retrato();
     Janela.ApagaMarcaHipoteca(q);
     E.Terrenos[q].Hipotecado = false;
-    MudaPontos(p, -preco);
+    co_await MudaPontos(p, -preco);
     Habilita(C::BotDesipot, false);
     Habilita(C::MenuDesipotecar, false);
     Habilita(C::MenuHipotecar, true);
@@ -232,20 +266,21 @@ bool TJogo::PodeVenderCasa(int posicao) const {
     return Regras::PodeVenderCasa(E, E.Atual, posicao);
 }
 
-void TJogo::MenuConstruirClick() {
-    if (!ComandoLigado(*this, C::MenuConstruir, C::BotConst)) return;
+TTarefa TJogo::MenuConstruirClick() {
+    if (!ComandoLigado(*this, C::MenuConstruir, C::BotConst)) co_return;
     const int q = E.TerrenoSel;
     const int p = E.Atual;
-    if (!PodeCasa(q)) return;
+    if (!PodeCasa(q)) co_return;
     const int custo = Posicoes[q].PrecoCasa;
     // Building is a choice: the player must keep something after paying.
     if (custo >= E.Jogadores[p].Dinheiro) {
-        Avisa(TTipoMensagem::Aviso,
-              "Você não possui os " + Moeda(custo) + " necessários para construir neste terreno.");
-        return;
+        const std::string texto =
+            "Você não possui os " + Moeda(custo) + " necessários para construir neste terreno.";
+        co_await Avisa(TTipoMensagem::Aviso, texto);
+        co_return;
     }
     TDesfazer antes = Retrato();
-    MudaPontos(p, -custo);
+    co_await MudaPontos(p, -custo);
     ++E.Terrenos[q].Casas;
     AtualizaComandosConstrucao(q);
     Janela.MarcaCasa(q, E.Terrenos[q].Casas);
@@ -255,14 +290,14 @@ void TJogo::MenuConstruirClick() {
     Empilha(std::move(antes));
 }
 
-void TJogo::MenuVenderCasaClick() {
-    if (!ComandoLigado(*this, C::MenuVenderCasa, C::BotVenderCasa)) return;
+TTarefa TJogo::MenuVenderCasaClick() {
+    if (!ComandoLigado(*this, C::MenuVenderCasa, C::BotVenderCasa)) co_return;
     const int q = E.TerrenoSel;
     const int p = E.Atual;
-    if (!PodeVenderCasa(q)) return;
+    if (!PodeVenderCasa(q)) co_return;
     TDesfazer antes = Retrato();
     Janela.RetiraMarcaCasa(q, E.Terrenos[q].Casas);
-    MudaPontos(p, Posicoes[q].PrecoCasa / 2);
+    co_await MudaPontos(p, Posicoes[q].PrecoCasa / 2);
     --E.Terrenos[q].Casas;
     AtualizaComandosConstrucao(q);
     TEvento ev = Evento(TTipoEvento::VendaCasa, p, 0, q, Posicoes[q].PrecoCasa / 2);
@@ -271,24 +306,33 @@ void TJogo::MenuVenderCasaClick() {
     Empilha(std::move(antes));
 }
 
-void TJogo::MenuVenderCartaoClick() {
-    if (!E.JogoAtivo || Movendo || !Habilitado(C::MenuVenderCartao)) return;
+TTarefa TJogo::MenuVenderCartaoClick(int comprador, int precoCombinado) {
+    if (!E.JogoAtivo || Movendo || !Habilitado(C::MenuVenderCartao)) co_return;
     const int s = E.Atual;
-    if (!Regras::Sentado(E, s) || !E.Jogadores[s].Cartao) return;
-    const auto negocio = Janela.DialogoVenderCartao(Candidatos(s));
-    if (!negocio || !E.JogoAtivo || Movendo || E.Atual != s || !E.Jogadores[s].Cartao) return;
-    const int b = negocio->Comprador;
-    if (!Contem(Candidatos(s), b)) return;
+    if (!Regras::Sentado(E, s) || !E.Jogadores[s].Cartao) co_return;
+    const int b = comprador;
+    if (!Contem(Candidatos(s), b)) co_return;
+    const int preco = PrecoNegocio(precoCombinado);
+    // The buyer must agree.
+    TPergunta pergunta{.Tipo = TTipoPergunta::AceitaCartao,
+                       .Jogador = b,
+                       .Outro = s,
+                       .Botoes = TBotoes::SimNao,
+                       .Padrao = TResposta::Nao,
+                       .Preco = preco};
+    if (co_await Pergunta(std::move(pergunta)) != TResposta::Sim) co_return;
+    if (!E.JogoAtivo || Movendo || E.Atual != s || !E.Jogadores[s].Cartao) co_return;
+    if (!Contem(Candidatos(s), b)) co_return;
     // The buyer must keep something: a sale never leaves a player who is not
     // on turn in debt.
-    const int preco = PrecoNegocio(negocio->Preco);
     if (preco >= E.Jogadores[b].Dinheiro) {
-        Avisa(TTipoMensagem::Aviso, E.Jogadores[b].Nome + " não possui " + Moeda(preco));
-        return;
+        const std::string texto = E.Jogadores[b].Nome + " não possui " + Moeda(preco);
+        co_await Avisa(TTipoMensagem::Aviso, texto);
+        co_return;
     }
     TDesfazer antes = Retrato();
-    MudaPontos(s, preco);
-    MudaPontos(b, -preco);
+    co_await MudaPontos(s, preco);
+    co_await MudaPontos(b, -preco);
     E.Jogadores[s].Cartao = false;
     E.Jogadores[b].Cartao = true;
     Habilita(C::MenuVenderCartao, false);

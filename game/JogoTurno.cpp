@@ -41,9 +41,15 @@ TJogo::TJogo(IJanela& janela, IAleatorio& aleatorio) : Janela(janela), Aleatorio
     Habil[Indice(MenuPrisao)] = true;
 }
 
-TResposta TJogo::Avisa(TTipoMensagem tipo, const std::string& texto, TBotoes botoes,
-                       TResposta padrao) {
-    return Janela.Mensagem(tipo, texto, botoes, botoes == TBotoes::OK ? TResposta::OK : padrao);
+TJogo::TEspera TJogo::Avisa(TTipoMensagem tipo, std::string_view texto, TBotoes botoes,
+                            TResposta padrao, TTipoPergunta tipoPergunta) {
+    TPergunta p{.Tipo = tipoPergunta,
+                .Jogador = E.Atual,
+                .Mensagem = tipo,
+                .Texto = std::string(texto),
+                .Botoes = botoes,
+                .Padrao = botoes == TBotoes::OK ? TResposta::OK : padrao};
+    return Pergunta(std::move(p));
 }
 
 void TJogo::LimpaCaixaJogador(int i) {
@@ -54,6 +60,7 @@ void TJogo::LimpaCaixaJogador(int i) {
 }
 
 void TJogo::Iniciar() {
+    Cancela();
     for (int q = 0; q < NumPosicoes; ++q)
         DevolveAoBanco(q);
     E = Zerado(E);
@@ -70,28 +77,39 @@ void TJogo::Iniciar() {
     Janela.NegritoJogador(1, true);
 }
 
-void TJogo::MenuNovoClick() {
-    if (!Habilitado(MenuNovo) && !Habilitado(BotNovo)) return;
-    // Enter also rolls the dice: abandoning must be a deliberate "Sim".
-    if (E.JogoAtivo && Avisa(TTipoMensagem::Confirmacao, "Deseja abandonar o jogo atual?",
-                             TBotoes::SimNao, TResposta::Nao) != TResposta::Sim)
-        return;
+TTarefa TJogo::MenuNovoClick() {
+    // Enter also rolls the dice: abandoning must be a deliberate "Sim". The
+    // question is for whoever is at the table, not for the player on turn.
+    if (E.JogoAtivo) {
+        TPergunta abandona{.Tipo = TTipoPergunta::Abandonar,
+                           .Jogador = 0,
+                           .Mensagem = TTipoMensagem::Confirmacao,
+                           .Texto = "Deseja abandonar o jogo atual?",
+                           .Botoes = TBotoes::SimNao,
+                           .Padrao = TResposta::Nao};
+        const TResposta r = co_await Pergunta(std::move(abandona));
+        if (r != TResposta::Sim) co_return;
+    }
     // The dialog fills in a copy of the table as the reset will leave it,
     // every option on. Nothing on the table changes until it is accepted:
     // cancelled, the game in progress goes on.
     TEstadoJogo novo = Zerado(E);
     novo.OpcaoMonopolio = novo.OpcaoParadaLivre = novo.OpcaoDuplas = novo.Opcao3Duplas =
         novo.OpcaoInicio400 = true;
-    if (!Janela.DialogoNovoJogo(novo)) return;
-    ComecaCom(novo);
+    TPergunta dialogo{.Tipo = TTipoPergunta::NovoJogo,
+                      .Jogador = 0,
+                      .Botoes = TBotoes::OK,
+                      .Novo = std::make_shared<const TEstadoJogo>(std::move(novo))};
+    if (co_await Pergunta(std::move(dialogo)) != TResposta::OK) co_return;
+    co_await ComecaCom(NovoLido);
 }
 
 void TJogo::Recomeca() {
     if (E.NumJogadores < 1 || Movendo || TimerDadosOn || TimerPinoOn) return;
-    ComecaCom(E);
+    Roda(ComecaCom(E));
 }
 
-void TJogo::ComecaCom(const TEstadoJogo& dialogo) {
+TTarefa TJogo::ComecaCom(const TEstadoJogo& dialogo) {
     // Iniciar clears the table: what is kept is read from a copy.
     const TEstadoJogo novo = dialogo;
     for (int c = 1; c <= MaxJogadores; ++c)
@@ -117,17 +135,17 @@ void TJogo::ComecaCom(const TEstadoJogo& dialogo) {
         E.Jogadores[i].Cor = novo.Jogadores[i].Cor;
         E.Jogadores[i].Nivel = novo.Jogadores[i].Nivel;
     }
-    NovoJogo();
+    co_await NovoJogo();
 }
 
-void TJogo::NovoJogo() {
+TTarefa TJogo::NovoJogo() {
     E.JogoAtivo = true;
     LigaComandosDeJogo(true);
     for (int i = 1; i <= E.NumJogadores; ++i) {
         TJogador& j = E.Jogadores[i];
         Janela.NomeJogador(i, j.Nome);
         j.Dinheiro = E.DinInicial;
-        MudaPontos(i, 0);
+        co_await MudaPontos(i, 0);
         Janela.IconeJogador(i, j.Cor);
         Janela.PosicionaPino(j.Cor, 0);
         Janela.MostraPino(j.Cor, true);

@@ -64,4 +64,11 @@ bool PodeVenderCasa(const TEstadoJogo& e, int j, int q) {
     return true;
 }
 
+std::vector<int> Candidatos(const TEstadoJogo& e, int vendedor) {
+    std::vector<int> r;
+    for (int i = 1; i <= e.NumJogadores && i <= MaxJogadores; ++i)
+        if (i != vendedor && !e.Jogadores[i].Falido) r.push_back(i);
+    return r;
+}
+
 } // namespace Regras

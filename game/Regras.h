@@ -3,6 +3,8 @@
 // acts, and anyone else may ask them without touching a game.
 #pragma once
 
+#include <vector>
+
 #include "Estado.h"
 
 namespace Regras {
@@ -25,5 +27,8 @@ bool PodeDesipotecar(const TEstadoJogo& e, int j, int q);
 bool PodeCasa(const TEstadoJogo& e, int j, int q);
 // Selling one of q's buildings: evenly too, from a street with the most.
 bool PodeVenderCasa(const TEstadoJogo& e, int j, int q);
+
+// The players who may buy from the seller (a square or the jail card), in order.
+std::vector<int> Candidatos(const TEstadoJogo& e, int vendedor);
 
 } // namespace Regras

@@ -98,8 +98,8 @@ TEST_F(Cartas, Carta30VaiPraPrisaoSemSalarioMesmoDepoisDeDupla) {
     J(1).Posicao = 35;
     Rola(1, 1); // 37
     ProximaCarta(30);
-    jogo.TimerPinoTimer();
-    jogo.TimerPinoTimer(); // arrival and the card
+    jogo.Executa({.Tipo = TTipoAcao::PassoPino});
+    jogo.Executa({.Tipo = TTipoAcao::PassoPino}); // arrival and the card
     EXPECT_TRUE(J(1).Preso);
     EXPECT_EQ(e.PassosTotal, 13);
     EXPECT_EQ(janela.CartasVistas[0].Valor, "");

@@ -53,7 +53,7 @@ TEST(Selecao, CadaTipoDeTerrenoLigaSeusComandos) {
             TMesaEmJogo m;
             caso.prepara(m);
             if (tudoLigado) m.jogo.LigaMenuTerreno(true);
-            m.jogo.SelecionaTerreno(caso.q);
+            m.jogo.Executa({.Tipo = TTipoAcao::Seleciona, .Posicao = caso.q});
             EXPECT_EQ(m.e.TerrenoSel, caso.q);
             EXPECT_EQ(m.janela.TituloTerreno, Posicoes[caso.q].Nome);
             ConfereComandos(m.jogo, caso.esperado);
@@ -78,9 +78,9 @@ TEST(Selecao, ForaDoTabuleiroSemJogoOuDuranteMovimentoDesligaTudo) {
         SCOPED_TRACE(caso.nome);
         TMesaEmJogo m;
         m.Da(5, 1);
-        m.jogo.SelecionaTerreno(1); // a caption to keep
+        m.jogo.Executa({.Tipo = TTipoAcao::Seleciona, .Posicao = 1}); // a caption to keep
         caso.prepara(m);
-        m.jogo.SelecionaTerreno(caso.q);
+        m.jogo.Executa({.Tipo = TTipoAcao::Seleciona, .Posicao = caso.q});
         EXPECT_EQ(m.e.TerrenoSel, caso.q);
         EXPECT_TRUE(m.SemComandosDeTerreno());
         EXPECT_EQ(m.janela.TituloTerreno, Posicoes[1].Nome);
@@ -90,34 +90,33 @@ TEST(Selecao, ForaDoTabuleiroSemJogoOuDuranteMovimentoDesligaTudo) {
 // A command runs only while enabled, and never while the dice roll or a pawn
 // moves, even if something left it enabled.
 TEST(Selecao, ComandosNaoAgemDesligadosNemDuranteMovimento) {
-    const std::vector<void (TJogo::*)()> comandos = {
-        &TJogo::MenuVenderClick,       &TJogo::MenuComprarClick,   &TJogo::MenuHipotecarClick,
-        &TJogo::MenuDesipotecarClick,  &TJogo::MenuConstruirClick, &TJogo::MenuVenderCasaClick,
-        &TJogo::MenuVenderCartaoClick,
-    };
+    using A = TTipoAcao;
     for (bool movendo : {false, true}) {
         SCOPED_TRACE(movendo ? "while moving" : "never selected");
         TMesaEmJogo m;
         m.Da(17, 1, 1), m.Da(19, 1, 1), m.Da(5, 2), m.Da(15, 1, 0, true);
         m.e.Jogadores[1].Cartao = true;
-        m.janela.RespostasVender = {TNegocio{2, 100}};
-        m.janela.RespostasComprar = {100};
-        m.janela.RespostasCartao = {TNegocio{2, 100}};
         m.e.TerrenoSel = 17;
         if (movendo) {
             m.jogo.LigaMenu(false);
             m.jogo.LigaMenuTerreno(true);
         }
         const std::string antes = m.Retrato();
-        for (int sel : {17, 5, 15})
-            for (auto comando : comandos) {
-                m.e.TerrenoSel = sel;
-                (m.jogo.*comando)();
-            }
+        for (int sel : {17, 5, 15}) {
+            m.e.TerrenoSel = sel;
+            for (const TAcao& a :
+                 {TAcao{.Tipo = A::Vender, .Posicao = sel, .Comprador = 2, .Preco = 100},
+                  TAcao{.Tipo = A::Comprar, .Posicao = sel, .Preco = 100},
+                  TAcao{.Tipo = A::Hipotecar, .Posicao = sel},
+                  TAcao{.Tipo = A::Desipotecar, .Posicao = sel},
+                  TAcao{.Tipo = A::Construir, .Posicao = sel},
+                  TAcao{.Tipo = A::VenderCasa, .Posicao = sel},
+                  TAcao{.Tipo = A::VenderCartao, .Comprador = 2, .Preco = 100}})
+                m.jogo.Executa(a);
+        }
         EXPECT_EQ(m.Retrato(), antes);
         EXPECT_TRUE(m.janela.Mensagens.empty());
-        EXPECT_TRUE(m.janela.CandidatosVistos.empty());
-        EXPECT_TRUE(m.janela.PrecosIniciais.empty());
+        EXPECT_TRUE(m.janela.Aceites.empty());
         EXPECT_TRUE(m.janela.Chamadas.empty());
     }
 }
@@ -142,9 +141,9 @@ TEST_F(Comandos, HipotecarDesligaVenderSemEsconderNemMostrar) {
         Comeca({"Ana", "Beto"});
         e.OpcaoMonopolio = false;
         e.Terrenos[c.q] = {static_cast<std::uint8_t>(c.casas), 1, false};
-        jogo.SelecionaTerreno(c.q);
+        jogo.Executa({.Tipo = TTipoAcao::Seleciona, .Posicao = c.q});
         ASSERT_EQ(jogo.Visivel(MenuVender), c.vendaVisivel);
-        jogo.MenuHipotecarClick();
+        jogo.Executa({.Tipo = TTipoAcao::Hipotecar, .Posicao = jogo.Estado().TerrenoSel});
         ASSERT_TRUE(e.Terrenos[c.q].Hipotecado);
         EXPECT_FALSE(jogo.Habilitado(MenuVender));
         EXPECT_FALSE(jogo.Habilitado(BotVender));

@@ -18,20 +18,23 @@ namespace {
 class TMesaComputadores : public TJanelaComputador {
 public:
     explicit TMesaComputadores(std::uint32_t semente, int jogadores)
-        : Rng(semente), Aleatorio(Rng), Mesa(*this, Aleatorio), Jogadores(jogadores) {
-        Jogo = &Mesa;
-    }
-    bool DialogoNovoJogo(TEstadoJogo& novo) override {
+        : Rng(semente), Aleatorio(Rng), Mesa(*this, Aleatorio), Jogadores(jogadores) {}
+    void Pergunta(TJogo& jogo, const TPergunta& p) override {
+        if (p.Tipo != TTipoPergunta::NovoJogo) {
+            TJanelaComputador::Pergunta(jogo, p);
+            return;
+        }
+        TEstadoJogo novo = *p.Novo;
         novo.NumJogadores = Jogadores;
         for (int i = 1; i <= Jogadores; ++i) {
             novo.Jogadores[i].Nome = "Computador " + std::to_string(i);
             novo.Jogadores[i].Cor = static_cast<std::uint8_t>(i);
         }
-        return true;
+        jogo.Responde(p.Jogador, novo);
     }
     void Comeca() {
         Mesa.Iniciar();
-        Mesa.MenuNovoClick();
+        Mesa.Executa({.Tipo = TTipoAcao::Novo});
         Turnos = 0;
     }
     std::mt19937 Rng;
@@ -43,14 +46,14 @@ public:
 // A playout budget small enough for tests.
 constexpr TOrcamento Pequeno{.Partidas = 3, .Turnos = 9};
 
-struct TResultado {
+struct TPartida {
     TEstadoJogo Final;
     int Turnos = 0;
     std::string Falha;
 };
 
-TResultado Joga(std::uint32_t semente, const std::vector<TNivel>& niveis, int limite,
-                TOrcamento orcamento = Pequeno) {
+TPartida Joga(std::uint32_t semente, const std::vector<TNivel>& niveis, int limite,
+              TOrcamento orcamento = Pequeno) {
     const int n = static_cast<int>(niveis.size());
     TMesaComputadores mesa(semente, n);
     std::vector<std::unique_ptr<IComputador>> seats;
@@ -63,7 +66,7 @@ TResultado Joga(std::uint32_t semente, const std::vector<TNivel>& niveis, int li
     }
     mesa.Comeca();
     TPiloto piloto;
-    TResultado r;
+    TPartida r;
     const TEstadoJogo& e = mesa.Mesa.Estado();
     for (long passos = 0; e.JogoAtivo && mesa.Turnos <= limite && passos < 200L * limite;
          ++passos) {
@@ -112,7 +115,7 @@ TEST(Computador, PartidasEntreComputadoresTerminamERepetemComASemente) {
     };
     for (const auto& c : casos) {
         for (std::uint32_t semente : {1u, 2u, 3u}) {
-            const TResultado r = Joga(semente, c.niveis, 3000);
+            const TPartida r = Joga(semente, c.niveis, 3000);
             SCOPED_TRACE(std::string(c.caso) + ", semente " + std::to_string(semente));
             ASSERT_EQ(r.Falha, "");
             EXPECT_FALSE(r.Final.JogoAtivo) << r.Turnos << " turnos";
@@ -131,7 +134,7 @@ TEST(Computador, PartidasEntreComputadoresTerminamERepetemComASemente) {
 // about 200.
 TEST(Computador, TresDificeisTerminamAPartida) {
     using enum TNivel;
-    const TResultado r =
+    const TPartida r =
         Joga(6, {Dificil, Dificil, Dificil}, 1000, TOrcamento{.Partidas = 1, .Turnos = 4});
     ASSERT_EQ(r.Falha, "");
     EXPECT_FALSE(r.Final.JogoAtivo) << r.Turnos << " turnos";
@@ -194,7 +197,7 @@ TEST(Computador, PagaADividaAntesDeDesistir) {
             e.Terrenos[39] = {.Casas = 2, .Dono = 1};
             e.Terrenos[5] = {.Dono = 1};
         }
-        mesa.Mesa.MudaPontos(1, -e.Jogadores[1].Dinheiro - 300);
+        mesa.Mesa.Roda(mesa.Mesa.MudaPontos(1, -e.Jogadores[1].Dinheiro - 300));
         ASSERT_EQ(e.Devedor, 1);
         TPiloto piloto;
         for (int passos = 0; passos < 200 && e.Devedor == 1; ++passos)
@@ -320,7 +323,7 @@ TEST(Computador, DificilOfereceOQueCompletaOuBloqueiaUmGrupoEAsCompanhias) {
         // The owner, a simple player, takes the price offered.
         const int dono = m.E.Terrenos[a.Posicao].Dono;
         const int antes = m.E.Jogadores[dono].Dinheiro;
-        ExecutaAcao(m.Mesa.Mesa, m.Mesa, a);
+        ExecutaAcao(m.Mesa.Mesa, a);
         EXPECT_EQ(m.E.Terrenos[a.Posicao].Dono, 1);
         EXPECT_EQ(m.E.Jogadores[dono].Dinheiro, antes + a.Preco);
         EXPECT_EQ(m.E.Jogadores[1].Dinheiro, c.dinheiro - a.Preco);
@@ -422,7 +425,7 @@ struct TMesaMontada {
             const TAcao a = c.ProximaAcao(E, j);
             if (a.Tipo == TTipoAcao::Dados) break;
             if (a.Tipo == TTipoAcao::Comprar) ofertas.push_back(a);
-            ExecutaAcao(Mesa.Mesa, Mesa, a);
+            ExecutaAcao(Mesa.Mesa, a);
         }
         return ofertas;
     }

@@ -44,7 +44,7 @@ TEST_F(Dados, TerceiraDuplaVaiPraPrisaoSemSalario) {
     EXPECT_EQ(janela.UltimaMensagem(), "Você tirou 3 duplas seguidas.\r\nVá pra prisao!");
     EXPECT_TRUE(J(1).Preso);
     EXPECT_EQ(e.PassosTotal, 15);
-    jogo.TimerPinoTimer(); // one jump
+    jogo.Executa({.Tipo = TTipoAcao::PassoPino}); // one jump
     EXPECT_FALSE(jogo.TimerPinoLigado());
     EXPECT_EQ(J(1).Posicao, 10);
     EXPECT_EQ(J(1).Dinheiro, 2500);

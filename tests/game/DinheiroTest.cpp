@@ -34,10 +34,10 @@ TEST_F(Dinheiro, DividaCobertaEQuitada) {
               "Ana não tem dinheiro para pagar!\r\nVenda ou hipoteque seu patrimônio.\r\n"
               "Clique nos dados quando acabar.");
     EXPECT_EQ(janela.Visores[1], -120);
-    EXPECT_EQ(e.Atual, 1);   // the turn waits
-    jogo.MudaPontos(1, 200); // e.g. a mortgage
+    EXPECT_EQ(e.Atual, 1);              // the turn waits
+    jogo.Roda(jogo.MudaPontos(1, 200)); // e.g. a mortgage
     EXPECT_FALSE(J(1).Falido);
-    jogo.MenuJogarDadosClick();
+    jogo.Executa({.Tipo = TTipoAcao::Dados});
     EXPECT_EQ(janela.UltimaMensagem(), "Sua dívida foi quitada!");
     EXPECT_EQ(e.Devedor, 0);
     EXPECT_EQ(e.Atual, 2);
@@ -64,9 +64,9 @@ TEST_F(Dinheiro, FalenciaDevolveOsTerrenosEPassaAVez) {
     e.Terrenos[6] = {0, 3, false};
     e.Atual = 2;
     J(2).Dinheiro = 10;
-    jogo.MudaPontos(2, -50);
+    jogo.Roda(jogo.MudaPontos(2, -50));
     janela.Chamadas.clear();
-    jogo.MenuJogarDadosClick();
+    jogo.Executa({.Tipo = TTipoAcao::Dados});
     EXPECT_EQ(janela.UltimaMensagem(),
               "Você ainda não tem dinheiro para pagar sua dívida!\r\nDeseja abandonar o jogo?");
     EXPECT_EQ(janela.Chamadas,
@@ -86,9 +86,9 @@ TEST_F(Dinheiro, FalenciaDevolveOsTerrenosEPassaAVez) {
 
 TEST_F(Dinheiro, DizerNaoMantemADivida) {
     Comeca({"Ana", "Beto"});
-    jogo.MudaPontos(1, -3000);
+    jogo.Roda(jogo.MudaPontos(1, -3000));
     janela.Respostas = {TResposta::Nao};
-    jogo.MenuJogarDadosClick();
+    jogo.Executa({.Tipo = TTipoAcao::Dados});
     EXPECT_EQ(janela.UltimaMensagem(), Desistir);
     // Enter also rolls the dice: it must not answer yes to leaving the game.
     EXPECT_EQ(janela.Mensagens.back().Padrao, TResposta::Nao);
@@ -100,8 +100,8 @@ TEST_F(Dinheiro, VitoriaComTresJogadores) {
     Comeca({"Ana", "Beto", "Caio"});
     J(3).Falido = true; // gave up earlier
     e.Terrenos[1] = {0, 1, false};
-    jogo.MudaPontos(1, -3000);
-    jogo.MenuJogarDadosClick();
+    jogo.Roda(jogo.MudaPontos(1, -3000));
+    jogo.Executa({.Tipo = TTipoAcao::Dados});
     EXPECT_EQ(janela.UltimaMensagem(), "Beto ganhou o jogo!");
     EXPECT_FALSE(e.JogoAtivo);
     EXPECT_EQ(e.Atual, 2);
@@ -113,8 +113,8 @@ TEST_F(Dinheiro, VitoriaComTresJogadores) {
 
 TEST_F(Dinheiro, JogoDeUmJogadorQueDesiste) {
     Comeca({"Ana"});
-    jogo.MudaPontos(1, -2500);
-    jogo.MenuJogarDadosClick();
+    jogo.Roda(jogo.MudaPontos(1, -2500));
+    jogo.Executa({.Tipo = TTipoAcao::Dados});
     EXPECT_FALSE(e.JogoAtivo);
     EXPECT_TRUE(janela.Faliu[1]);
     EXPECT_EQ(e.Atual, 1);
@@ -126,17 +126,17 @@ TEST_F(Dinheiro, JogoDeUmJogadorQueDesiste) {
 TEST_F(Dinheiro, DividaCobertaEGastaDeNovoVoltaASerDivida) {
     Comeca({"Ana", "Beto"});
     e.Terrenos[1] = {0, 2, false};
-    jogo.MudaPontos(1, -2600); // Ana owes
-    jogo.MudaPontos(1, 200);   // covered: R$ 100
+    jogo.Roda(jogo.MudaPontos(1, -2600)); // Ana owes
+    jogo.Roda(jogo.MudaPontos(1, 200));   // covered: R$ 100
     EXPECT_FALSE(J(1).Falido);
-    jogo.SelecionaTerreno(1);
+    jogo.Executa({.Tipo = TTipoAcao::Seleciona, .Posicao = 1});
     janela.RespostasComprar = {100}; // buys Beto's street with all she has
-    jogo.MenuComprarClick();
+    CompraDoDono(jogo, janela);
     EXPECT_EQ(J(1).Dinheiro, 0);
     EXPECT_EQ(e.Terrenos[1].Dono, 1);
     EXPECT_TRUE(J(1).Falido);
     janela.Respostas = {TResposta::Nao};
-    jogo.MenuJogarDadosClick();
+    jogo.Executa({.Tipo = TTipoAcao::Dados});
     EXPECT_EQ(janela.UltimaMensagem(),
               "Você ainda não tem dinheiro para pagar sua dívida!\r\nDeseja abandonar o jogo?");
     EXPECT_EQ(e.Devedor, 1);
@@ -178,7 +178,7 @@ TEST_F(Dinheiro, DividaForaDaVezEAcertadaPeloDevedorEAVezVolta) {
         // A saved game cannot tell a lent turn from Beto's own.
         EXPECT_FALSE(jogo.Habilitado(MenuSalvar) || jogo.Habilitado(BotSalvar));
         if (c.desiste) {
-            jogo.MenuJogarDadosClick(); // yes to giving up
+            jogo.Executa({.Tipo = TTipoAcao::Dados}); // yes to giving up
             EXPECT_EQ(janela.Mensagens.back().Texto,
                       "Beto, você ainda não tem dinheiro para pagar sua dívida!\r\n"
                       "Deseja abandonar o jogo?");
@@ -187,11 +187,12 @@ TEST_F(Dinheiro, DividaForaDaVezEAcertadaPeloDevedorEAVezVolta) {
             EXPECT_TRUE(janela.Faliu[2]);
             EXPECT_EQ(e.Terrenos[1].Dono, 0);
         } else {
-            jogo.SelecionaTerreno(1); // his own square: his commands
-            jogo.MenuHipotecarClick();
+            jogo.Executa(
+                {.Tipo = TTipoAcao::Seleciona, .Posicao = 1}); // his own square: his commands
+            jogo.Executa({.Tipo = TTipoAcao::Hipotecar, .Posicao = jogo.Estado().TerrenoSel});
             EXPECT_TRUE(e.Terrenos[1].Hipotecado);
             EXPECT_EQ(J(2).Dinheiro, 30);
-            jogo.MenuJogarDadosClick();
+            jogo.Executa({.Tipo = TTipoAcao::Dados});
             EXPECT_EQ(janela.UltimaMensagem(), "Beto, sua dívida foi quitada!");
             EXPECT_FALSE(J(2).Falido);
         }
@@ -226,16 +227,16 @@ TEST_F(Dinheiro, DoisDevedoresDaCarta29AcertamUmDepoisDoOutro) {
     Anda();
     EXPECT_EQ(e.Devedor, 2);
     EXPECT_EQ(e.Atual, 2);
-    jogo.MenuJogarDadosClick(); // Beto gives up
+    jogo.Executa({.Tipo = TTipoAcao::Dados}); // Beto gives up
     EXPECT_TRUE(J(2).Falido);
     EXPECT_EQ(janela.UltimaMensagem(), SemDinheiro("Caio"));
     EXPECT_EQ(e.Devedor, 3);
     EXPECT_EQ(e.Atual, 3);
     EXPECT_EQ(janela.Paineis[0], "Caio");
-    jogo.SelecionaTerreno(6);
-    jogo.MenuHipotecarClick();
+    jogo.Executa({.Tipo = TTipoAcao::Seleciona, .Posicao = 6});
+    jogo.Executa({.Tipo = TTipoAcao::Hipotecar, .Posicao = jogo.Estado().TerrenoSel});
     EXPECT_EQ(J(3).Dinheiro, 90);
-    jogo.MenuJogarDadosClick();
+    jogo.Executa({.Tipo = TTipoAcao::Dados});
     EXPECT_EQ(janela.UltimaMensagem(), "Caio, sua dívida foi quitada!");
     EXPECT_EQ(e.Devedor, 0);
     EXPECT_EQ(e.Atual, 1); // Ana's double
@@ -257,8 +258,8 @@ TEST_F(Dinheiro, QuemSaiuDoJogoContinuaComFaliu) {
         SCOPED_TRACE(c.nome);
         Comeca({"Ana", "Beto", "Caio"});
         e.Atual = 3;
-        jogo.MudaPontos(3, -2600);
-        jogo.MenuJogarDadosClick(); // Caio gives up; Ana's turn
+        jogo.Roda(jogo.MudaPontos(3, -2600));
+        jogo.Executa({.Tipo = TTipoAcao::Dados}); // Caio gives up; Ana's turn
         ASSERT_TRUE(janela.Faliu[3]);
         ASSERT_EQ(e.Atual, 1);
         J(2).Dinheiro = c.dinheiroBeto;
@@ -284,16 +285,16 @@ TEST(PainelDinheiro, MostraODinheiroDoJogadorDaVez) {
          [](TMesaEmJogo& m) {
              m.Da(1, 1);
              m.janela.RespostasVender = {TNegocio{2, 100}};
-             m.jogo.SelecionaTerreno(1);
-             m.jogo.MenuVenderClick();
+             m.jogo.Executa({.Tipo = TTipoAcao::Seleciona, .Posicao = 1});
+             Vende(m.jogo, m.janela);
          },
          1100},
         {"Ana buys Bia's company",
          [](TMesaEmJogo& m) {
              m.Da(5, 2);
              m.janela.RespostasComprar = {100};
-             m.jogo.SelecionaTerreno(5);
-             m.jogo.MenuComprarClick();
+             m.jogo.Executa({.Tipo = TTipoAcao::Seleciona, .Posicao = 5});
+             CompraDoDono(m.jogo, m.janela);
          },
          900},
         {"Ana sells the jail card to Bia",
@@ -302,7 +303,7 @@ TEST(PainelDinheiro, MostraODinheiroDoJogadorDaVez) {
              m.e.Atual = 3;
              m.jogo.MudaAtual();
              m.janela.RespostasCartao = {TNegocio{2, 100}};
-             m.jogo.MenuVenderCartaoClick();
+             VendeCartao(m.jogo, m.janela);
          },
          1100},
     };
@@ -329,13 +330,13 @@ TEST_F(Dinheiro, QuemEmprestouAVezEDepoisDesisteNaoFicaComEla) {
     J(2).Dinheiro = 190;
     e.Devedor = 2;
     J(3).Dinheiro = -1;
-    jogo.MenuJogarDadosClick(); // the turn lent to Beto
+    jogo.Executa({.Tipo = TTipoAcao::Dados}); // the turn lent to Beto
     ASSERT_EQ(e.Atual, 2);
-    jogo.MenuJogarDadosClick(); // Beto settles; Caio owes
+    jogo.Executa({.Tipo = TTipoAcao::Dados}); // Beto settles; Caio owes
     ASSERT_EQ(e.Devedor, 3);
     ASSERT_EQ(e.Atual, 3);
     janela.Respostas = {TResposta::Sim};
-    jogo.MenuJogarDadosClick(); // Caio gives up
+    jogo.Executa({.Tipo = TTipoAcao::Dados}); // Caio gives up
     EXPECT_TRUE(J(3).Falido);
     EXPECT_EQ(e.Devedor, 0);
     EXPECT_TRUE(e.JogoAtivo);
@@ -349,14 +350,14 @@ TEST_F(Dinheiro, DevedorForaDaVezRecebeAVezNoCliqueDosDados) {
     J(2).Falido = true;
     e.Devedor = 2;
     e.Terrenos[1] = {0, 2, false}; // mortgage R$ 50,00
-    jogo.MenuJogarDadosClick();
+    jogo.Executa({.Tipo = TTipoAcao::Dados});
     EXPECT_FALSE(jogo.TimerDadosLigado());
     EXPECT_TRUE(janela.Mensagens.empty()); // Ana is asked nothing
     EXPECT_EQ(e.Atual, 2);
     EXPECT_EQ(janela.Paineis[0], "Beto");
-    jogo.SelecionaTerreno(1);
-    jogo.MenuHipotecarClick();
-    jogo.MenuJogarDadosClick();
+    jogo.Executa({.Tipo = TTipoAcao::Seleciona, .Posicao = 1});
+    jogo.Executa({.Tipo = TTipoAcao::Hipotecar, .Posicao = jogo.Estado().TerrenoSel});
+    jogo.Executa({.Tipo = TTipoAcao::Dados});
     EXPECT_EQ(janela.UltimaMensagem(), "Beto, sua dívida foi quitada!");
     EXPECT_EQ(e.Atual, 1);
     Jogada(1, 2);

@@ -62,8 +62,8 @@ TEST_F(Historico, CadaPassoRegistraSeusEventosComOTexto) {
          "Ana recebeu R$ 200,00 da Parada Livre."},
         {"carta", nada, [](TMesa& m) { m.J(1).Posicao = 39; },
          [](TMesa& m) { m.sorte.Dados(1, 2); m.ProximaCarta(1);
-                        m.jogo.MenuJogarDadosClick();
-                        while (m.jogo.TimerDadosLigado()) m.jogo.TimerDadosTimer();
+                        m.jogo.Executa({.Tipo = TTipoAcao::Dados});
+                        while (m.jogo.TimerDadosLigado()) m.jogo.Executa({.Tipo = TTipoAcao::QuadroDados});
                         m.Anda(); },
          {T::Dados, T::Salario, T::Movimento, T::Carta},
          "Ana tirou Sorte: Você e seus amigos acertaram os placares da loteria "
@@ -79,8 +79,8 @@ TEST_F(Historico, CadaPassoRegistraSeusEventosComOTexto) {
          rola(1, 2), {T::Dados, T::SaidaPrisao, T::Movimento, T::SaidaPrisao},
          "Ana não tirou dupla em 3 tentativas, pagou R$ 50,00 e saiu da prisão."},
         {"multa", nada,
-         [](TMesa& m) { m.J(1).Posicao = 10; m.J(1).Preso = true; m.jogo.MudaPontos(1, 0); },
-         [](TMesa& m) { m.jogo.MenuPagarClick(); }, {T::SaidaPrisao},
+         [](TMesa& m) { m.J(1).Posicao = 10; m.J(1).Preso = true; m.jogo.Roda(m.jogo.MudaPontos(1, 0)); },
+         [](TMesa& m) { m.jogo.Executa({.Tipo = TTipoAcao::PagarPrisao}); }, {T::SaidaPrisao},
          "Ana pagou R$ 100,00 e saiu da prisão."},
         {"divida", nada, [](TMesa& m) { m.J(1).Posicao = 2; m.J(1).Dinheiro = 30;
                                          m.e.Terrenos[5].Dono = 2; },
@@ -123,16 +123,16 @@ TEST_F(Historico, DividaQuitadaFalenciaEVitoria) {
         ASSERT_EQ(e.Devedor, 1);
     };
     deve();
-    jogo.MudaPontos(1, 200);
+    jogo.Roda(jogo.MudaPontos(1, 200));
     std::size_t antes = jogo.Historico().Eventos.size();
-    jogo.MenuJogarDadosClick();
+    jogo.Executa({.Tipo = TTipoAcao::Dados});
     EXPECT_EQ(Tipos(jogo.Historico(), antes), std::vector<T>{T::Quitada});
     EXPECT_EQ(TextoEvento(jogo.Historico().Eventos.back(), e), "Ana quitou a dívida.");
 
     deve();
     janela.Respostas = {TResposta::Sim};
     antes = jogo.Historico().Eventos.size();
-    jogo.MenuJogarDadosClick();
+    jogo.Executa({.Tipo = TTipoAcao::Dados});
     const THistorico& h = jogo.Historico();
     EXPECT_EQ(Tipos(h, antes), (std::vector<T>{T::Falencia, T::Vitoria}));
     EXPECT_EQ(TextoEvento(h.Eventos.back(), e), "Bia ganhou o jogo!");
@@ -268,40 +268,40 @@ TEST(Desfazer, CadaAcaoVoltaAoQueEraCampoACampo) {
     // clang-format off
     const std::vector<TCaso> casos = {
         {"compra na chegada", [](TMesaDesfazer&) {},
-         [](TMesaDesfazer& m) { m.janela.RespostasCompra = {true}; m.jogo.OfereceCompra(6); },
+         [](TMesaDesfazer& m) { m.janela.RespostasCompra = {true}; m.jogo.Roda(m.jogo.OfereceCompra(6)); },
          T::Compra},
-        {"venda", [](TMesaDesfazer& m) { m.Da(6, 1); m.Pinta(); m.jogo.SelecionaTerreno(6); },
+        {"venda", [](TMesaDesfazer& m) { m.Da(6, 1); m.Pinta(); m.jogo.Executa({.Tipo = TTipoAcao::Seleciona, .Posicao = 6}); },
          [](TMesaDesfazer& m) { m.janela.RespostasVender = {TNegocio{2, 300}};
-                                m.jogo.MenuVenderClick(); },
+                                Vende(m.jogo, m.janela); },
          T::Venda},
-        {"compra do dono", [](TMesaDesfazer& m) { m.Da(6, 3, 2); m.Pinta(); m.jogo.SelecionaTerreno(6); },
-         [](TMesaDesfazer& m) { m.janela.RespostasComprar = {500}; m.jogo.MenuComprarClick(); },
+        {"compra do dono", [](TMesaDesfazer& m) { m.Da(6, 3, 2); m.Pinta(); m.jogo.Executa({.Tipo = TTipoAcao::Seleciona, .Posicao = 6}); },
+         [](TMesaDesfazer& m) { m.janela.RespostasComprar = {500}; CompraDoDono(m.jogo, m.janela); },
          T::CompraDono},
         {"compra do dono com tudo o que tem",
-         [](TMesaDesfazer& m) { m.Da(6, 3); m.Pinta(); m.jogo.SelecionaTerreno(6); },
-         [](TMesaDesfazer& m) { m.janela.RespostasComprar = {1000}; m.jogo.MenuComprarClick(); },
+         [](TMesaDesfazer& m) { m.Da(6, 3); m.Pinta(); m.jogo.Executa({.Tipo = TTipoAcao::Seleciona, .Posicao = 6}); },
+         [](TMesaDesfazer& m) { m.janela.RespostasComprar = {1000}; CompraDoDono(m.jogo, m.janela); },
          T::CompraDono},
         {"venda do cartao", [](TMesaDesfazer& m) { m.J(1).Cartao = true; m.Pinta(); },
          [](TMesaDesfazer& m) { m.janela.RespostasCartao = {TNegocio{3, 80}};
-                                m.jogo.MenuVenderCartaoClick(); },
+                                VendeCartao(m.jogo, m.janela); },
          T::VendaCartao},
         {"hipoteca com casas",
          [](TMesaDesfazer& m) { m.Da(1, 1, 2); m.Da(3, 1, 2); m.Da(4, 1, 2); m.Pinta();
-                                m.jogo.SelecionaTerreno(1); },
-         [](TMesaDesfazer& m) { m.janela.Respostas = {TResposta::Sim}; m.jogo.MenuHipotecarClick(); },
+                                m.jogo.Executa({.Tipo = TTipoAcao::Seleciona, .Posicao = 1}); },
+         [](TMesaDesfazer& m) { m.janela.Respostas = {TResposta::Sim}; m.jogo.Executa({.Tipo = TTipoAcao::Hipotecar, .Posicao = m.jogo.Estado().TerrenoSel}); },
          T::Hipoteca},
-        {"desipoteca", [](TMesaDesfazer& m) { m.Da(6, 1, 0, true); m.Pinta(); m.jogo.SelecionaTerreno(6); },
-         [](TMesaDesfazer& m) { m.janela.Respostas = {TResposta::Sim}; m.jogo.MenuDesipotecarClick(); },
+        {"desipoteca", [](TMesaDesfazer& m) { m.Da(6, 1, 0, true); m.Pinta(); m.jogo.Executa({.Tipo = TTipoAcao::Seleciona, .Posicao = 6}); },
+         [](TMesaDesfazer& m) { m.janela.Respostas = {TResposta::Sim}; m.jogo.Executa({.Tipo = TTipoAcao::Desipotecar, .Posicao = m.jogo.Estado().TerrenoSel}); },
          T::Desipoteca},
         {"construcao do hotel",
          [](TMesaDesfazer& m) { m.Da(1, 1, 4); m.Da(3, 1, 4); m.Da(4, 1, 4); m.Pinta();
-                                m.jogo.SelecionaTerreno(1); },
-         [](TMesaDesfazer& m) { m.jogo.MenuConstruirClick(); },
+                                m.jogo.Executa({.Tipo = TTipoAcao::Seleciona, .Posicao = 1}); },
+         [](TMesaDesfazer& m) { m.jogo.Executa({.Tipo = TTipoAcao::Construir, .Posicao = m.jogo.Estado().TerrenoSel}); },
          T::Construcao},
         {"venda de casa",
          [](TMesaDesfazer& m) { m.Da(1, 1, 1); m.Da(3, 1, 1); m.Da(4, 1, 1); m.Pinta();
-                                m.jogo.SelecionaTerreno(1); },
-         [](TMesaDesfazer& m) { m.jogo.MenuVenderCasaClick(); },
+                                m.jogo.Executa({.Tipo = TTipoAcao::Seleciona, .Posicao = 1}); },
+         [](TMesaDesfazer& m) { m.jogo.Executa({.Tipo = TTipoAcao::VenderCasa, .Posicao = m.jogo.Estado().TerrenoSel}); },
          T::VendaCasa},
     };
     // clang-format on
@@ -315,7 +315,7 @@ TEST(Desfazer, CadaAcaoVoltaAoQueEraCampoACampo) {
         ASSERT_EQ(m.jogo.Historico().Eventos.back().Tipo, caso.tipo);
         ASSERT_NE(TMesaFoto(m), antes) << "the action did nothing";
         EXPECT_TRUE(m.jogo.Habilitado(C::MenuDesfazer));
-        m.jogo.MenuDesfazerClick();
+        m.jogo.Executa({.Tipo = TTipoAcao::Desfazer});
         const TMesaFoto depois(m);
         EXPECT_EQ(depois.Estado, antes.Estado);
         EXPECT_EQ(depois.Comandos, antes.Comandos);
@@ -333,19 +333,21 @@ TEST(Desfazer, VoltaUmaAcaoDeCadaVezAteOsDados) {
     m.Da(3, 1);
     m.Da(4, 1);
     m.Pinta();
-    m.jogo.SelecionaTerreno(1);
+    m.jogo.Executa({.Tipo = TTipoAcao::Seleciona, .Posicao = 1});
     std::vector<TMesaFoto> fotos;
     for (int i = 0; i < 3; ++i) {
         fotos.emplace_back(m);
-        m.jogo.MenuConstruirClick();
-        m.jogo.SelecionaTerreno(i == 0 ? 3 : 4);
+        m.jogo.Executa({.Tipo = TTipoAcao::Construir, .Posicao = m.jogo.Estado().TerrenoSel});
+        m.jogo.Executa({.Tipo = TTipoAcao::Seleciona, .Posicao = i == 0 ? 3 : 4});
     }
-    m.jogo.SelecionaTerreno(4);
+    m.jogo.Executa({.Tipo = TTipoAcao::Seleciona, .Posicao = 4});
     fotos.emplace_back(m);
     m.janela.Respostas = {TResposta::Sim};
-    m.jogo.MenuHipotecarClick(); // the house on 4 sold with the mortgage
+    m.jogo.Executa(
+        {.Tipo = TTipoAcao::Hipotecar,
+         .Posicao = m.jogo.Estado().TerrenoSel}); // the house on 4 sold with the mortgage
     for (int i = static_cast<int>(fotos.size()) - 1; i >= 0 && m.jogo.PodeDesfazer(); --i) {
-        m.jogo.MenuDesfazerClick();
+        m.jogo.Executa({.Tipo = TTipoAcao::Desfazer});
         SCOPED_TRACE(i);
         EXPECT_EQ(TMesaFoto(m).Estado.Terrenos, fotos[static_cast<std::size_t>(i)].Estado.Terrenos);
         EXPECT_EQ(TMesaFoto(m).Eventos, fotos[static_cast<std::size_t>(i)].Eventos);
@@ -360,9 +362,9 @@ TEST(Desfazer, DadosEMultaFechamOCaminhoDeVolta) {
         TMesaDesfazer m;
         m.Da(6, 1);
         m.Pinta();
-        m.jogo.SelecionaTerreno(6);
+        m.jogo.Executa({.Tipo = TTipoAcao::Seleciona, .Posicao = 6});
         m.janela.Respostas = {TResposta::Sim};
-        m.jogo.MenuHipotecarClick();
+        m.jogo.Executa({.Tipo = TTipoAcao::Hipotecar, .Posicao = m.jogo.Estado().TerrenoSel});
         ASSERT_TRUE(m.jogo.PodeDesfazer());
         m.Rola(1, 2);
         EXPECT_FALSE(m.jogo.PodeDesfazer());
@@ -376,10 +378,10 @@ TEST(Desfazer, DadosEMultaFechamOCaminhoDeVolta) {
         m.J(1).Preso = true;
         m.J(1).Posicao = 10;
         m.Pinta();
-        m.jogo.SelecionaTerreno(6);
+        m.jogo.Executa({.Tipo = TTipoAcao::Seleciona, .Posicao = 6});
         m.janela.Respostas = {TResposta::Sim};
-        m.jogo.MenuHipotecarClick();
-        m.jogo.MenuPagarClick();
+        m.jogo.Executa({.Tipo = TTipoAcao::Hipotecar, .Posicao = m.jogo.Estado().TerrenoSel});
+        m.jogo.Executa({.Tipo = TTipoAcao::PagarPrisao});
         EXPECT_FALSE(m.J(1).Preso);
         EXPECT_FALSE(m.jogo.PodeDesfazer());
     }
@@ -395,7 +397,7 @@ TEST_F(Historico, CompraNaChegadaSoSeDesfazNaVezDeQuemComprou) {
     ASSERT_EQ(e.Atual, 2);
     const std::size_t eventos = jogo.Historico().Eventos.size();
     EXPECT_FALSE(jogo.Habilitado(C::MenuDesfazer));
-    jogo.MenuDesfazerClick();
+    jogo.Executa({.Tipo = TTipoAcao::Desfazer});
     EXPECT_EQ(e.Terrenos[3].Dono, 1);
     EXPECT_EQ(J(1).Dinheiro, 2440);
     EXPECT_EQ(jogo.Historico().Eventos.size(), eventos);
@@ -408,7 +410,7 @@ TEST_F(Historico, CompraNaChegadaSoSeDesfazNaVezDeQuemComprou) {
     ASSERT_EQ(e.Terrenos[6].Dono, 1);
     ASSERT_EQ(e.Atual, 1);
     ASSERT_TRUE(jogo.Habilitado(C::MenuDesfazer));
-    jogo.MenuDesfazerClick();
+    jogo.Executa({.Tipo = TTipoAcao::Desfazer});
     EXPECT_EQ(e.Terrenos[6].Dono, 0);
     EXPECT_EQ(J(1).Dinheiro, 2500);
     EXPECT_TRUE(jogo.Habilitado(C::MenuJogarDados));
@@ -448,7 +450,7 @@ TEST_F(Historico, RecomecaComOsMesmosJogadoresEUmHistoricoNovo) {
     EXPECT_EQ(J(2).Nivel, TNivel::Dificil);
     Jogada(1, 2);
     J(2).Dinheiro = 7;
-    jogo.Recomeca();
+    jogo.Executa({.Tipo = TTipoAcao::Recomeca});
     EXPECT_TRUE(e.JogoAtivo);
     EXPECT_EQ(e.NumJogadores, 3);
     EXPECT_EQ(J(3).Nome, "Caio");

@@ -22,12 +22,14 @@ TEST_F(PartidasInteiras, TerminamComUmVencedor) {
             ++cliques;
             for (int q = 1; q < 40; ++q) {
                 if (e.Terrenos[q].Dono != e.Atual) continue;
-                jogo.SelecionaTerreno(q);
-                if (jogo.Habilitado(MenuConstruir)) jogo.MenuConstruirClick();
+                jogo.Executa({.Tipo = TTipoAcao::Seleciona, .Posicao = q});
+                if (jogo.Habilitado(MenuConstruir))
+                    jogo.Executa(
+                        {.Tipo = TTipoAcao::Construir, .Posicao = jogo.Estado().TerrenoSel});
             }
-            jogo.MenuJogarDadosClick();
+            jogo.Executa({.Tipo = TTipoAcao::Dados});
             while (jogo.TimerDadosLigado())
-                jogo.TimerDadosTimer();
+                jogo.Executa({.Tipo = TTipoAcao::QuadroDados});
             Anda();
         }
         EXPECT_FALSE(e.JogoAtivo) << semente;

@@ -62,7 +62,7 @@ protected:
 
 TEST_F(AnaPresa, PagarCemAntesDeJogar) {
     ASSERT_TRUE(jogo.Visivel(MenuPrisao));
-    jogo.MenuPagarClick();
+    jogo.Executa({.Tipo = TTipoAcao::PagarPrisao});
     EXPECT_FALSE(J(1).Preso);
     EXPECT_EQ(J(1).Dinheiro, 2400);
     EXPECT_FALSE(jogo.Visivel(MenuPrisao));
@@ -77,7 +77,7 @@ TEST_F(AnaPresa, UsarOCartao) {
     J(1).Cartao = true;
     jogo.MudaAtual();
     jogo.MudaAtual();
-    jogo.MenuCartaoClick();
+    jogo.Executa({.Tipo = TTipoAcao::UsarCartao});
     EXPECT_FALSE(J(1).Preso || J(1).Cartao);
     EXPECT_FALSE(jogo.Habilitado(MenuVenderCartao));
     EXPECT_EQ(janela.Paineis[4], "");

@@ -41,7 +41,7 @@ TEST(OfereceCompra, SoCompraQuemTemMaisQueOPreco) {
         TMesaEmJogo m;
         m.Dinheiro(1) = caso.dinheiro;
         m.janela.RespostasCompra = {caso.responde};
-        m.jogo.OfereceCompra(1);
+        m.jogo.Roda(m.jogo.OfereceCompra(1));
         ASSERT_EQ(m.janela.OfertasVistas, std::vector<int>{1});
         EXPECT_EQ(m.janela.OfertasPodiam.front(), caso.podia);
         EXPECT_EQ(m.e.Terrenos[1].Dono, caso.comprou ? 1 : 0);
@@ -59,8 +59,8 @@ TEST(Vender, CandidatosSaoOsOutrosJogadoresEmJogoEmOrdem) {
     m.e.Atual = 2;
     m.e.Jogadores[3].Falido = true;
     m.Da(6, 2);
-    m.jogo.SelecionaTerreno(6);
-    m.jogo.MenuVenderClick();
+    m.jogo.Executa({.Tipo = TTipoAcao::Seleciona, .Posicao = 6});
+    Vende(m.jogo, m.janela);
     ASSERT_EQ(m.janela.CandidatosVistos.size(), 1u);
     EXPECT_EQ(m.janela.CandidatosVistos[0], (std::vector<int>{1, 4}));
     EXPECT_EQ(m.janela.PrecosIniciais, std::vector<int>{240}); // the printed price
@@ -97,8 +97,8 @@ TEST(Vender, ResultadosDaVenda) {
         m.Da(1, 1);
         m.Dinheiro(2) = caso.dinheiroComprador;
         m.janela.RespostasVender = {caso.negocio};
-        m.jogo.SelecionaTerreno(1);
-        m.jogo.MenuVenderClick();
+        m.jogo.Executa({.Tipo = TTipoAcao::Seleciona, .Posicao = 1});
+        Vende(m.jogo, m.janela);
         EXPECT_EQ(m.e.Terrenos[1].Dono, caso.dono);
         EXPECT_EQ(m.Dinheiro(1), caso.vendedor);
         EXPECT_EQ(m.Dinheiro(2), caso.comprador);
@@ -118,8 +118,8 @@ TEST(Vender, NomesIguaisNaoSeConfundem) {
     m.e.Jogadores[3].Nome = "Bia";
     m.Da(1, 1);
     m.janela.RespostasVender = {TNegocio{2, 100}};
-    m.jogo.SelecionaTerreno(1);
-    m.jogo.MenuVenderClick();
+    m.jogo.Executa({.Tipo = TTipoAcao::Seleciona, .Posicao = 1});
+    Vende(m.jogo, m.janela);
     EXPECT_EQ(m.e.Terrenos[1].Dono, 2);
     EXPECT_EQ(m.Dinheiro(2), 900);
     EXPECT_EQ(m.Dinheiro(3), 1000);
@@ -159,8 +159,8 @@ TEST(Comprar, OTerrenoMudaDeDonoComSuasCasasEHipoteca) {
         caso.prepara(m);
         const TTerreno antes = m.e.Terrenos[caso.q];
         m.janela.RespostasComprar = {caso.preco};
-        m.jogo.SelecionaTerreno(caso.q);
-        m.jogo.MenuComprarClick();
+        m.jogo.Executa({.Tipo = TTipoAcao::Seleciona, .Posicao = caso.q});
+        CompraDoDono(m.jogo, m.janela);
         EXPECT_EQ(m.janela.PrecosIniciais, std::vector<int>{Posicoes[caso.q].Preco});
         EXPECT_EQ(m.e.Terrenos[caso.q].Dono, caso.dono);
         EXPECT_EQ(m.e.Terrenos[caso.q].Casas, antes.Casas);
@@ -219,8 +219,8 @@ TEST(Hipoteca, PerguntaEValorPeloNumeroDeCasas) {
         TMesaEmJogo m;
         m.e.OpcaoMonopolio = false;
         m.Da(caso.q, 1, caso.casas);
-        m.jogo.SelecionaTerreno(caso.q);
-        m.jogo.MenuHipotecarClick();
+        m.jogo.Executa({.Tipo = TTipoAcao::Seleciona, .Posicao = caso.q});
+        m.jogo.Executa({.Tipo = TTipoAcao::Hipotecar, .Posicao = m.jogo.Estado().TerrenoSel});
         ASSERT_EQ(m.janela.Mensagens.size(), 1u);
         EXPECT_EQ(m.janela.Mensagens[0].Texto, caso.pergunta);
         EXPECT_EQ(m.janela.Mensagens[0].Tipo, TTipoMensagem::Confirmacao);
@@ -238,9 +238,9 @@ TEST(Hipoteca, RespostaNaoNadaMuda) {
     TMesaEmJogo m;
     m.Da(17, 1, 2), m.Da(19, 1, 2);
     m.janela.Respostas = {TResposta::Nao};
-    m.jogo.SelecionaTerreno(17);
+    m.jogo.Executa({.Tipo = TTipoAcao::Seleciona, .Posicao = 17});
     const std::string antes = m.Retrato();
-    m.jogo.MenuHipotecarClick();
+    m.jogo.Executa({.Tipo = TTipoAcao::Hipotecar, .Posicao = m.jogo.Estado().TerrenoSel});
     EXPECT_EQ(m.Retrato(), antes);
     EXPECT_TRUE(m.janela.Chamadas.empty());
     EXPECT_TRUE(m.jogo.Habilitado(C::BotHipot));
@@ -259,8 +259,8 @@ TEST(Hipoteca, DesipotecarPrecisaDeMaisQueOPreco) {
     TMesaEmJogo m;
     m.Da(17, 1, 0, true), m.Da(19, 1);
     m.Dinheiro(1) = 192;
-    m.jogo.SelecionaTerreno(17);
-    m.jogo.MenuDesipotecarClick();
+    m.jogo.Executa({.Tipo = TTipoAcao::Seleciona, .Posicao = 17});
+    m.jogo.Executa({.Tipo = TTipoAcao::Desipotecar, .Posicao = m.jogo.Estado().TerrenoSel});
     ASSERT_EQ(m.janela.Mensagens.size(), 1u);
     EXPECT_EQ(m.janela.Mensagens[0].Texto,
               "Você não tem os R$ 192,00 necessários para desipotecar esse terreno");
@@ -270,7 +270,7 @@ TEST(Hipoteca, DesipotecarPrecisaDeMaisQueOPreco) {
     EXPECT_EQ(m.Dinheiro(1), 192);
 
     m.Dinheiro(1) = 193;
-    m.jogo.MenuDesipotecarClick();
+    m.jogo.Executa({.Tipo = TTipoAcao::Desipotecar, .Posicao = m.jogo.Estado().TerrenoSel});
     ASSERT_EQ(m.janela.Mensagens.size(), 2u);
     EXPECT_EQ(
         m.janela.Mensagens[1].Texto,
@@ -341,8 +341,8 @@ TEST(Casas, ConstruirPrecisaDeMaisQueOPreco) {
     TMesaEmJogo m;
     m.Da(17, 1), m.Da(19, 1);
     m.Dinheiro(1) = 200;
-    m.jogo.SelecionaTerreno(17);
-    m.jogo.MenuConstruirClick();
+    m.jogo.Executa({.Tipo = TTipoAcao::Seleciona, .Posicao = 17});
+    m.jogo.Executa({.Tipo = TTipoAcao::Construir, .Posicao = m.jogo.Estado().TerrenoSel});
     EXPECT_EQ(m.janela.UltimaMensagem(),
               "Você não possui os R$ 200,00 necessários para construir neste terreno.");
     EXPECT_EQ(m.janela.Mensagens.back().Tipo, TTipoMensagem::Aviso);
@@ -351,7 +351,7 @@ TEST(Casas, ConstruirPrecisaDeMaisQueOPreco) {
     EXPECT_TRUE(m.janela.Chamadas.empty());
 
     m.Dinheiro(1) = 201;
-    m.jogo.MenuConstruirClick();
+    m.jogo.Executa({.Tipo = TTipoAcao::Construir, .Posicao = m.jogo.Estado().TerrenoSel});
     EXPECT_EQ(m.janela.Mensagens.size(), 1u);
     EXPECT_EQ(m.e.Terrenos[17].Casas, 1);
     EXPECT_EQ(m.Dinheiro(1), 1);
@@ -364,9 +364,9 @@ TEST(Casas, VenderCasaDevolveMetadeEReligaVenda) {
     // R. dos Cravos, one house each side: sell them back.
     TMesaEmJogo m;
     m.Da(17, 1, 1), m.Da(19, 1, 1);
-    m.jogo.SelecionaTerreno(17);
+    m.jogo.Executa({.Tipo = TTipoAcao::Seleciona, .Posicao = 17});
     EXPECT_FALSE(m.jogo.Habilitado(C::BotVender));
-    m.jogo.MenuVenderCasaClick();
+    m.jogo.Executa({.Tipo = TTipoAcao::VenderCasa, .Posicao = m.jogo.Estado().TerrenoSel});
     EXPECT_EQ(m.e.Terrenos[17].Casas, 0);
     EXPECT_EQ(m.Dinheiro(1), 1100);
     EXPECT_EQ(m.janela.Chamadas, std::vector<std::string>{"RetiraMarcaCasa 17 1"});
@@ -384,13 +384,14 @@ TEST(Casas, HotelSeguidoEVendido) {
     m.e.OpcaoMonopolio = false;
     m.Da(6, 1); // R$ 150,00 a building
     m.Dinheiro(1) = 2000;
-    m.jogo.SelecionaTerreno(6);
+    m.jogo.Executa({.Tipo = TTipoAcao::Seleciona, .Posicao = 6});
     for (int i = 0; i < 6; ++i)
-        m.jogo.MenuConstruirClick(); // the sixth is refused
+        m.jogo.Executa({.Tipo = TTipoAcao::Construir,
+                        .Posicao = m.jogo.Estado().TerrenoSel}); // the sixth is refused
     EXPECT_EQ(m.e.Terrenos[6].Casas, 5);
     EXPECT_EQ(m.Dinheiro(1), 2000 - 5 * 150);
     EXPECT_FALSE(m.jogo.Habilitado(C::BotConst));
-    m.jogo.MenuVenderCasaClick();
+    m.jogo.Executa({.Tipo = TTipoAcao::VenderCasa, .Posicao = m.jogo.Estado().TerrenoSel});
     EXPECT_EQ(m.e.Terrenos[6].Casas, 4);
     EXPECT_EQ(m.Dinheiro(1), 2000 - 5 * 150 + 75);
     EXPECT_EQ(m.janela.Chamadas,
@@ -435,7 +436,7 @@ TEST(VenderCartao, SoVendeAQuemFicaComDinheiro) {
         m.Dinheiro(4) = 50;
         CartaoComAna(m);
         m.janela.RespostasCartao = {TNegocio{4, caso.preco}};
-        m.jogo.MenuVenderCartaoClick();
+        VendeCartao(m.jogo, m.janela);
         EXPECT_EQ(m.janela.CandidatosVistos, (std::vector<std::vector<int>>{{2, 4}}));
         EXPECT_EQ(m.e.Jogadores[1].Cartao, !caso.vendeu);
         EXPECT_EQ(m.e.Jogadores[4].Cartao, caso.vendeu);
@@ -471,7 +472,7 @@ TEST(VenderCartao, SemCompradorValidoNadaMuda) {
         CartaoComAna(m);
         m.janela.RespostasCartao = {caso.negocio};
         const std::string antes = m.Retrato();
-        m.jogo.MenuVenderCartaoClick();
+        VendeCartao(m.jogo, m.janela);
         EXPECT_EQ(m.Retrato(), antes);
         EXPECT_TRUE(m.jogo.Habilitado(C::MenuVenderCartao));
         EXPECT_EQ(m.janela.Paineis[4], "Cartão");
@@ -491,20 +492,20 @@ TEST(DialogoAberto, NegocioDesfeitoSeOJogoAndou) {
     const auto vende = [](TMesaEmJogo& m) {
         m.Da(1, 1);
         m.janela.RespostasVender = {TNegocio{2, 100}};
-        m.jogo.SelecionaTerreno(1);
-        m.jogo.MenuVenderClick();
+        m.jogo.Executa({.Tipo = TTipoAcao::Seleciona, .Posicao = 1});
+        Vende(m.jogo, m.janela);
     };
     // Caio's square: Bia, who gets the turn, could buy it too.
     const auto compra = [](TMesaEmJogo& m) {
         m.Da(5, 3);
         m.janela.RespostasComprar = {100};
-        m.jogo.SelecionaTerreno(5);
-        m.jogo.MenuComprarClick();
+        m.jogo.Executa({.Tipo = TTipoAcao::Seleciona, .Posicao = 5});
+        CompraDoDono(m.jogo, m.janela);
     };
     const auto cartao = [](TMesaEmJogo& m) {
         CartaoComAna(m);
         m.janela.RespostasCartao = {TNegocio{2, 100}};
-        m.jogo.MenuVenderCartaoClick();
+        VendeCartao(m.jogo, m.janela);
     };
     const auto rola = [](TMesaEmJogo& m) { m.jogo.LigaMenu(false); };
     const auto passa = [](TMesaEmJogo& m) { m.jogo.MudaAtual(); };

@@ -55,7 +55,7 @@ TEST_F(Turno, CancelarONovoJogoVoltaAoJogoEmAndamento) {
     Rola(1, 1);
     ProximaCarta(2);
     Anda(); // a double: the banner is up and Ana plays again
-    jogo.SelecionaTerreno(1);
+    jogo.Executa({.Tipo = TTipoAcao::Seleciona, .Posicao = 1});
     ASSERT_TRUE(janela.Duplas);
     ASSERT_TRUE(jogo.Habilitado(MenuHipotecar));
     const TEstadoJogo antes = e;
@@ -72,13 +72,13 @@ TEST_F(Turno, CancelarONovoJogoVoltaAoJogoEmAndamento) {
     janela.Chamadas.clear();
 
     janela.Respostas = {TResposta::Nao};
-    jogo.MenuNovoClick();
+    jogo.Executa({.Tipo = TTipoAcao::Novo});
     EXPECT_EQ(janela.UltimaMensagem(), "Deseja abandonar o jogo atual?");
     // Enter also rolls the dice: it must not answer yes to leaving the game.
     EXPECT_EQ(janela.Mensagens.back().Padrao, TResposta::Nao);
     EXPECT_EQ(e, antes);
 
-    jogo.MenuNovoClick(); // yes, and the dialog is cancelled
+    jogo.Executa({.Tipo = TTipoAcao::Novo}); // yes, and the dialog is cancelled
     EXPECT_EQ(janela.UltimaMensagem(), "Deseja abandonar o jogo atual?");
     EXPECT_EQ(e, antes);
     EXPECT_TRUE(janela.Chamadas.empty());
@@ -123,10 +123,10 @@ TEST_F(Turno, FimDeJogoDesligaOsComandosDeTerrenoEOCartao) {
         e.Terrenos[1] = {0, 1, false};
         e.Atual = static_cast<int>(c.nomes.size());
         jogo.MudaAtual(); // Ana's turn, with the card if she holds it
-        jogo.SelecionaTerreno(1);
+        jogo.Executa({.Tipo = TTipoAcao::Seleciona, .Posicao = 1});
         ASSERT_TRUE(jogo.Habilitado(MenuHipotecar));
-        jogo.MudaPontos(1, -3000);
-        jogo.MenuJogarDadosClick(); // Ana gives up
+        jogo.Roda(jogo.MudaPontos(1, -3000));
+        jogo.Executa({.Tipo = TTipoAcao::Dados}); // Ana gives up
         ASSERT_FALSE(e.JogoAtivo);
         EXPECT_TRUE(SemComandosDeTerreno(jogo));
         EXPECT_FALSE(jogo.Visivel(MenuComprar));

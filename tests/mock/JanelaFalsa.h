@@ -12,6 +12,8 @@
 
 #include "Aleatorio.h"
 #include "Janela.h"
+#include "Jogo.h"
+#include "Regras.h"
 
 struct TMensagemVista {
     TTipoMensagem Tipo;
@@ -23,13 +25,17 @@ struct TMensagemVista {
 class TJanelaFalsa : public IJanela {
 public:
     // Answers, taken in order; when a queue is empty the defaults apply:
-    // OK / Sim for messages, "Cancelar" for the buy offer and the dialogs.
+    // OK / Sim for messages, "Não" for the buy offer, "Cancelar" for the
+    // new game, "Sim" for the other party of a deal (agreed aloud).
     std::deque<TResposta> Respostas;
     std::deque<bool> RespostasCompra;
+    std::deque<bool> RespostasNovoJogo;
+    std::deque<bool> RespostasAceite;
+    // The deals' dialogs, which the window opens before the action (Vende,
+    // CompraDoDono, VendeCartao below): what the player enters.
     std::deque<std::optional<TNegocio>> RespostasVender;
     std::deque<std::optional<int>> RespostasComprar;
     std::deque<std::optional<TNegocio>> RespostasCartao;
-    std::deque<bool> RespostasNovoJogo;
 
     // What was seen.
     std::vector<TMensagemVista> Mensagens;
@@ -51,33 +57,49 @@ public:
         std::string Titulo, Texto, Valor;
     };
     std::vector<TCartaVista> CartasVistas;
-    std::vector<int> OfertasVistas;  // squares offered
-    std::vector<bool> OfertasPodiam; // was "Comprar" enabled
-    std::vector<std::vector<int>> CandidatosVistos;
-    std::vector<int> PrecosIniciais;
-    std::vector<std::string> Notas; // status-bar lines sent instead of a box
+    std::vector<int> OfertasVistas;                 // squares offered
+    std::vector<bool> OfertasPodiam;                // was "Comprar" enabled
+    std::vector<TPergunta> Aceites;                 // deals put to the other party
+    std::vector<std::vector<int>> CandidatosVistos; // the deals' dialogs: the buyers offered
+    std::vector<int> PrecosIniciais;                // and the price proposed
+    std::vector<std::string> Notas;                 // status-bar lines sent instead of a box
     int HistoricosRefeitos = 0;
     // Called instead of the default when set: lets a test act while a
     // dialog is "open" (the state may change under it).
     std::function<void()> DuranteDialogo;
     // The game the new-game dialog is filling in, while it is "open".
     TEstadoJogo* NovoEmEdicao = nullptr;
+    // When set, questions are kept unanswered (Pendentes) for the test to
+    // answer later through TJogo::Responde.
+    bool Adia = false;
+    std::vector<TPergunta> Pendentes;
 
     const std::string& UltimaMensagem() const {
         static const std::string nada;
         return Mensagens.empty() ? nada : Mensagens.back().Texto;
     }
 
-    TResposta Mensagem(TTipoMensagem tipo, const std::string& texto, TBotoes botoes,
-                       TResposta padrao) override {
-        Mensagens.push_back({tipo, texto, botoes, padrao});
-        if (!Respostas.empty()) {
-            auto r = Respostas.front();
-            Respostas.pop_front();
-            return r;
-        }
-        return botoes == TBotoes::OK ? TResposta::OK : TResposta::Sim;
+    void Pergunta(TJogo& jogo, const TPergunta& p) override;
+
+    // The deals' dialogs the window opens before the action: what the
+    // player enters, from the script.
+    virtual std::optional<TNegocio> DialogoVender(const std::vector<int>& candidatos, int preco) {
+        CandidatosVistos.push_back(candidatos);
+        PrecosIniciais.push_back(preco);
+        if (DuranteDialogo) DuranteDialogo();
+        return Tira(RespostasVender).value_or(std::nullopt);
     }
+    virtual std::optional<int> DialogoComprar(int preco) {
+        PrecosIniciais.push_back(preco);
+        if (DuranteDialogo) DuranteDialogo();
+        return Tira(RespostasComprar).value_or(std::nullopt);
+    }
+    virtual std::optional<TNegocio> DialogoVenderCartao(const std::vector<int>& candidatos) {
+        CandidatosVistos.push_back(candidatos);
+        if (DuranteDialogo) DuranteDialogo();
+        return Tira(RespostasCartao).value_or(std::nullopt);
+    }
+
     void EstadoComando(TControle, bool, bool) override {}
     void TituloMenuTerreno(const std::string& nome) override { TituloTerreno = nome; }
     void Painel(TPainel painel, const std::string& texto) override {
@@ -127,54 +149,99 @@ public:
     void RetiraMarcaCasa(int q, int n) override {
         Chamadas.push_back("RetiraMarcaCasa " + std::to_string(q) + " " + std::to_string(n));
     }
-    bool DialogoComprarTerreno(int posicao, bool podeComprar) override {
-        OfertasVistas.push_back(posicao);
-        OfertasPodiam.push_back(podeComprar);
-        if (DuranteDialogo) DuranteDialogo();
-        if (RespostasCompra.empty()) return false;
-        bool r = RespostasCompra.front();
-        RespostasCompra.pop_front();
-        return r && podeComprar;
-    }
-    void MostraSorteReves(const std::string& t, const std::string& x,
-                          const std::string& v) override {
-        CartasVistas.push_back({t, x, v});
-    }
-    bool DialogoNovoJogo(TEstadoJogo& novo) override {
-        NovoEmEdicao = &novo;
-        if (DuranteDialogo) DuranteDialogo();
-        NovoEmEdicao = nullptr;
-        if (RespostasNovoJogo.empty()) return false;
-        bool r = RespostasNovoJogo.front();
-        RespostasNovoJogo.pop_front();
-        return r;
-    }
-    std::optional<TNegocio> DialogoVender(const std::vector<int>& candidatos,
-                                          int precoInicial) override {
-        CandidatosVistos.push_back(candidatos);
-        PrecosIniciais.push_back(precoInicial);
-        if (DuranteDialogo) DuranteDialogo();
-        return Tira(RespostasVender);
-    }
-    std::optional<int> DialogoComprar(int precoInicial) override {
-        PrecosIniciais.push_back(precoInicial);
-        if (DuranteDialogo) DuranteDialogo();
-        return Tira(RespostasComprar);
-    }
-    std::optional<TNegocio> DialogoVenderCartao(const std::vector<int>& candidatos) override {
-        CandidatosVistos.push_back(candidatos);
-        if (DuranteDialogo) DuranteDialogo();
-        return Tira(RespostasCartao);
-    }
 
-private:
-    template <class T> static std::optional<T> Tira(std::deque<std::optional<T>>& fila) {
+    template <class T> static std::optional<T> Tira(std::deque<T>& fila) {
         if (fila.empty()) return std::nullopt;
         auto r = fila.front();
         fila.pop_front();
         return r;
     }
 };
+
+// The window's part of the deals, as the main window plays it: while the
+// command can run, its dialog (answered from the script) and then the
+// action with what was entered.
+inline void Vende(TJogo& jogo, TJanelaFalsa& janela) {
+    const TEstadoJogo& e = jogo.Estado();
+    const int q = e.TerrenoSel;
+    if (!e.JogoAtivo || jogo.EmMovimento() ||
+        !(jogo.Habilitado(TControle::MenuVender) || jogo.Habilitado(TControle::BotVender)) ||
+        !Regras::PodeVender(e, e.Atual, q))
+        return;
+    const auto n = janela.DialogoVender(Regras::Candidatos(e, e.Atual), Posicoes[q].Preco);
+    jogo.Executa({.Tipo = TTipoAcao::Vender,
+                  .Posicao = q,
+                  .Comprador = n ? n->Comprador : 0,
+                  .Preco = n ? n->Preco : SemNegocio});
+}
+
+inline void CompraDoDono(TJogo& jogo, TJanelaFalsa& janela) {
+    const TEstadoJogo& e = jogo.Estado();
+    const int q = e.TerrenoSel;
+    if (!e.JogoAtivo || jogo.EmMovimento() ||
+        !(jogo.Habilitado(TControle::MenuComprar) || jogo.Habilitado(TControle::BotComprar)) ||
+        !Regras::PodeComprarDoDono(e, e.Atual, q))
+        return;
+    const auto preco = janela.DialogoComprar(Posicoes[q].Preco);
+    jogo.Executa({.Tipo = TTipoAcao::Comprar, .Posicao = q, .Preco = preco.value_or(SemNegocio)});
+}
+
+inline void VendeCartao(TJogo& jogo, TJanelaFalsa& janela) {
+    const TEstadoJogo& e = jogo.Estado();
+    if (!e.JogoAtivo || jogo.EmMovimento() || !jogo.Habilitado(TControle::MenuVenderCartao) ||
+        !Regras::Sentado(e, e.Atual) || !e.JogadorAtual().Cartao)
+        return;
+    const auto n = janela.DialogoVenderCartao(Regras::Candidatos(e, e.Atual));
+    if (!n) return;
+    jogo.Executa({.Tipo = TTipoAcao::VenderCartao, .Comprador = n->Comprador, .Preco = n->Preco});
+}
+
+inline void TJanelaFalsa::Pergunta(TJogo& jogo, const TPergunta& p) {
+    using P = TTipoPergunta;
+    switch (p.Tipo) {
+    case P::CompraTerreno: {
+        OfertasVistas.push_back(p.Posicao);
+        OfertasPodiam.push_back(p.PodeComprar);
+        if (DuranteDialogo) DuranteDialogo();
+        if (Adia) break;
+        const bool compra = Tira(RespostasCompra).value_or(false) && p.PodeComprar;
+        jogo.Responde(p.Jogador, compra ? TResposta::Sim : TResposta::Nao);
+        return;
+    }
+    case P::Carta:
+        CartasVistas.push_back({p.Titulo, p.Texto, p.Valor});
+        if (Adia) break;
+        jogo.Responde(p.Jogador, TResposta::OK);
+        return;
+    case P::NovoJogo: {
+        TEstadoJogo novo = *p.Novo;
+        NovoEmEdicao = &novo;
+        if (DuranteDialogo) DuranteDialogo();
+        NovoEmEdicao = nullptr;
+        if (Adia) break;
+        if (Tira(RespostasNovoJogo).value_or(false))
+            jogo.Responde(p.Jogador, novo);
+        else
+            jogo.Responde(p.Jogador, TResposta::Cancelar);
+        return;
+    }
+    case P::AceitaCompra:
+    case P::AceitaVenda:
+    case P::AceitaCartao:
+        Aceites.push_back(p);
+        if (Adia) break;
+        jogo.Responde(p.Jogador,
+                      Tira(RespostasAceite).value_or(true) ? TResposta::Sim : TResposta::Nao);
+        return;
+    default:
+        Mensagens.push_back({p.Mensagem, p.Texto, p.Botoes, p.Padrao});
+        if (Adia) break;
+        jogo.Responde(p.Jogador, Tira(Respostas).value_or(
+                                     p.Botoes == TBotoes::OK ? TResposta::OK : TResposta::Sim));
+        return;
+    }
+    Pendentes.push_back(p);
+}
 
 // Random numbers from a script; when the script runs out, a fixed
 // generator takes over so long games never stall.

@@ -61,21 +61,21 @@ public:
             e.Opcao3Duplas = novo.Opcao3Duplas;
             e.OpcaoInicio400 = novo.OpcaoInicio400;
         };
-        jogo.MenuNovoClick();
+        jogo.Executa({.Tipo = TTipoAcao::Novo});
         janela.DuranteDialogo = nullptr;
     }
 
     // Clicks "Jogar Dados" and lets the dice roll to (d1, d2).
     void Rola(int d1, int d2) {
         sorte.Dados(d1, d2);
-        jogo.MenuJogarDadosClick();
+        jogo.Executa({.Tipo = TTipoAcao::Dados});
         while (jogo.TimerDadosLigado())
-            jogo.TimerDadosTimer();
+            jogo.Executa({.Tipo = TTipoAcao::QuadroDados});
     }
     // Lets the pawn timer run until every move (and jump) has ended.
     void Anda() {
         while (jogo.TimerPinoLigado())
-            jogo.TimerPinoTimer();
+            jogo.Executa({.Tipo = TTipoAcao::PassoPino});
     }
     void Jogada(int d1, int d2) {
         Rola(d1, d2);

@@ -47,20 +47,13 @@ public:
     // or "".
     std::string Passo(TJogo& jogo) {
         const TEstadoJogo& e = jogo.Estado();
-        if (e.JogoAtivo && DoComputador()) {
+        if (e.JogoAtivo && Computador(e.Atual)) {
             Piloto.Passo(jogo, *this);
             return {};
         }
         return PassoAleatorio(jogo, Rng);
     }
 
-    bool DialogoNovoJogo(TEstadoJogo& novo) override {
-        Robo.JogadoresNovoJogo = JogadoresNovoJogo;
-        Robo.DialogoNovoJogo(novo);
-        for (int i = 1; i <= MaxJogadores; ++i)
-            novo.Jogadores[i].Nivel = i <= JogadoresNovoJogo ? Niveis[i] : TNivel::Pessoa;
-        return true;
-    }
     // Set when the rules hand the turn on, cleared by whoever counts the
     // turns (as TJanelaRobo::TurnoNovo).
     bool TurnoNovo = false;
@@ -69,54 +62,46 @@ public:
         TurnoNovo = true;
     }
 
-    TResposta Mensagem(TTipoMensagem tipo, const std::string& texto, TBotoes botoes,
-                       TResposta padrao) override {
-        if (DoComputador()) return TJanelaComputador::Mensagem(tipo, texto, botoes, padrao);
-        return Robo.Mensagem(tipo, texto, botoes, padrao);
-    }
-    bool DialogoComprarTerreno(int posicao, bool podeComprar) override {
-        if (DoComputador()) return TJanelaComputador::DialogoComprarTerreno(posicao, podeComprar);
-        return Robo.DialogoComprarTerreno(posicao, podeComprar);
-    }
-    // A person's offer to sell: a computer buyer answers it.
-    std::optional<TNegocio> DialogoVender(const std::vector<int>& candidatos, int preco) override {
-        auto r = Robo.DialogoVender(candidatos, preco);
-        const TEstadoJogo& e = Jogo->Estado();
-        if (r)
-            if (IComputador* c = Computador(r->Comprador))
-                if (!c->AceitaCompra(e, r->Comprador, e.TerrenoSel, r->Preco)) return std::nullopt;
-        return r;
-    }
-    // A computer's offer to buy: a computer owner answers it, a person at
-    // random. A person's offer: a computer owner answers it.
-    std::optional<int> DialogoComprar(int preco) override {
-        const TEstadoJogo& e = Jogo->Estado();
-        if (DoComputador()) {
-            if (!Acao || Acao->Posicao < 0 || Acao->Posicao >= NumPosicoes ||
-                Computador(e.Terrenos[Acao->Posicao].Dono))
-                return TJanelaComputador::DialogoComprar(preco);
-            if (Rng() % 2) return std::nullopt;
-            return Acao->Preco;
+    // Whoever plays the seat asked answers: a computer by its level, the
+    // random player at random; a deal between two of the random player's
+    // seats is agreed, and a computer's offer to one of them taken or not
+    // at random (its card refused).
+    void Pergunta(TJogo& jogo, const TPergunta& p) override {
+        using P = TTipoPergunta;
+        const TEstadoJogo& e = jogo.Estado();
+        if (p.Tipo == P::NovoJogo) {
+            TEstadoJogo novo = *p.Novo;
+            Robo.JogadoresNovoJogo = JogadoresNovoJogo;
+            Robo.PreencheNovoJogo(novo);
+            for (int i = 1; i <= MaxJogadores; ++i)
+                novo.Jogadores[i].Nivel = i <= JogadoresNovoJogo ? Niveis[i] : TNivel::Pessoa;
+            jogo.Responde(p.Jogador, novo);
+            return;
         }
-        auto r = Robo.DialogoComprar(preco);
-        if (r && e.TerrenoSel >= 0 && e.TerrenoSel < NumPosicoes) {
-            const int dono = e.Terrenos[e.TerrenoSel].Dono;
-            if (IComputador* c = Computador(dono))
-                if (!c->AceitaVenda(e, dono, e.TerrenoSel, *r)) return std::nullopt;
+        const bool negocio =
+            p.Tipo == P::AceitaCompra || p.Tipo == P::AceitaVenda || p.Tipo == P::AceitaCartao;
+        if (!negocio) {
+            if (Computador(e.Atual))
+                TJanelaComputador::Pergunta(jogo, p);
+            else
+                Robo.Pergunta(jogo, p);
+            return;
         }
-        return r;
-    }
-    std::optional<TNegocio> DialogoVenderCartao(const std::vector<int>& candidatos) override {
-        if (DoComputador()) return TJanelaComputador::DialogoVenderCartao(candidatos);
-        auto r = Robo.DialogoVenderCartao(candidatos);
-        if (r)
-            if (IComputador* c = Computador(r->Comprador))
-                if (!c->AceitaCartao(Jogo->Estado(), r->Comprador, r->Preco)) return std::nullopt;
-        return r;
+        if (Computador(p.Jogador)) {
+            TJanelaComputador::Pergunta(jogo, p);
+            return;
+        }
+        TResposta r = TResposta::Sim;
+        if (Computador(p.Outro)) {
+            if (p.Tipo == P::AceitaVenda)
+                r = Rng() % 2 ? TResposta::Nao : TResposta::Sim;
+            else
+                r = TResposta::Nao;
+        }
+        jogo.Responde(p.Jogador, r);
     }
 
 private:
-    bool DoComputador() const { return Jogo && Computador(Jogo->Estado().Atual) != nullptr; }
     std::mt19937& Rng;
     TJanelaRobo Robo;
     TPiloto Piloto;

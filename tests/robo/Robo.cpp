@@ -2,8 +2,23 @@
 
 #include <vector>
 
-TResposta TJanelaRobo::Mensagem(TTipoMensagem, const std::string&, TBotoes botoes, TResposta) {
-    switch (botoes) {
+#include "Regras.h"
+
+TResposta TJanelaRobo::Resposta(const TPergunta& p, TEstadoJogo& novo) {
+    switch (p.Tipo) {
+    case TTipoPergunta::CompraTerreno:
+        return p.PodeComprar && Chance(70) ? TResposta::Sim : TResposta::Nao;
+    case TTipoPergunta::NovoJogo:
+        PreencheNovoJogo(novo);
+        return TResposta::OK;
+    case TTipoPergunta::AceitaCompra:
+    case TTipoPergunta::AceitaVenda:
+    case TTipoPergunta::AceitaCartao:
+        return TResposta::Sim;
+    default:
+        break;
+    }
+    switch (p.Botoes) {
     case TBotoes::OK:
         return TResposta::OK;
     case TBotoes::SimNao:
@@ -14,11 +29,18 @@ TResposta TJanelaRobo::Mensagem(TTipoMensagem, const std::string&, TBotoes botoe
     return TResposta::OK;
 }
 
-bool TJanelaRobo::DialogoComprarTerreno(int, bool podeComprar) {
-    return podeComprar && Chance(70);
+void TJanelaRobo::Pergunta(TJogo& jogo, const TPergunta& p) {
+    if (p.Tipo == TTipoPergunta::NovoJogo) {
+        TEstadoJogo novo = *p.Novo;
+        Resposta(p, novo);
+        jogo.Responde(p.Jogador, novo);
+        return;
+    }
+    TEstadoJogo nada;
+    jogo.Responde(p.Jogador, Resposta(p, nada));
 }
 
-bool TJanelaRobo::DialogoNovoJogo(TEstadoJogo& e) {
+void TJanelaRobo::PreencheNovoJogo(TEstadoJogo& e) {
     e.NumJogadores = JogadoresNovoJogo;
     for (int i = 1; i <= JogadoresNovoJogo; ++i) {
         e.Jogadores[i].Nome = "Jogador " + std::to_string(i);
@@ -31,7 +53,6 @@ bool TJanelaRobo::DialogoNovoJogo(TEstadoJogo& e) {
     e.OpcaoDuplas = Chance(70);
     e.Opcao3Duplas = e.OpcaoDuplas && Chance(70);
     e.OpcaoInicio400 = Chance(50);
-    return true;
 }
 
 int TJanelaRobo::Preco(int base) {
@@ -47,17 +68,17 @@ int TJanelaRobo::Preco(int base) {
     }
 }
 
-std::optional<TNegocio> TJanelaRobo::DialogoVender(const std::vector<int>& candidatos, int preco) {
+std::optional<TNegocio> TJanelaRobo::EscolheVenda(const std::vector<int>& candidatos, int preco) {
     if (candidatos.empty() || Chance(20)) return std::nullopt;
     return TNegocio{candidatos[Rng() % candidatos.size()], Preco(preco)};
 }
 
-std::optional<int> TJanelaRobo::DialogoComprar(int preco) {
+std::optional<int> TJanelaRobo::EscolheCompra(int preco) {
     if (Chance(20)) return std::nullopt;
     return Preco(preco);
 }
 
-std::optional<TNegocio> TJanelaRobo::DialogoVenderCartao(const std::vector<int>& candidatos) {
+std::optional<TNegocio> TJanelaRobo::EscolheVendaCartao(const std::vector<int>& candidatos) {
     if (candidatos.empty() || Chance(20)) return std::nullopt;
     return TNegocio{candidatos[Rng() % candidatos.size()], Preco(50)};
 }
@@ -119,52 +140,97 @@ bool NoLimite(const TEstadoJogo& e) {
 
 // One trade: money only changes hands (unless it met the limit, which a
 // hand-made saved game can start at).
-std::string Negocia(TJogo& jogo, void (TJogo::*comando)()) {
+std::string Negocia(TJogo& jogo, const std::optional<TAcao>& acao) {
+    if (!acao) return {};
     const long long antes = TotalDinheiro(jogo.Estado());
-    (jogo.*comando)();
+    jogo.Executa(*acao);
     const bool igual = TotalDinheiro(jogo.Estado()) == antes;
     return igual || NoLimite(jogo.Estado()) ? "" : "dinheiro criado numa troca";
 }
 
+// Whether a command of the menus is usable now, as the window shows it.
+bool Ligado(const TJogo& jogo, TControle menu, TControle bot) {
+    return jogo.Estado().JogoAtivo && !jogo.EmMovimento() &&
+           (jogo.Habilitado(menu) || jogo.Habilitado(bot));
+}
+
+// The deals the player enters in the dialogs, when the dialog would open.
+std::optional<TAcao> Venda(TJogo& jogo, std::mt19937& rng) {
+    using enum TControle;
+    const TEstadoJogo& e = jogo.Estado();
+    const int q = e.TerrenoSel;
+    if (!Ligado(jogo, MenuVender, BotVender) || !Regras::PodeVender(e, e.Atual, q)) return {};
+    TJanelaRobo dialogo(rng);
+    const auto n = dialogo.EscolheVenda(Regras::Candidatos(e, e.Atual), Posicoes[q].Preco);
+    if (!n) return TAcao{.Tipo = TTipoAcao::Vender, .Posicao = q, .Preco = SemNegocio};
+    return TAcao{
+        .Tipo = TTipoAcao::Vender, .Posicao = q, .Comprador = n->Comprador, .Preco = n->Preco};
+}
+
+std::optional<TAcao> Compra(TJogo& jogo, std::mt19937& rng) {
+    using enum TControle;
+    const TEstadoJogo& e = jogo.Estado();
+    const int q = e.TerrenoSel;
+    if (!Ligado(jogo, MenuComprar, BotComprar) || !Regras::PodeComprarDoDono(e, e.Atual, q))
+        return {};
+    TJanelaRobo dialogo(rng);
+    const auto preco = dialogo.EscolheCompra(Posicoes[q].Preco);
+    if (!preco) return TAcao{.Tipo = TTipoAcao::Comprar, .Posicao = q, .Preco = SemNegocio};
+    return TAcao{.Tipo = TTipoAcao::Comprar, .Posicao = q, .Preco = *preco};
+}
+
+std::optional<TAcao> VendaCartao(TJogo& jogo, std::mt19937& rng) {
+    const TEstadoJogo& e = jogo.Estado();
+    if (!e.JogoAtivo || jogo.EmMovimento() || !jogo.Habilitado(TControle::MenuVenderCartao) ||
+        !Regras::Sentado(e, e.Atual) || !e.JogadorAtual().Cartao)
+        return {};
+    TJanelaRobo dialogo(rng);
+    const auto n = dialogo.EscolheVendaCartao(Regras::Candidatos(e, e.Atual));
+    if (!n) return {};
+    return TAcao{.Tipo = TTipoAcao::VenderCartao, .Comprador = n->Comprador, .Preco = n->Preco};
+}
+
 std::string UmComando(TJogo& jogo, std::mt19937& rng) {
     using enum TControle;
+    using A = TTipoAcao;
     TEstadoJogo& e = jogo.Estado();
+    auto no = [&](A tipo) { jogo.Executa({.Tipo = tipo, .Posicao = e.TerrenoSel}); };
     switch (rng() % 10) {
     case 0:
     case 1:
     case 2:
     case 3:
-        jogo.MenuJogarDadosClick();
+        jogo.Executa({.Tipo = A::Dados});
         return {};
     case 4:
     case 5:
     case 6: {
-        jogo.SelecionaTerreno(static_cast<int>(rng() % 41));
+        jogo.Executa({.Tipo = A::Seleciona, .Posicao = static_cast<int>(rng() % 41)});
         switch (rng() % 7) {
         case 0:
-            return Negocia(jogo, &TJogo::MenuVenderClick);
+            return Negocia(jogo, Venda(jogo, rng));
         case 1:
-            return Negocia(jogo, &TJogo::MenuComprarClick);
+            return Negocia(jogo, Compra(jogo, rng));
         case 2:
-            jogo.MenuHipotecarClick();
+            no(A::Hipotecar);
             return {};
         case 3:
-            jogo.MenuDesipotecarClick();
+            no(A::Desipotecar);
             return {};
         case 4:
-            jogo.MenuConstruirClick();
+            no(A::Construir);
             return {};
         case 5: {
             // Taking back the last property action: the history loses its events.
             const std::size_t eventos = jogo.Historico().Eventos.size();
             const bool podia = jogo.PodeDesfazer();
-            jogo.MenuDesfazerClick();
+            jogo.Executa({.Tipo = A::Desfazer});
             if (podia && jogo.Historico().Eventos.size() >= eventos)
                 return "desfazer não tirou o evento do histórico";
             return {};
         }
         default:
-            jogo.MenuVenderCasaClick();
+            no(A::VenderCasa);
             return {};
         }
     }
@@ -172,18 +238,15 @@ std::string UmComando(TJogo& jogo, std::mt19937& rng) {
         // Build where possible: houses are what ends a game.
         for (int q = 1; q < NumPosicoes; ++q) {
             if (e.Terrenos[q].Dono != e.Atual) continue;
-            jogo.SelecionaTerreno(q);
-            if (jogo.Habilitado(MenuConstruir)) jogo.MenuConstruirClick();
+            jogo.Executa({.Tipo = A::Seleciona, .Posicao = q});
+            if (jogo.Habilitado(MenuConstruir)) jogo.Executa({.Tipo = A::Construir, .Posicao = q});
         }
         return {};
     case 8:
-        if (rng() % 2)
-            jogo.MenuPagarClick();
-        else
-            jogo.MenuCartaoClick();
+        jogo.Executa({.Tipo = rng() % 2 ? A::PagarPrisao : A::UsarCartao});
         return {};
     default:
-        return Negocia(jogo, &TJogo::MenuVenderCartaoClick);
+        return Negocia(jogo, VendaCartao(jogo, rng));
     }
 }
 
@@ -194,9 +257,9 @@ std::string PassoAleatorio(TJogo& jogo, std::mt19937& rng) {
     // or be harmless.
     const bool entreTiques = rng() % 8 == 0;
     if (jogo.TimerDadosLigado() && !entreTiques)
-        jogo.TimerDadosTimer();
+        jogo.Executa({.Tipo = TTipoAcao::QuadroDados});
     else if (jogo.TimerPinoLigado() && !entreTiques)
-        jogo.TimerPinoTimer();
+        jogo.Executa({.Tipo = TTipoAcao::PassoPino});
     else
         return UmComando(jogo, rng);
     return {};
@@ -208,10 +271,9 @@ TResultadoPartida JogaPartida(std::uint32_t semente, int jogadores, int limiteTu
     TJanelaRobo janela(rng);
     TAleatorioRobo aleatorio(rng);
     TJogo jogo(janela, aleatorio);
-    janela.Jogo = &jogo;
     janela.JogadoresNovoJogo = jogadores;
     jogo.Iniciar();
-    jogo.MenuNovoClick();
+    jogo.Executa({.Tipo = TTipoAcao::Novo});
 
     TResultadoPartida r;
     const TEstadoJogo& e = jogo.Estado();

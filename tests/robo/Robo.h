@@ -11,24 +11,27 @@
 #include "Janela.h"
 #include "Jogo.h"
 
-// A window that shows nothing and answers every dialog at random.
+// A window that shows nothing and answers every question at random; the
+// deals it proposes (buyer and price) are drawn at random too. A deal put to
+// the other party is agreed: both seats are the random player's.
 class TJanelaRobo : public TJanelaMuda {
 public:
     explicit TJanelaRobo(std::mt19937& rng) : Rng(rng) {}
-    TJogo* Jogo = nullptr;
     int JogadoresNovoJogo = 3;
     // Set when the rules hand the turn on (they bring the pawn on turn to
     // the front), cleared by whoever counts the turns.
     bool TurnoNovo = false;
 
-    TResposta Mensagem(TTipoMensagem, const std::string& texto, TBotoes botoes,
-                       TResposta padrao) override;
+    void Pergunta(TJogo& jogo, const TPergunta& p) override;
     void PinoNaFrente(int) override { TurnoNovo = true; }
-    bool DialogoComprarTerreno(int, bool podeComprar) override;
-    bool DialogoNovoJogo(TEstadoJogo& novo) override;
-    std::optional<TNegocio> DialogoVender(const std::vector<int>& candidatos, int preco) override;
-    std::optional<int> DialogoComprar(int preco) override;
-    std::optional<TNegocio> DialogoVenderCartao(const std::vector<int>& candidatos) override;
+    // The random answer to a question of the rules (a new game's settings
+    // are written into novo).
+    TResposta Resposta(const TPergunta& p, TEstadoJogo& novo);
+    void PreencheNovoJogo(TEstadoJogo& novo);
+    // The deals, as the player would enter them in the dialogs.
+    std::optional<TNegocio> EscolheVenda(const std::vector<int>& candidatos, int preco);
+    std::optional<int> EscolheCompra(int preco);
+    std::optional<TNegocio> EscolheVendaCartao(const std::vector<int>& candidatos);
 
 private:
     bool Chance(int porCento) { return static_cast<int>(Rng() % 100) < porCento; }

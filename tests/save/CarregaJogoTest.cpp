@@ -159,7 +159,7 @@ TEST_F(CarregaJogo, QuemFicaSemDinheiroAoCarregarDeveEFicaComAVez) {
                                        "Clique nos dados quando acabar.");
 
     janela.Respostas = {TResposta::Nao};
-    jogo.MenuJogarDadosClick();
+    jogo.Executa({.Tipo = TTipoAcao::Dados});
     EXPECT_EQ(janela.UltimaMensagem(), "Você ainda não tem dinheiro para pagar sua dívida!\r\n"
                                        "Deseja abandonar o jogo?");
     EXPECT_EQ(e.Atual, 1);
@@ -260,7 +260,7 @@ TEST_F(CarregaJogo, ComandosDepoisDeCarregar) {
 
 TEST_F(CarregaJogo, UmaJogadaEmCursoNaoContinuaDepoisDeCarregar) {
     sorte.Dados(3, 4);
-    jogo.MenuJogarDadosClick();
+    jogo.Executa({.Tipo = TTipoAcao::Dados});
     ASSERT_TRUE(jogo.TimerDadosLigado());
     jogo.CarregaJogo(Salvo());
     EXPECT_FALSE(jogo.TimerDadosLigado());
@@ -326,7 +326,7 @@ TEST_F(CarregaJogo, DinheiroNoLimiteNaoPassaDeleEOJogoSalvaDeNovo) {
     EXPECT_FALSE(ValidaJogo(e));
 
     // A debt does not go beyond the limit either.
-    jogo.MudaPontos(2, -500);
+    jogo.Roda(jogo.MudaPontos(2, -500));
     EXPECT_EQ(J(2).Dinheiro, -LimiteDinheiro);
     EXPECT_FALSE(ValidaJogo(e));
 }
@@ -403,7 +403,7 @@ TEST(SalvarNoMeioDoJogo, CadaMomentoSalvoAbreDeNovoComoEstava) {
 
         depois.janela.Respostas = {TResposta::Nao};
         depois.sorte.Dados(1, 2);
-        depois.jogo.MenuJogarDadosClick();
+        depois.jogo.Executa({.Tipo = TTipoAcao::Dados});
         EXPECT_EQ(depois.jogo.TimerDadosLigado(), !c.Deve);
         if (c.Deve) {
             EXPECT_EQ(depois.janela.UltimaMensagem(),

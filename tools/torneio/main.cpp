@@ -35,6 +35,7 @@
 
 #include "Computador.h"
 #include "JogoSalvo.h"
+#include "Mista.h"
 #include "Robo.h"
 
 namespace {
@@ -60,7 +61,7 @@ enum class TFim {
     Falha,        // an invariant broken
 };
 
-struct TResultado {
+struct TDesfecho {
     TFim Fim = TFim::Vencedor;
     int Vencedor = -1; // the winner's strategy
     // At the turn limit: whether someone held a whole group, and whether
@@ -71,69 +72,29 @@ struct TResultado {
     std::string Falha;
 };
 
-// The table's window: a computer's dialogs go to its level, a person's to
-// the random player, whose offers a computer seat accepts or refuses.
-class TJanelaTorneio : public TJanelaComputador {
+// The table's window: a computer's questions go to its level, a person's to
+// the random player, whose offers a computer seat accepts or refuses (the
+// mixed table of the soak); a new game has the players named and coloured,
+// the money and the options as a new game proposes them.
+class TJanelaTorneio : public TJanelaMista {
 public:
-    TJanelaTorneio(std::mt19937& rng, int jogadores) : Rng(rng), Robo(rng), Jogadores(jogadores) {}
+    TJanelaTorneio(std::mt19937& rng, int jogadores) : TJanelaMista(rng), Jogadores(jogadores) {}
 
-    bool DialogoNovoJogo(TEstadoJogo& novo) override {
+    void Pergunta(TJogo& jogo, const TPergunta& p) override {
+        if (p.Tipo != TTipoPergunta::NovoJogo) {
+            TJanelaMista::Pergunta(jogo, p);
+            return;
+        }
+        TEstadoJogo novo = *p.Novo;
         novo.NumJogadores = Jogadores;
         for (int i = 1; i <= Jogadores; ++i) {
             novo.Jogadores[i].Nome = "Jogador " + std::to_string(i);
             novo.Jogadores[i].Cor = static_cast<std::uint8_t>(i);
         }
-        return true; // the money and the options as a new game proposes them
-    }
-    TResposta Mensagem(TTipoMensagem tipo, const std::string& texto, TBotoes botoes,
-                       TResposta padrao) override {
-        if (DoComputador()) return TJanelaComputador::Mensagem(tipo, texto, botoes, padrao);
-        return Robo.Mensagem(tipo, texto, botoes, padrao);
-    }
-    bool DialogoComprarTerreno(int posicao, bool podeComprar) override {
-        if (DoComputador()) return TJanelaComputador::DialogoComprarTerreno(posicao, podeComprar);
-        return Robo.DialogoComprarTerreno(posicao, podeComprar);
-    }
-    std::optional<TNegocio> DialogoVender(const std::vector<int>& candidatos, int preco) override {
-        if (DoComputador()) return TJanelaComputador::DialogoVender(candidatos, preco);
-        auto r = Robo.DialogoVender(candidatos, preco);
-        const TEstadoJogo& e = Jogo->Estado();
-        if (r)
-            if (IComputador* c = Computador(r->Comprador))
-                if (!c->AceitaCompra(e, r->Comprador, e.TerrenoSel, r->Preco)) return std::nullopt;
-        return r;
-    }
-    std::optional<int> DialogoComprar(int preco) override {
-        const TEstadoJogo& e = Jogo->Estado();
-        if (DoComputador()) {
-            // A computer's offer: a computer owner answers for itself, the
-            // random player at random.
-            if (!Acao || Computador(e.Terrenos[Acao->Posicao].Dono))
-                return TJanelaComputador::DialogoComprar(preco);
-            if (Rng() % 2) return std::nullopt;
-            return Acao->Preco;
-        }
-        auto r = Robo.DialogoComprar(preco);
-        if (r && e.TerrenoSel < NumPosicoes) {
-            const int dono = e.Terrenos[e.TerrenoSel].Dono;
-            if (IComputador* c = Computador(dono))
-                if (!c->AceitaVenda(e, dono, e.TerrenoSel, *r)) return std::nullopt;
-        }
-        return r;
-    }
-    std::optional<TNegocio> DialogoVenderCartao(const std::vector<int>& candidatos) override {
-        if (DoComputador()) return TJanelaComputador::DialogoVenderCartao(candidatos);
-        auto r = Robo.DialogoVenderCartao(candidatos);
-        if (r)
-            if (IComputador* c = Computador(r->Comprador))
-                if (!c->AceitaCartao(Jogo->Estado(), r->Comprador, r->Preco)) return std::nullopt;
-        return r;
+        jogo.Responde(p.Jogador, novo);
     }
 
 private:
-    bool DoComputador() const { return Computador(Jogo->Estado().Atual) != nullptr; }
-    std::mt19937& Rng;
-    TJanelaRobo Robo;
     int Jogadores;
 };
 
@@ -198,7 +159,7 @@ std::string Confere(const TAntes& antes, const TEstadoJogo& e, const std::option
 
 // Whether a player in play holds a whole group, and whether anything is
 // built.
-void Mesa(const TEstadoJogo& e, TResultado& r) {
+void Mesa(const TEstadoJogo& e, TDesfecho& r) {
     for (int q = 0; q < NumPosicoes; ++q) {
         const TTerreno& t = e.Terrenos[q];
         r.Casas = r.Casas || t.Casas > 0;
@@ -248,14 +209,13 @@ void Mostra(const TEstadoJogo& e, int turnos, const std::vector<TEstrategia>& es
     std::fprintf(stderr, "  companhias:%s\n", linha.c_str());
 }
 
-TResultado Partida(const TConfig& cfg, int numero) {
+TDesfecho Partida(const TConfig& cfg, int numero) {
     const int n = static_cast<int>(cfg.Jogadores.size());
     const std::uint32_t semente = SementePartida(cfg.Semente, numero);
     std::mt19937 rng(semente);
     TJanelaTorneio janela(rng, n);
     TAleatorioRobo aleatorio(rng);
     TJogo jogo(janela, aleatorio);
-    janela.Jogo = &jogo;
     // Seat i holds strategy (i - 1 + numero) mod n.
     std::vector<int> estrategia(n + 1);
     std::vector<std::unique_ptr<IComputador>> computadores;
@@ -269,10 +229,10 @@ TResultado Partida(const TConfig& cfg, int numero) {
         janela.Assentos[i] = computadores.back().get();
     }
     jogo.Iniciar();
-    jogo.MenuNovoClick();
+    jogo.Executa({.Tipo = TTipoAcao::Novo});
     janela.Turnos = 0;
     TPiloto piloto;
-    TResultado r;
+    TDesfecho r;
     const TEstadoJogo& e = jogo.Estado();
     const long long limitePassos = 400LL * cfg.Turnos;
     TAntes antes;
@@ -378,13 +338,13 @@ int main(int argc, char** argv) {
         for (int p = 0; p < cfg.Partidas; ++p)
             numeros.push_back(p);
     const int total = static_cast<int>(numeros.size());
-    std::vector<TResultado> resultados(numeros.size());
+    std::vector<TDesfecho> resultados(numeros.size());
     std::atomic<int> proxima{0};
     std::atomic<int> feitas{0};
     std::atomic<bool> quebrou{false};
     auto trabalha = [&] {
         for (int k = proxima++; k < total && !quebrou; k = proxima++) {
-            TResultado& r = resultados[static_cast<std::size_t>(k)];
+            TDesfecho& r = resultados[static_cast<std::size_t>(k)];
             r = Partida(cfg, numeros[static_cast<std::size_t>(k)]);
             if (r.Fim == TFim::Falha) quebrou = true;
             const int f = ++feitas;
@@ -402,7 +362,7 @@ int main(int argc, char** argv) {
         t.join();
 
     if (quebrou) {
-        for (const TResultado& r : resultados)
+        for (const TDesfecho& r : resultados)
             if (r.Fim == TFim::Falha) std::printf("invariante quebrada: %s\n", r.Falha.c_str());
         std::printf("repita com --semente %u e --apenas <partida>\n", cfg.Semente);
         return 1;
@@ -412,7 +372,7 @@ int main(int argc, char** argv) {
     int turnos = 0, semGrupo = 0, semCasas = 0, comCasas = 0, passos = 0, parado = 0, ninguem = 0;
     long long somaTurnos = 0;
     int acabadas = 0, maisLonga = 0;
-    for (const TResultado& r : resultados) {
+    for (const TDesfecho& r : resultados) {
         switch (r.Fim) {
         case TFim::Vencedor:
             ++vitorias[static_cast<std::size_t>(r.Vencedor)];

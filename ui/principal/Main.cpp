@@ -33,6 +33,7 @@
 #include "Info.h"
 #include "Mensagem.h"
 #include "NewGame.h"
+#include "Regras.h"
 #include "Som.h"
 #include "SorteRev.h"
 #include "Vender.h"
@@ -157,8 +158,10 @@ TPrincipal::TPrincipal(std::unique_ptr<IAleatorio> aleatorio, QWidget* pai)
     // The rules may call back into the window as soon as they exist, so they
     // come after every control.
     Motor = std::make_unique<TJogo>(*this, *Aleatorio);
-    connect(TimerDadosT, &QTimer::timeout, this, [this] { Motor->TimerDadosTimer(); });
-    connect(TimerPinoT, &QTimer::timeout, this, [this] { Motor->TimerPinoTimer(); });
+    connect(TimerDadosT, &QTimer::timeout, this,
+            [this] { Motor->Executa({.Tipo = TTipoAcao::QuadroDados}); });
+    connect(TimerPinoT, &QTimer::timeout, this,
+            [this] { Motor->Executa({.Tipo = TTipoAcao::PassoPino}); });
     Motor->SincronizaComandos();
     Motor->AvisosNoHistorico(MenuAvisos->isChecked());
     CriaAutosalvo();
@@ -229,10 +232,10 @@ QAction* TPrincipal::NovaAcao(TControle c, const char* nome, const QString& text
     return a;
 }
 
-void TPrincipal::Liga(TControle menu, TControle bot, void (TJogo::*regra)()) {
-    auto liga = [this, regra](TControle c) {
+void TPrincipal::Liga(TControle menu, TControle bot, TTipoAcao tipo) {
+    auto liga = [this, tipo](TControle c) {
         if (QAction* a = Acao(c))
-            connect(a, &QAction::triggered, this, [this, regra] { (Motor.get()->*regra)(); });
+            connect(a, &QAction::triggered, this, [this, tipo] { Comanda(tipo); });
     };
     liga(menu);
     // "Vender Cartão" has no toolbar twin and comes as both: one connection.
@@ -344,18 +347,19 @@ void TPrincipal::CriaComandos() {
         a->setToolTip(QString::fromUtf8(b.Dica));
     }
 
-    Liga(MenuNovo, BotNovo, &TJogo::MenuNovoClick);
-    Liga(MenuJogarDados, BotJogar, &TJogo::MenuJogarDadosClick);
-    Liga(MenuVenderCartao, MenuVenderCartao, &TJogo::MenuVenderCartaoClick);
-    Liga(MenuVender, BotVender, &TJogo::MenuVenderClick);
-    Liga(MenuComprar, BotComprar, &TJogo::MenuComprarClick);
-    Liga(MenuHipotecar, BotHipot, &TJogo::MenuHipotecarClick);
-    Liga(MenuDesipotecar, BotDesipot, &TJogo::MenuDesipotecarClick);
-    Liga(MenuConstruir, BotConst, &TJogo::MenuConstruirClick);
-    Liga(MenuVenderCasa, BotVenderCasa, &TJogo::MenuVenderCasaClick);
-    Liga(MenuCartao, BotCartao, &TJogo::MenuCartaoClick);
-    Liga(MenuPagar, BotPris, &TJogo::MenuPagarClick);
-    Liga(MenuDesfazer, MenuDesfazer, &TJogo::MenuDesfazerClick);
+    using A = TTipoAcao;
+    Liga(MenuNovo, BotNovo, A::Novo);
+    Liga(MenuJogarDados, BotJogar, A::Dados);
+    Liga(MenuVenderCartao, MenuVenderCartao, A::VenderCartao);
+    Liga(MenuVender, BotVender, A::Vender);
+    Liga(MenuComprar, BotComprar, A::Comprar);
+    Liga(MenuHipotecar, BotHipot, A::Hipotecar);
+    Liga(MenuDesipotecar, BotDesipot, A::Desipotecar);
+    Liga(MenuConstruir, BotConst, A::Construir);
+    Liga(MenuVenderCasa, BotVenderCasa, A::VenderCasa);
+    Liga(MenuCartao, BotCartao, A::UsarCartao);
+    Liga(MenuPagar, BotPris, A::PagarPrisao);
+    Liga(MenuDesfazer, MenuDesfazer, A::Desfazer);
     for (TControle c : {MenuAbrir, BotAbrir})
         connect(Acao(c), &QAction::triggered, this, &TPrincipal::MenuAbrirClick);
     for (TControle c : {MenuSalvar, BotSalvar})
@@ -449,9 +453,7 @@ void TPrincipal::CriaTabuleiro(QWidget* fundoTab) {
         auto* dado = new TImagemClicavel(fundoTab);
         dado->setObjectName(QStringLiteral("Dado%1").arg(d + 1));
         dado->setGeometry(PosDados[d].X, PosDados[d].Y, LarguraDado, AlturaDado);
-        connect(dado, &TImagemClicavel::Clicado, this, [this] {
-            if (!Bloqueado) Motor->DadosClick();
-        });
+        connect(dado, &TImagemClicavel::Clicado, this, &TPrincipal::DadosClick);
         Dados[d] = dado;
     }
     for (int d = 0; d < 2; ++d)
@@ -459,9 +461,7 @@ void TPrincipal::CriaTabuleiro(QWidget* fundoTab) {
             auto* bola = new TImagemClicavel(fundoTab);
             bola->setObjectName(QStringLiteral("Bola%1%2").arg(d + 1).arg(k + 1));
             bola->setGeometry(PosPips[d][k].X, PosPips[d][k].Y, TamanhoPip, TamanhoPip);
-            connect(bola, &TImagemClicavel::Clicado, this, [this] {
-                if (!Bloqueado) Motor->DadosClick();
-            });
+            connect(bola, &TImagemClicavel::Clicado, this, &TPrincipal::DadosClick);
             // Both dice show 6 until the first roll.
             bola->setVisible(PipVisivel(PipsVisiveis(6), k + 1));
             Bolas[d][k] = bola;
@@ -642,7 +642,50 @@ void TPrincipal::AtualizaF7() {
     comprar->setShortcut(paraComprar ? QKeySequence(Qt::Key_F7) : QKeySequence());
 }
 
+void TPrincipal::DadosClick() {
+    if (!Bloqueado && Motor->Habilitado(MenuJogarDados)) Motor->Executa({.Tipo = TTipoAcao::Dados});
+}
+
+void TPrincipal::Comanda(TTipoAcao tipo) {
+    using A = TTipoAcao;
+    const TEstadoJogo& e = Estado();
+    const int q = e.TerrenoSel;
+    TAcao acao{.Tipo = tipo, .Posicao = q};
+    // The deals open their dialogs as the rules would: only while the
+    // command can run.
+    const bool livre = e.JogoAtivo && !Motor->EmMovimento();
+    switch (tipo) {
+    case A::Vender: {
+        if (!livre || !Regras::PodeVender(e, e.Atual, q)) return;
+        const auto negocio =
+            VenderF().Executa(Regras::Candidatos(e, e.Atual), e, Posicoes[q].Preco);
+        acao.Comprador = negocio ? negocio->Comprador : 0;
+        acao.Preco = negocio ? negocio->Preco : SemNegocio;
+        break;
+    }
+    case A::Comprar: {
+        if (!livre || !Regras::PodeComprarDoDono(e, e.Atual, q)) return;
+        const auto preco = BuyF().Executa(Posicoes[q].Preco);
+        acao.Preco = preco ? *preco : SemNegocio;
+        break;
+    }
+    case A::VenderCartao: {
+        if (!livre || !Motor->Habilitado(MenuVenderCartao) || !Regras::Sentado(e, e.Atual) ||
+            !e.JogadorAtual().Cartao)
+            return;
+        const auto negocio = CartaoF().Executa(Regras::Candidatos(e, e.Atual), e);
+        if (!negocio) return;
+        acao.Comprador = negocio->Comprador;
+        acao.Preco = negocio->Preco;
+        break;
+    }
+    default:
+        break;
+    }
+    Motor->Executa(acao);
+}
+
 void TPrincipal::TabuleiroMouseUp(int x, int y) {
     // Any button selects; the rules decide what the square allows.
-    Motor->SelecionaTerreno(VerificaPos(x, y));
+    Motor->Executa({.Tipo = TTipoAcao::Seleciona, .Posicao = VerificaPos(x, y)});
 }

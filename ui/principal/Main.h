@@ -109,6 +109,8 @@ public:
     void MenuSairClick();
     void TabuleiroMouseMove(int x, int y);
     void TabuleiroMouseUp(int x, int y);
+    // A click on the dice: the roll, when "Jogar Dados" is on.
+    void DadosClick();
     void CartaTitleMouseDown();
     // MainHistorico.cpp: Jogo → Histórico, and the option "Avisos no
     // histórico" (remembered from one run to the next).
@@ -133,9 +135,14 @@ public:
     // The size, position and full screen of the last run, when kept.
     void RestauraJanela();
 
-    // IJanela.
+    // IJanela. A question goes to the seat of the player it names: a
+    // computer's is answered by its level, a person's by the box or dialog
+    // it shows (MainComputador.cpp).
+    void Pergunta(TJogo& jogo, const TPergunta& pergunta) override;
+    // The person's answers: a message box, the buy offer, the card, the
+    // new-game dialog.
     TResposta Mensagem(TTipoMensagem tipo, const std::string& texto, TBotoes botoes,
-                       TResposta padrao) override;
+                       TResposta padrao);
     void EstadoComando(TControle c, bool habilitado, bool visivel) override;
     void TituloMenuTerreno(const std::string& nome) override;
     void Painel(TPainel painel, const std::string& texto) override;
@@ -160,14 +167,10 @@ public:
     void ApagaMarcasCasas(int posicao) override;
     void MarcaCasa(int posicao, int casas) override;
     void RetiraMarcaCasa(int posicao, int casas) override;
-    bool DialogoComprarTerreno(int posicao, bool podeComprar) override;
+    bool DialogoComprarTerreno(int posicao, bool podeComprar);
     void MostraSorteReves(const std::string& titulo, const std::string& texto,
-                          const std::string& valor) override;
-    bool DialogoNovoJogo(TEstadoJogo& novo) override;
-    std::optional<TNegocio> DialogoVender(const std::vector<int>& candidatos,
-                                          int precoInicial) override;
-    std::optional<int> DialogoComprar(int precoInicial) override;
-    std::optional<TNegocio> DialogoVenderCartao(const std::vector<int>& candidatos) override;
+                          const std::string& valor);
+    bool DialogoNovoJogo(TEstadoJogo& novo);
     void Evento(const TEvento& evento) override;
     void HistoricoRefeito() override;
     void Nota(const std::string& texto) override;
@@ -188,7 +191,12 @@ private:
     void CriaJogadores(QWidget* area);
     void CriaStatusBar(QWidget* area);
     QAction* NovaAcao(TControle c, const char* nome, const QString& texto);
-    void Liga(TControle menu, TControle bot, void (TJogo::*regra)());
+    void Liga(TControle menu, TControle bot, TTipoAcao tipo);
+    // A command of the person at the table: the deals first ask the buyer
+    // and the price in their dialogs, then the action goes to the rules.
+    void Comanda(TTipoAcao tipo);
+    // The answer of the other party to a deal put by the rules.
+    TResposta AceitaNegocio(const TPergunta& p);
     void CarregaFiguras();
     void AtualizaF7();
     // The dialogs: each is built on its first use and kept for the next.

@@ -111,7 +111,7 @@ const std::string& Nome(const TEstadoJogo& e, int jogador) {
 }
 
 // A computer's offer put to a person; "Não" unless the person says yes.
-bool Pergunta(QWidget* pai, const std::string& texto) {
+bool PerguntaAPessoa(QWidget* pai, const std::string& texto) {
     return TMensagem::Mostra(pai, TTipoMensagem::Confirmacao, Texto(texto), TBotoes::SimNao,
                              TResposta::Nao) == TResposta::Sim;
 }
@@ -134,7 +134,6 @@ void TPrincipal::DemoraAoPensar(int milissegundos) {
 
 void TPrincipal::CriaComputador() {
     Robo = std::make_unique<TJanelaComputador>();
-    Robo->Jogo = Motor.get();
     Piloto = std::make_unique<TPiloto>();
     TimerComputador = new QTimer(this);
     TimerComputador->setObjectName(QStringLiteral("TimerComputador"));
@@ -211,26 +210,63 @@ void TPrincipal::PassoComputador() {
     if (PausaComputador == 0) QTimer::singleShot(0, this, &TPrincipal::PassoComputador);
 }
 
-// The dialogs the rules open on a computer's turn are answered by it; the
-// people at the table are asked only what concerns them.
+// The questions of the rules go to the seat of the player they name: a
+// computer's are answered by it, the people at the table are asked only
+// what concerns them.
+
+void TPrincipal::Pergunta(TJogo& jogo, const TPergunta& p) {
+    using P = TTipoPergunta;
+    const TEstadoJogo& e = Estado();
+    switch (p.Tipo) {
+    case P::NovoJogo: {
+        TEstadoJogo novo = *p.Novo;
+        if (DialogoNovoJogo(novo))
+            jogo.Responde(p.Jogador, novo);
+        else
+            jogo.Responde(p.Jogador, TResposta::Cancelar);
+        return;
+    }
+    case P::AceitaCompra:
+    case P::AceitaVenda:
+    case P::AceitaCartao:
+        jogo.Responde(p.Jogador, AceitaNegocio(p));
+        return;
+    case P::CompraTerreno:
+        jogo.Responde(p.Jogador, DialogoComprarTerreno(p.Posicao, p.PodeComprar) ? TResposta::Sim
+                                                                                 : TResposta::Nao);
+        return;
+    case P::Carta:
+        MostraSorteReves(p.Titulo, p.Texto, p.Valor);
+        jogo.Responde(p.Jogador, TResposta::OK);
+        return;
+    default:
+        break;
+    }
+    IComputador* c = ComputadorDe(p.Jogador);
+    if (c && p.Botoes == TBotoes::OK) {
+        // What a box would tell goes to the status bar: a watched game runs on.
+        MostraLinha(Texto(p.Texto));
+        jogo.Responde(p.Jogador, TResposta::OK);
+        return;
+    }
+    if (c) {
+        // Its own questions, on the commands it chose.
+        jogo.Responde(p.Jogador, RespostaDoComputador(*c, e, p).value_or(TResposta::Nao));
+        return;
+    }
+    jogo.Responde(p.Jogador, Mensagem(p.Mensagem, p.Texto, p.Botoes, p.Padrao));
+}
 
 TResposta TPrincipal::Mensagem(TTipoMensagem tipo, const std::string& texto, TBotoes botoes,
                                TResposta padrao) {
-    if (VezDoComputador()) {
-        // What a box would tell goes to the status bar: a watched game runs on.
-        if (botoes == TBotoes::OK) {
-            MostraLinha(Texto(texto));
-            return TResposta::OK;
-        }
-        // Its own questions, while it acts; a person's command asks the person.
-        if (Pensando) return Robo->Mensagem(tipo, texto, botoes, padrao);
-    }
     return TMensagem::Mostra(this, tipo, Texto(texto), botoes, padrao);
 }
 
 bool TPrincipal::DialogoComprarTerreno(int posicao, bool podeComprar) {
-    if (!VezDoComputador()) return ComprarF().Executa(posicao, podeComprar);
-    const bool compra = Robo->DialogoComprarTerreno(posicao, podeComprar);
+    IComputador* c = ComputadorDe(Estado().Atual);
+    if (!c) return ComprarF().Executa(posicao, podeComprar);
+    const TEstadoJogo& e = Estado();
+    const bool compra = podeComprar && c->CompraTerreno(e, e.Atual, posicao);
     if (!compra)
         MostraLinha(
             Texto(Estado().JogadorAtual().Nome + " não comprou " + NomeCasa(posicao) + "."));
@@ -258,73 +294,44 @@ void TPrincipal::MostraSorteReves(const std::string& titulo, const std::string& 
     });
 }
 
-std::optional<TNegocio> TPrincipal::DialogoVender(const std::vector<int>& candidatos,
-                                                  int precoInicial) {
-    if (VezDoComputador()) return Robo->DialogoVender(candidatos, precoInicial);
-    auto negocio = VenderF().Executa(candidatos, Estado(), precoInicial);
-    IComputador* c = negocio ? ComputadorDe(negocio->Comprador) : nullptr;
-    if (!c) return negocio;
+TResposta TPrincipal::AceitaNegocio(const TPergunta& p) {
+    using P = TTipoPergunta;
     const TEstadoJogo& e = Estado();
-    const int b = negocio->Comprador;
-    const int q = e.TerrenoSel;
-    if (!Responde(this, Nome(e, b), c->AceitaCompra(e, b, q, negocio->Preco),
-                  "comprar " + NomeCasa(q), negocio->Preco))
-        return std::nullopt;
-    return negocio;
-}
-
-std::optional<int> TPrincipal::DialogoComprar(int precoInicial) {
-    const TEstadoJogo& e = Estado();
-    if (VezDoComputador()) {
-        // The computer offers for a square: its owner answers.
-        const int q = Robo->Acao ? Robo->Acao->Posicao : PosNenhuma;
-        const int dono = q >= 0 && q < NumPosicoes ? e.Terrenos[q].Dono : 0;
-        if (!Robo->Acao || dono == 0 || ComputadorDe(dono))
-            return Robo->DialogoComprar(precoInicial);
-        const int preco = Robo->Acao->Preco;
+    const auto sim = [](bool b) { return b ? TResposta::Sim : TResposta::Nao; };
+    const int q = p.Posicao;
+    IComputador* quem = ComputadorDe(p.Jogador);
+    IComputador* outro = ComputadorDe(p.Outro);
+    if (quem) {
+        // The computer answers; a person who offered is told at once: "Robô
+        // 2 aceitou comprar Av. das Gaivotas por R$ 30,00."
+        const bool aceita = RespostaDoComputador(*quem, e, p) == TResposta::Sim;
+        if (outro) return sim(aceita);
+        const char* negocio = p.Tipo == P::AceitaCompra  ? "comprar "
+                              : p.Tipo == P::AceitaVenda ? "vender "
+                                                         : "comprar o cartão";
+        const std::string oque =
+            negocio + (p.Tipo == P::AceitaCartao ? std::string() : NomeCasa(q));
+        return sim(Responde(this, Nome(e, p.Jogador), aceita, oque, p.Preco));
+    }
+    // A person: a deal between people was agreed aloud before it was entered.
+    if (!outro) return TResposta::Sim;
+    // A computer's offer put to a person; "Não" unless the person says yes.
+    if (p.Tipo == P::AceitaVenda) {
         // A person who said no is not asked again for as much or less.
-        int& recusado = Recusas[static_cast<std::size_t>(e.Atual)][static_cast<std::size_t>(q)];
-        if (preco <= recusado) return std::nullopt;
-        if (!Pergunta(this, e.JogadorAtual().Nome + " oferece " + Moeda(preco) + " por " +
-                                NomeCasa(q) + ".\r\n" + Nome(e, dono) + ", aceita vender?")) {
-            recusado = preco;
-            return std::nullopt;
+        int& recusado = Recusas[static_cast<std::size_t>(p.Outro)][static_cast<std::size_t>(q)];
+        if (p.Preco <= recusado) return TResposta::Nao;
+        if (!PerguntaAPessoa(this, Nome(e, p.Outro) + " oferece " + Moeda(p.Preco) + " por " +
+                                       NomeCasa(q) + ".\r\n" + Nome(e, p.Jogador) +
+                                       ", aceita vender?")) {
+            recusado = p.Preco;
+            return TResposta::Nao;
         }
-        return preco;
+        return TResposta::Sim;
     }
-    auto preco = BuyF().Executa(precoInicial);
-    const int q = e.TerrenoSel;
-    const int dono = preco && q >= 0 && q < NumPosicoes ? e.Terrenos[q].Dono : 0;
-    IComputador* c = ComputadorDe(dono);
-    if (!c) return preco;
-    if (!Responde(this, Nome(e, dono), c->AceitaVenda(e, dono, q, *preco), "vender " + NomeCasa(q),
-                  *preco))
-        return std::nullopt;
-    return preco;
-}
-
-std::optional<TNegocio> TPrincipal::DialogoVenderCartao(const std::vector<int>& candidatos) {
-    const TEstadoJogo& e = Estado();
-    if (VezDoComputador()) {
-        // The computer offers its card: a person it offers to answers.
-        const int b = Robo->Acao ? Robo->Acao->Comprador : 0;
-        const bool candidato =
-            std::find(candidatos.begin(), candidatos.end(), b) != candidatos.end();
-        if (!Robo->Acao || !candidato || ComputadorDe(b))
-            return Robo->DialogoVenderCartao(candidatos);
-        const int preco = Robo->Acao->Preco;
-        if (!Pergunta(this, e.JogadorAtual().Nome +
-                                " oferece o cartão \"Saída livre da prisão\" por " + Moeda(preco) +
-                                ".\r\n" + Nome(e, b) + ", aceita comprar?"))
-            return std::nullopt;
-        return TNegocio{b, preco};
-    }
-    auto negocio = CartaoF().Executa(candidatos, e);
-    IComputador* c = negocio ? ComputadorDe(negocio->Comprador) : nullptr;
-    if (!c) return negocio;
-    const int b = negocio->Comprador;
-    if (!Responde(this, Nome(e, b), c->AceitaCartao(e, b, negocio->Preco), "comprar o cartão",
-                  negocio->Preco))
-        return std::nullopt;
-    return negocio;
+    if (p.Tipo == P::AceitaCartao)
+        return sim(PerguntaAPessoa(
+            this, Nome(e, p.Outro) + " oferece o cartão \"Saída livre da prisão\" por " +
+                      Moeda(p.Preco) + ".\r\n" + Nome(e, p.Jogador) + ", aceita comprar?"));
+    // The computers sell nothing of their own accord.
+    return TResposta::Nao;
 }

@@ -101,7 +101,9 @@ void TPrincipal::CartaTitleMouseDown() {
 
 void TPrincipal::TabuleiroMouseMove(int x, int y) {
     if (!Estado().JogoAtivo) return;
-    if (!Motor->MouseSobre(VerificaPos(x, y))) return;
+    const int antes = Estado().TerrenoMouse;
+    Motor->Executa({.Tipo = TTipoAcao::Aponta, .Posicao = VerificaPos(x, y)});
+    if (Estado().TerrenoMouse == antes) return;
     MostraDetalhes();
 }
 
@@ -121,7 +123,7 @@ void TPrincipal::MostraDetalhes() {
     const TEstadoJogo& e = Estado();
     // A game that is over is not shown: the logo, and the next game starts
     // from no square, as a loaded one does.
-    if (!e.JogoAtivo) Motor->MouseSobre(PosNenhuma);
+    if (!e.JogoAtivo) Motor->Executa({.Tipo = TTipoAcao::Aponta, .Posicao = PosNenhuma});
     const int sq = e.TerrenoMouse;
 
     EscondeDetalhes();

@@ -90,7 +90,8 @@ void TPrincipal::MostraFimDeJogo() {
     BalancoNovo();
     delete FimDeJogoForm;
     FimDeJogoForm = new TFimDeJogoJanela(Motor->Historico(), Estado(), this);
-    connect(FimDeJogoForm, &TFimDeJogoJanela::JogarDeNovo, this, [this] { Motor->Recomeca(); });
+    connect(FimDeJogoForm, &TFimDeJogoJanela::JogarDeNovo, this,
+            [this] { Motor->Executa({.Tipo = TTipoAcao::Recomeca}); });
     FimDeJogoForm->show();
 }
 

@@ -114,7 +114,7 @@ bool TPrincipal::TeclaTabuleiro(QObject* alvo, QKeyEvent* e) {
         return true;
     }
     if (tecla == Qt::Key_Space && Tab->Cursor() != PosNenhuma) {
-        Motor->SelecionaTerreno(Tab->Cursor());
+        Motor->Executa({.Tipo = TTipoAcao::Seleciona, .Posicao = Tab->Cursor()});
         e->accept();
         return true;
     }
@@ -128,7 +128,7 @@ void TPrincipal::MoveCursor(int posicao) {
     // The details panel shows it as it shows the square under the mouse,
     // drawn again at every key.
     if (!Estado().JogoAtivo) return;
-    Motor->MouseSobre(posicao);
+    Motor->Executa({.Tipo = TTipoAcao::Aponta, .Posicao = posicao});
     MostraDetalhes();
 }
 
@@ -140,7 +140,8 @@ void TPrincipal::EscondeCursor() {
 void TPrincipal::MenuDaCasa() {
     // As a right click: the square under the cursor is selected first.
     int sq = Tab->Cursor();
-    if (sq != PosNenhuma && sq != Estado().TerrenoSel) Motor->SelecionaTerreno(sq);
+    if (sq != PosNenhuma && sq != Estado().TerrenoSel)
+        Motor->Executa({.Tipo = TTipoAcao::Seleciona, .Posicao = sq});
     sq = Estado().TerrenoSel;
     const QAction* terreno = MenuTerreno->menuAction();
     if (sq == PosNenhuma || !terreno->isVisible() || !terreno->isEnabled()) return;

@@ -158,7 +158,7 @@ TEST(VendaDoCartao, VendaPeloJogoSemFalidosEComOValorAnterior) {
         Digita(w, "300");
         QTest::mouseClick(Filho<QPushButton>(w, "OK"), Qt::LeftButton);
     };
-    jogo.MenuVenderCartaoClick();
+    VendeCartao(jogo, janela);
     EXPECT_EQ(vistos, (QStringList{"Bia", "Duda"}));
     EXPECT_EQ(valorVisto, QStringLiteral("0"));
     EXPECT_FALSE(okAntes);
@@ -177,7 +177,7 @@ TEST(VendaDoCartao, VendaPeloJogoSemFalidosEComOValorAnterior) {
         valorVisto = Filho<QLineEdit>(w, "Dinheiro")->text();
         QTest::mouseClick(Filho<QPushButton>(w, "Cancelar"), Qt::LeftButton);
     };
-    jogo.MenuVenderCartaoClick();
+    VendeCartao(jogo, janela);
     EXPECT_EQ(vistos, (QStringList{"Ana", "Bia"}));
     EXPECT_EQ(valorVisto, QStringLiteral("300"));
     EXPECT_TRUE(e.Jogadores[4].Cartao);

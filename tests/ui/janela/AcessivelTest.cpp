@@ -19,7 +19,7 @@ TEST_F(Acessivel, CaixasDinheiroEDadosTemNomes) {
     EXPECT_EQ(Filho<QWidget>(J.get(), "Dado1")->accessibleName(), QStringLiteral("Dado 1: 4"));
     EXPECT_EQ(Filho<QWidget>(J.get(), "Dado2")->accessibleName(), QStringLiteral("Dado 2: 6"));
     // The money follows the game.
-    J->Jogo().MudaPontos(1, -300);
+    J->Jogo().Roda(J->Jogo().MudaPontos(1, -300));
     EXPECT_EQ(Filho<QLabel>(J.get(), "Pontos1")->accessibleName(),
               QStringLiteral("Ana, R$ 2.200,00"));
 }

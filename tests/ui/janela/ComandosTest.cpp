@@ -171,7 +171,7 @@ TEST_F(ComandosDaJanela, EnterNasPerguntasDeSairDoJogoRespondeNao) {
     for (const TCaso& caso : casos) {
         SCOPED_TRACE(caso.nome);
         ComecaPartida({"Ana", "Beto"});
-        if (caso.divida) J->Jogo().MudaPontos(1, -3000);
+        if (caso.divida) J->Jogo().Roda(J->Jogo().MudaPontos(1, -3000));
         const TEstadoJogo antes = J->Jogo().Estado();
         // The real box, and Enter on it.
         TMensagem::DefineGancho(nullptr);

@@ -138,7 +138,7 @@ TEST_F(Detalhes, AcompanhaOJogoComOMouseParado) {
 
     // Ana falls into debt and gives up: Beto wins, and the panel no longer
     // shows a game that is over.
-    J->Jogo().MudaPontos(1, -5000);
+    J->Jogo().Roda(J->Jogo().MudaPontos(1, -5000));
     Acao(BotJogar)->trigger();
     assenta();
     ASSERT_FALSE(J->Jogo().Estado().JogoAtivo);

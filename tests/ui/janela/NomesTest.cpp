@@ -83,7 +83,7 @@ TEST_F(Nomes, AparecemComoDigitadosEmTodoLugar) {
             EXPECT_GE(rotulo->sizeHint().height(), 3 * rotulo->fontMetrics().lineSpacing());
             qobject_cast<QMessageBox*>(d)->button(QMessageBox::Ok)->click();
         });
-        J->Jogo().MudaPontos(1, -5000);
+        J->Jogo().Roda(J->Jogo().MudaPontos(1, -5000));
         TMensagem::DefineGancho(RespondeTudo);
         ASSERT_TRUE(R.Terminou());
         Ativa();
