@@ -5,9 +5,10 @@
 #include <random>
 #include <string>
 
-#include "Computador.h"
+#include "ComputadorDificil.h"
 #include "Geometria.h"
 #include "Jogo.h"
+#include "Piloto.h"
 #include "Robo.h"
 
 namespace {

@@ -85,9 +85,7 @@ TResultado TJogo::Responde(int jogador, const TEstadoJogo& novo) {
 const char* TJogo::Impedimento(const TAcao& a) const {
     using A = TTipoAcao;
     if (Pendente) return "Responda primeiro à pergunta em aberto.";
-    auto liga = [&](TControle menu, TControle bot) {
-        return Habilitado(menu) || Habilitado(bot);
-    };
+    auto liga = [&](TControle menu, TControle bot) { return Habilitado(menu) || Habilitado(bot); };
     const bool jogo = E.JogoAtivo;
     const char* semJogo = "Não há jogo em andamento.";
     const char* movendo = "Espere os dados e o pino pararem.";

@@ -16,17 +16,17 @@ enum class TBotoes { OK, SimNao, SimNaoCancelar };
 enum class TResposta { OK, Sim, Nao, Cancelar };
 
 enum class TTipoPergunta {
-    Aviso,        // a message box the game waits on: OK
-    Hipotecar,    // "Deseja hipotecar ...?": Sim or Não
-    Desipotecar,  // "Deseja desipotecar ...?": Sim or Não
-    Desistir,     // a debtor who cannot pay: leave the game? Sim or Não
-    Abandonar,    // a new game over the one in progress? Sim or Não
-    NovoJogo,     // the new game's players and options (Novo), or Cancelar
+    Aviso,         // a message box the game waits on: OK
+    Hipotecar,     // "Deseja hipotecar ...?": Sim or Não
+    Desipotecar,   // "Deseja desipotecar ...?": Sim or Não
+    Desistir,      // a debtor who cannot pay: leave the game? Sim or Não
+    Abandonar,     // a new game over the one in progress? Sim or Não
+    NovoJogo,      // the new game's players and options (Novo), or Cancelar
     CompraTerreno, // the buy offer on landing on Posicao: Sim buys
-    Carta,        // a chance card read: OK
-    AceitaCompra, // Outro sells Posicao to Jogador for Preco: Sim or Não
-    AceitaVenda,  // Outro offers Preco for Jogador's Posicao: Sim or Não
-    AceitaCartao, // Outro sells Jogador the jail card for Preco: Sim or Não
+    Carta,         // a chance card read: OK
+    AceitaCompra,  // Outro sells Posicao to Jogador for Preco: Sim or Não
+    AceitaVenda,   // Outro offers Preco for Jogador's Posicao: Sim or Não
+    AceitaCartao,  // Outro sells Jogador the jail card for Preco: Sim or Não
 };
 
 struct TPergunta {

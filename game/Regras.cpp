@@ -3,42 +3,8 @@
 #include "Tabelas.h"
 
 namespace Regras {
-namespace {
 
-bool PosValida(int q) {
-    return q >= 0 && q < NumPosicoes;
-}
-
-// j's own square.
-bool De(const TEstadoJogo& e, int j, int q) {
-    return PosValida(q) && Sentado(e, j) && e.Terrenos[q].Dono == j;
-}
-
-} // namespace
-
-bool Sentado(const TEstadoJogo& e, int j) {
-    return j >= 1 && j <= e.NumJogadores && j <= MaxJogadores;
-}
-
-bool Saiu(const TEstadoJogo& e, int j) {
-    return e.Jogadores[j].Falido && e.Devedor != j;
-}
-
-bool PodeVender(const TEstadoJogo& e, int j, int q) {
-    return De(e, j, q) && !e.Terrenos[q].Hipotecado && e.Terrenos[q].Casas == 0;
-}
-
-bool PodeComprarDoDono(const TEstadoJogo& e, int j, int q) {
-    return PosValida(q) && Sentado(e, j) && e.Terrenos[q].Dono != 0 && e.Terrenos[q].Dono != j;
-}
-
-bool PodeHipotecar(const TEstadoJogo& e, int j, int q) {
-    return De(e, j, q) && !e.Terrenos[q].Hipotecado;
-}
-
-bool PodeDesipotecar(const TEstadoJogo& e, int j, int q) {
-    return De(e, j, q) && e.Terrenos[q].Hipotecado;
-}
+using detalhe::De;
 
 bool PodeCasa(const TEstadoJogo& e, int j, int q) {
     if (!PosRuas.Contem(q)) return false; // companies never take buildings

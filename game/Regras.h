@@ -10,17 +10,42 @@
 namespace Regras {
 
 // Player j is seated (1..NumJogadores).
-bool Sentado(const TEstadoJogo& e, int j);
+inline bool Sentado(const TEstadoJogo& e, int j) {
+    return j >= 1 && j <= e.NumJogadores && j <= MaxJogadores;
+}
 // Player j has left the game: gave up, and is not the debtor still
 // deciding whether to.
-bool Saiu(const TEstadoJogo& e, int j);
+inline bool Saiu(const TEstadoJogo& e, int j) {
+    return e.Jogadores[j].Falido && e.Devedor != j;
+}
+
+namespace detalhe {
+// j's own square.
+inline bool De(const TEstadoJogo& e, int j, int q) {
+    return q >= 0 && q < NumPosicoes && Sentado(e, j) && e.Terrenos[q].Dono == j;
+}
+} // namespace detalhe
 
 // What player j may do with square q, by the rules alone (whether the
-// command is switched on at this moment is the engine's business).
-bool PodeVender(const TEstadoJogo& e, int j, int q);        // to another player: bare, unmortgaged
-bool PodeComprarDoDono(const TEstadoJogo& e, int j, int q); // someone else's
-bool PodeHipotecar(const TEstadoJogo& e, int j, int q);
-bool PodeDesipotecar(const TEstadoJogo& e, int j, int q);
+// command is switched on at this moment is the engine's business). The
+// simple ones are defined here: the computer's playouts ask them of every
+// square on every decision.
+
+// To another player: bare, unmortgaged.
+inline bool PodeVender(const TEstadoJogo& e, int j, int q) {
+    return detalhe::De(e, j, q) && !e.Terrenos[q].Hipotecado && e.Terrenos[q].Casas == 0;
+}
+// Someone else's.
+inline bool PodeComprarDoDono(const TEstadoJogo& e, int j, int q) {
+    return q >= 0 && q < NumPosicoes && Sentado(e, j) && e.Terrenos[q].Dono != 0 &&
+           e.Terrenos[q].Dono != j;
+}
+inline bool PodeHipotecar(const TEstadoJogo& e, int j, int q) {
+    return detalhe::De(e, j, q) && !e.Terrenos[q].Hipotecado;
+}
+inline bool PodeDesipotecar(const TEstadoJogo& e, int j, int q) {
+    return detalhe::De(e, j, q) && e.Terrenos[q].Hipotecado;
+}
 // A building on q: a street of j's, unmortgaged, below a hotel; with the
 // monopoly option, the whole group j's and built evenly (only on a street
 // with the fewest).

@@ -4,6 +4,7 @@
 
 #include "Cp1252.h"
 #include "Historico.h"
+#include "Niveis.h"
 #include "Tabelas.h"
 
 using namespace JogoSalvo;
@@ -56,7 +57,7 @@ bool LeAssentos(std::span<const std::uint8_t, TamanhoJogoSalvo> r, TEstadoJogo& 
         return true;
     for (int i = 1; i <= e.NumJogadores; ++i) {
         const std::uint8_t nivel = r[OfsAssentos + i - 1];
-        if (nivel > static_cast<std::uint8_t>(TNivel::Dificil)) return false;
+        if (nivel > static_cast<std::uint8_t>(Niveis::Maior())) return false;
         e.Jogadores[i].Nivel = static_cast<TNivel>(nivel);
     }
     return true;

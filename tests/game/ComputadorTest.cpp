@@ -9,7 +9,8 @@
 #include <utility>
 #include <vector>
 
-#include "Computador.h"
+#include "ComputadorDificil.h"
+#include "Piloto.h"
 #include "Robo.h"
 
 namespace {

@@ -12,7 +12,8 @@
 #include <string>
 #include <vector>
 
-#include "Computador.h"
+#include "ComputadorDificil.h"
+#include "Piloto.h"
 #include "Robo.h"
 
 class TJanelaMista : public TJanelaComputador {

@@ -33,19 +33,20 @@
 #include <thread>
 #include <vector>
 
-#include "Computador.h"
 #include "JogoSalvo.h"
 #include "Mista.h"
+#include "Niveis.h"
+#include "Piloto.h"
 #include "Robo.h"
 
 namespace {
 
-enum class TEstrategia { Aleatorio, Facil, Dificil };
-
 struct TConfig {
     int Partidas = 100;
     std::uint32_t Semente = 1;
-    std::vector<TEstrategia> Jogadores;
+    // Each strategy: a computer level, or TNivel::Pessoa for the random
+    // player.
+    std::vector<TNivel> Jogadores;
     int Turnos = 1000;
     int Linhas = 2;
     int Apenas = -1; // one game alone, by its number
@@ -168,26 +169,20 @@ void Mesa(const TEstadoJogo& e, TDesfecho& r) {
     }
 }
 
-const char* Nome(TEstrategia s) {
-    switch (s) {
-    case TEstrategia::Aleatorio:
-        return "aleatorio";
-    case TEstrategia::Facil:
-        return "facil";
-    case TEstrategia::Dificil:
-        return "dificil";
-    }
-    return "?";
+// A strategy's key on the command line.
+std::string Nome(TNivel s) {
+    const TNivelComputador* n = Niveis::Do(s);
+    return n ? std::string(n->Chave) : "aleatorio";
 }
 
 // The table as a game ended, for the game followed alone: each player's
 // money, each group's owners and buildings ("2h" a street of player 2,
 // mortgaged; "3:4" player 3's with four houses), the companies' owners.
-void Mostra(const TEstadoJogo& e, int turnos, const std::vector<TEstrategia>& estrategias) {
+void Mostra(const TEstadoJogo& e, int turnos, const std::vector<TNivel>& estrategias) {
     std::fprintf(stderr, "turno %d, %s\n", turnos, e.JogoAtivo ? "em jogo" : "acabada");
     for (int i = 1; i <= e.NumJogadores; ++i)
         std::fprintf(stderr, "  jogador %d (%s): %s R$ %d%s\n", i,
-                     Nome(estrategias[static_cast<std::size_t>(i)]),
+                     Nome(estrategias[static_cast<std::size_t>(i)]).c_str(),
                      e.Jogadores[i].Falido ? "falido," : "", e.Jogadores[i].Dinheiro,
                      e.Jogadores[i].Cartao ? ", cartao" : "");
     auto terreno = [&](int q) {
@@ -221,11 +216,9 @@ TDesfecho Partida(const TConfig& cfg, int numero) {
     std::vector<std::unique_ptr<IComputador>> computadores;
     for (int i = 1; i <= n; ++i) {
         estrategia[i] = (i - 1 + numero) % n;
-        const TEstrategia s = cfg.Jogadores[estrategia[i]];
-        if (s == TEstrategia::Aleatorio) continue;
-        computadores.push_back(
-            NovoComputador(s == TEstrategia::Facil ? TNivel::Facil : TNivel::Dificil,
-                           semente ^ (0x9E3779B9u * i)));
+        const TNivel s = cfg.Jogadores[estrategia[i]];
+        if (s == TNivel::Pessoa) continue;
+        computadores.push_back(NovoComputador(s, semente ^ (0x9E3779B9u * i)));
         janela.Assentos[i] = computadores.back().get();
     }
     jogo.Iniciar();
@@ -261,7 +254,7 @@ TDesfecho Partida(const TConfig& cfg, int numero) {
     }
     r.Turnos = janela.Turnos;
     if (cfg.Apenas >= 0) {
-        std::vector<TEstrategia> estrategias(static_cast<std::size_t>(n + 1));
+        std::vector<TNivel> estrategias(static_cast<std::size_t>(n + 1));
         for (int i = 1; i <= n; ++i)
             estrategias[static_cast<std::size_t>(i)] =
                 cfg.Jogadores[static_cast<std::size_t>(estrategia[i])];
@@ -302,11 +295,9 @@ bool Le(int argc, char** argv, TConfig& cfg) {
             std::string nome;
             while (std::getline(s, nome, ',')) {
                 if (nome == "aleatorio")
-                    cfg.Jogadores.push_back(TEstrategia::Aleatorio);
-                else if (nome == "facil")
-                    cfg.Jogadores.push_back(TEstrategia::Facil);
-                else if (nome == "dificil")
-                    cfg.Jogadores.push_back(TEstrategia::Dificil);
+                    cfg.Jogadores.push_back(TNivel::Pessoa);
+                else if (const TNivelComputador* n = Niveis::DaChave(nome))
+                    cfg.Jogadores.push_back(n->Nivel);
                 else
                     return false;
             }
@@ -323,11 +314,16 @@ bool Le(int argc, char** argv, TConfig& cfg) {
 int main(int argc, char** argv) {
     TConfig cfg;
     if (argc % 2 == 0 || !Le(argc, argv, cfg)) {
-        std::fprintf(stderr, "uso: torneio --partidas N --semente S --jogadores "
-                             "dificil,aleatorio,aleatorio [--turnos 1000] [--linhas 2] "
-                             "[--apenas P]\n"
-                             "estrategias: aleatorio, facil, dificil (2 a 8 jogadores)\n"
-                             "--apenas P: so a partida P (0 a N-1), com os assentos dela\n");
+        std::string estrategias = Nome(TNivel::Pessoa);
+        for (const TNivelComputador& n : Niveis::Todos())
+            estrategias += ", " + std::string(n.Chave);
+        std::fprintf(stderr,
+                     "uso: torneio --partidas N --semente S --jogadores "
+                     "dificil,aleatorio,aleatorio [--turnos 1000] [--linhas 2] "
+                     "[--apenas P]\n"
+                     "estrategias: %s (2 a 8 jogadores)\n"
+                     "--apenas P: so a partida P (0 a N-1), com os assentos dela\n",
+                     estrategias.c_str());
         return 2;
     }
     const auto inicio = std::chrono::steady_clock::now();

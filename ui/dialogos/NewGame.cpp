@@ -24,6 +24,7 @@
 #include "Cp1252.h"
 #include "Figuras.h"
 #include "Legibilidade.h"
+#include "Niveis.h"
 
 namespace {
 constexpr int AlturaItem = 17;
@@ -110,8 +111,14 @@ struct TJogadorLembrado {
     int Nivel; // TNivel; 0 when the settings predate the computer
 };
 
-// The computer's levels as the rows list them, in TNivel's order.
-const QStringList Niveis{QStringLiteral("Não"), QStringLiteral("Fácil"), QStringLiteral("Difícil")};
+// Who plays a row, as its list offers it, in TNivel's order: a person
+// ("Não"), then the computer's levels.
+QStringList ItensNivel() {
+    QStringList itens{QStringLiteral("Não")};
+    for (const TNivelComputador& n : Niveis::Todos())
+        itens << QString::fromUtf8(n.Nome.data(), static_cast<qsizetype>(n.Nome.size()));
+    return itens;
+}
 
 // The players of the last game, or nothing when the settings hold none or
 // anything the dialog itself could not have accepted.
@@ -134,7 +141,8 @@ std::optional<std::vector<TJogadorLembrado>> JogadoresLembrados(QSettings& ajust
     for (std::size_t i = 0; i < jogadores.size(); ++i) {
         const TJogadorLembrado& j = jogadores[i];
         if (j.Nome.isEmpty() || j.Nome.size() > MaxNome || SoCp1252(j.Nome) != j.Nome ||
-            j.Pino < 1 || j.Pino > MaxJogadores || j.Nivel < 0 || j.Nivel >= Niveis.size())
+            j.Pino < 1 || j.Pino > MaxJogadores || j.Nivel < 0 ||
+            j.Nivel > static_cast<int>(Niveis::Maior()))
             return std::nullopt;
         for (std::size_t k = 0; k < i; ++k)
             if (jogadores[k].Nome == j.Nome || jogadores[k].Pino == j.Pino) return std::nullopt;
@@ -237,7 +245,7 @@ TNovoJogoForm::TNovoJogoForm(QWidget* pai, TEstadoJogo& estado) : QDialog(pai), 
 
         auto* nivel = new QComboBox(grupo);
         nivel->setObjectName(QStringLiteral("Nivel%1").arg(n));
-        nivel->addItems(Niveis);
+        nivel->addItems(ItensNivel());
         nivel->setGeometry(183, y, 62, 23);
         nivel->setToolTip(QStringLiteral("Quem joga: uma pessoa (Não) ou o computador"));
         nivel->setAccessibleName(QStringLiteral("Computador, jogador %1").arg(n));

@@ -21,6 +21,7 @@
 #include "Geometria.h"
 #include "Mensagem.h"
 #include "NewGame.h"
+#include "Niveis.h"
 #include "Posicoes.h"
 #include "Som.h"
 #include "SorteRev.h"
@@ -154,11 +155,14 @@ void TPrincipal::NomeJogador(int jogador, const std::string& nome) {
     // What a screen reader says of the box: the player's name.
     NomesJog.at(jogador)->setAccessibleName(Texto(nome));
     // A seat the computer plays says so under the pointer.
-    const TNivel nivel = Estado().Jogadores.at(static_cast<std::size_t>(jogador)).Nivel;
-    NomesJog.at(jogador)->setToolTip(nome.empty() || nivel == TNivel::Pessoa ? QString()
-                                     : nivel == TNivel::Facil
-                                         ? QStringLiteral("Computador (Fácil)")
-                                         : QStringLiteral("Computador (Difícil)"));
+    const TNivelComputador* nivel =
+        Niveis::Do(Estado().Jogadores.at(static_cast<std::size_t>(jogador)).Nivel);
+    NomesJog.at(jogador)->setToolTip(
+        nome.empty() || !nivel
+            ? QString()
+            : QStringLiteral("Computador (%1)")
+                  .arg(QString::fromUtf8(nivel->Nome.data(),
+                                         static_cast<qsizetype>(nivel->Nome.size()))));
     AtualizaDetalhes();
 }
 

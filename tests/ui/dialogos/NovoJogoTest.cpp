@@ -363,6 +363,20 @@ TEST(NovoJogo, CadaCenarioNumDialogoNovo) {
     }
 }
 
+// Who plays a row: a person, then the computer's levels in TNivel's order
+// (the index chosen is the seat's TNivel), as every row's list reads them.
+TEST(NovoJogo, ListaComputadorOfereceUmaPessoaECadaNivel) {
+    TFormNovo f;
+    for (int n = 1; n <= MaxJogadores; ++n) {
+        QStringList itens;
+        for (int i = 0; i < f.Computador(n)->count(); ++i)
+            itens << f.Computador(n)->itemText(i);
+        EXPECT_EQ(itens, (QStringList{QStringLiteral("Não"), QStringLiteral("Fácil"),
+                                      QStringLiteral("Difícil")}))
+            << n;
+    }
+}
+
 TEST(NovoJogo, JogarECancelar) {
     TFormNovo f;
     QTimer::singleShot(0, [&] {

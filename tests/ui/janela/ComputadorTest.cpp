@@ -89,6 +89,10 @@ TEST_F(ComputadorNaJanela, ComputadorJogaSuaVezEDevolveAVezAPessoa) {
     EsperaVezDe(1);
     EXPECT_GE(Eventos(TTipoEvento::Dados, 2), 1);
     EXPECT_TRUE(Caixas.isEmpty()) << Caixas.join(u'|').toStdString();
+    // Under the pointer, the computer's box says so; a person's says nothing.
+    EXPECT_EQ(Filho<QGroupBox>(J.get(), "NomeJog1")->toolTip(), QString());
+    EXPECT_EQ(Filho<QGroupBox>(J.get(), "NomeJog2")->toolTip(),
+              QStringLiteral("Computador (Fácil)"));
 }
 
 // Ana buys the square she lands on, then offers it to the computer: at a
@@ -149,6 +153,8 @@ TEST_F(ComputadorNaJanela, PessoaQueRecusouAOfertaNaoEPerguntadaDeNovo) {
     ASSERT_FALSE(SalvaJogo(arquivo, e));
     J->AbreNaPartida(QString::fromStdString(arquivo));
     EsperaVezDe(1);
+    EXPECT_EQ(Filho<QGroupBox>(J.get(), "NomeJog2")->toolTip(),
+              QStringLiteral("Computador (Difícil)"));
     const qsizetype perguntas = Caixas.filter(QStringLiteral("aceita vender?")).size();
     ASSERT_GE(perguntas, 1) << Caixas.join(u'|').toStdString();
     // Ana plays on; on Rui's next turns the same offers are not asked again.

@@ -1,0 +1,59 @@
+// The driver of the computer seats: a window that carries their actions out
+// on a table with no one watching, and one step of a computer's turn.
+#pragma once
+
+#include <array>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "Computador.h"
+#include "Janela.h"
+#include "Jogo.h"
+
+// The answer of a computer seat to a question of the rules, by the kind of
+// question: its own confirmations (it chose to mortgage, or to give up) are
+// "Sim", a message "OK", the buy offer and the other players' offers are
+// its level's decisions. nullopt when the question is no seat's (a new game).
+std::optional<TResposta> RespostaDoComputador(IComputador& c, const TEstadoJogo& e,
+                                              const TPergunta& p);
+
+// A window that shows nothing. The questions of a computer seat are answered
+// by its IComputador; a seat without one (nullptr) refuses every offer.
+// Derive from it to answer for people.
+class TJanelaComputador : public TJanelaMuda {
+public:
+    std::array<IComputador*, MaxJogadores + 1> Assentos{}; // 1..8
+    // Turns begun: the rules bring the pawn on turn to the front.
+    int Turnos = 0;
+
+    IComputador* Computador(int jogador) const {
+        return jogador >= 1 && jogador <= MaxJogadores ? Assentos[jogador] : nullptr;
+    }
+
+    void Pergunta(TJogo& jogo, const TPergunta& p) override;
+    void PinoNaFrente(int) override { ++Turnos; }
+};
+
+// Carries out one of a computer's actions: a command on a square chooses the
+// square first, as a click would, then goes to TJogo::Executa.
+TResultado ExecutaAcao(TJogo& jogo, const TAcao& acao);
+
+// One step of a computer's turn: a tick of a running timer, else the
+// seat's next action. False (and nothing done) when the player on turn is
+// not a computer or the game is over. An action that changes nothing (but
+// an offer refused, after which the seat goes on with its turn, unless it
+// makes the same offer again), or too many in a row, is followed by the
+// roll (by giving up, in debt), so a turn always ends.
+class TPiloto {
+public:
+    bool Passo(TJogo& jogo, TJanelaComputador& janela);
+    // The action the last step carried out; none when it was a timer's tick.
+    const std::optional<TAcao>& Acao() const { return Feita; }
+
+private:
+    std::optional<TAcao> Feita;
+    int Acoes = 0;                 // actions since the last roll
+    bool ForcaDados = false;       // the last action changed nothing
+    std::optional<TAcao> Recusada; // the last offer refused on this turn
+};
