@@ -87,6 +87,13 @@ TResultado ExecutaAcao(TJogo& jogo, const TAcao& acao) {
     return jogo.Executa(acao);
 }
 
+std::optional<TAcao> TPiloto::Imposta(const TEstadoJogo& e) const {
+    constexpr int maximo = 80;
+    if (!ForcaDados && Acoes < maximo) return std::nullopt;
+    const bool deve = e.Devedor == e.Atual && e.Jogadores[e.Atual].Dinheiro <= 0;
+    return TAcao{.Tipo = deve ? A::Desistir : A::Dados};
+}
+
 bool TPiloto::Passo(TJogo& jogo, TJanelaComputador& janela) {
     const TEstadoJogo& e = jogo.Estado();
     Feita.reset();
@@ -101,14 +108,13 @@ bool TPiloto::Passo(TJogo& jogo, TJanelaComputador& janela) {
     }
     IComputador* c = janela.Computador(e.Atual);
     if (!c) return false;
-    constexpr int maximo = 80;
-    TAcao a;
-    if (ForcaDados || Acoes >= maximo) {
-        const bool deve = e.Devedor == e.Atual && e.Jogadores[e.Atual].Dinheiro <= 0;
-        a.Tipo = deve ? A::Desistir : A::Dados;
-    } else {
-        a = c->ProximaAcao(e, e.Atual);
-    }
+    const std::optional<TAcao> imposta = Imposta(e);
+    Faz(jogo, imposta ? *imposta : c->ProximaAcao(e, e.Atual));
+    return true;
+}
+
+void TPiloto::Faz(TJogo& jogo, const TAcao& a) {
+    const TEstadoJogo& e = jogo.Estado();
     const TVista antes(e);
     Feita = a;
     ExecutaAcao(jogo, a);
@@ -117,7 +123,7 @@ bool TPiloto::Passo(TJogo& jogo, TJanelaComputador& janela) {
         Acoes = 0;
         Recusada.reset();
         ForcaDados = nada; // a refused roll: in debt, the next one gives up
-        return true;
+        return;
     }
     // An offer the owner refused changes nothing, and the turn goes on: the
     // seats make each offer once a turn, and the same one again ends it.
@@ -125,5 +131,4 @@ bool TPiloto::Passo(TJogo& jogo, TJanelaComputador& janela) {
     if (nada && a.Tipo == A::Comprar) Recusada = a;
     ForcaDados = nada && !oferta;
     ++Acoes;
-    return true;
 }

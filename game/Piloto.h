@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "Acao.h"
 #include "Computador.h"
 #include "Janela.h"
 #include "Jogo.h"
@@ -48,6 +49,12 @@ TResultado ExecutaAcao(TJogo& jogo, const TAcao& acao);
 class TPiloto {
 public:
     bool Passo(TJogo& jogo, TJanelaComputador& janela);
+    // The same step in two halves, for a seat that thinks elsewhere: the
+    // action the pilot imposes (the roll, or giving up in debt) when the
+    // seat's last one changed nothing or it made too many, else nullopt
+    // and the seat is asked; then Faz carries the action out.
+    std::optional<TAcao> Imposta(const TEstadoJogo& e) const;
+    void Faz(TJogo& jogo, const TAcao& a);
     // The action the last step carried out; none when it was a timer's tick.
     const std::optional<TAcao>& Acao() const { return Feita; }
 

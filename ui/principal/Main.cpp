@@ -682,7 +682,9 @@ void TPrincipal::Comanda(TTipoAcao tipo) {
     default:
         break;
     }
+    Desfazendo = tipo == A::Desfazer;
     Motor->Executa(acao);
+    Desfazendo = false;
 }
 
 void TPrincipal::TabuleiroMouseUp(int x, int y) {

@@ -19,6 +19,7 @@
 #include <array>
 #include <chrono>
 #include <functional>
+#include <future>
 #include <memory>
 #include <optional>
 #include <string>
@@ -197,6 +198,8 @@ private:
     void Comanda(TTipoAcao tipo);
     // The answer of the other party to a deal put by the rules.
     TResposta AceitaNegocio(const TPergunta& p);
+    // A computer's answer come back from its thread: told, then given.
+    void Respondeu(TResposta r);
     void CarregaFiguras();
     void AtualizaF7();
     // The dialogs: each is built on its first use and kept for the next.
@@ -259,7 +262,7 @@ private:
     void PassoComputador();
     // The computer of a player's seat, made on first use (nullptr: a person).
     IComputador* ComputadorDe(int jogador);
-    // A new game, a game opened, an undo: the computers start afresh.
+    // A new game, a game opened: the computers start afresh.
     void EsqueceComputadores();
     bool VezDoComputador() const;
     // A command as the rules want it, unless it is the computer's turn.
@@ -369,13 +372,21 @@ private:
     QLabel* Ilustracao = nullptr;
     QLabel* IlustText = nullptr;
 
-    std::array<std::unique_ptr<IComputador>, MaxJogadores + 1> Computadores;
+    std::array<std::shared_ptr<IComputador>, MaxJogadores + 1> Computadores;
+    // The computer's decisions under way on threads of their own: its next
+    // action, or its answer to PerguntaPensada; the ones a new game left
+    // behind finish in Descartes and are dropped.
+    std::future<TAcao> AcaoPensada;
+    std::future<TResposta> RespostaPensada;
+    TPergunta PerguntaPensada;
+    std::vector<std::future<int>> Descartes;
     std::unique_ptr<TJanelaComputador> Robo; // carries out the computer's actions
     std::unique_ptr<TPiloto> Piloto;
     QTimer* TimerComputador = nullptr;
     std::chrono::steady_clock::time_point UltimoPasso;
     int PausaComputador = 0;                  // ms between two of the computer's steps
-    bool Pensando = false;                    // a step of the computer's is under way
+    bool Pensando = false;                    // a decision of the computer's is under way
+    bool Desfazendo = false;                  // an undo is under way
     bool Bloqueado = false;                   // the turn's commands are held for the computer
     int CartasMostradas = 0;                  // cards shown so far
     std::array<bool, NumControles> Pedidos{}; // the commands as the rules set them

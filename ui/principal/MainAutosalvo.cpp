@@ -43,7 +43,8 @@ void TPrincipal::AutosalvoGravado(const std::optional<std::string>& erro) {
 void TPrincipal::AvisaAutosalvo() {
     if (AutosalvoAvisado == !AutosalvoFalhando) return;
     // The note goes into the history between steps, never inside one.
-    if (Pensando || Motor->EmMovimento() || QApplication::activeModalWidget()) {
+    if (Pensando || Motor->PerguntaPendente() || Motor->EmMovimento() ||
+        QApplication::activeModalWidget()) {
         QTimer::singleShot(250, this, &TPrincipal::AvisaAutosalvo);
         return;
     }
@@ -92,11 +93,13 @@ void TPrincipal::VerificaAutosalvo() {
     // finished). A dialog may be open without the rules calling back once it
     // closes, so the check comes back later.
     if (jogo.EmMovimento() || !jogo.Habilitado(TControle::MenuSalvar)) return;
-    // A computer thinking keeps the rules waiting in the middle of a step
-    // (the buy offer, an answer to an offer) while the window paints: a few
-    // milliseconds, where a dialog waits for a person.
-    if (QApplication::activeModalWidget() || Pensando) {
-        QTimer::singleShot(Pensando ? 10 : 250, this, [this] { PedeAutosalvo(); });
+    // A question keeps the rules waiting in the middle of a step (the buy
+    // offer, an answer to an offer): a few milliseconds while a computer
+    // thinks, longer while a dialog waits for a person; and a dialog just
+    // closed has not handed its answer over yet.
+    if (QApplication::activeModalWidget() || Pensando || Motor->PerguntaPendente()) {
+        QTimer::singleShot(Pensando || Motor->PerguntaPendente() ? 10 : 250, this,
+                           [this] { PedeAutosalvo(); });
         return;
     }
     // Encoding is cheap; the disk is the writer's thread's business.

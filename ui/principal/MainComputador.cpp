@@ -4,7 +4,6 @@
 #include "Main.h"
 
 #include <QApplication>
-#include <QEventLoop>
 #include <QRandomGenerator>
 #include <QTimer>
 
@@ -35,56 +34,19 @@ QString Texto(const std::string& s) {
 // The least a decision takes (TPrincipal::DemoraAoPensar).
 std::atomic<int> Demora{0};
 
-// Runs f on a thread of its own; meanwhile the window keeps painting and
-// its timers run, but no click or key reaches it, and pensando tells the
-// computer's timer that the rules are waiting for an answer.
-template <class F> auto Pensa(bool& pensando, F f) -> decltype(f()) {
-    const bool antes = pensando;
-    pensando = true;
-    auto futuro = std::async(std::launch::async, [f = std::move(f)]() mutable {
+// Runs f on a thread of its own: the window keeps painting and taking
+// input meanwhile, and the computer's timer collects the result.
+template <class F> auto PensaAParte(F f) -> std::future<decltype(f())> {
+    return std::async(std::launch::async, [f = std::move(f)]() mutable {
         if (const int ms = Demora.load())
             std::this_thread::sleep_for(std::chrono::milliseconds(ms));
         return f();
     });
-    if (futuro.wait_for(2ms) != std::future_status::ready) {
-        QEventLoop laco;
-        QTimer espera;
-        QObject::connect(&espera, &QTimer::timeout, &laco, [&] {
-            if (futuro.wait_for(0ms) == std::future_status::ready) laco.quit();
-        });
-        espera.start(5);
-        laco.exec(QEventLoop::ExcludeUserInputEvents);
-    }
-    pensando = antes;
-    return futuro.get();
 }
 
-// A computer whose every decision is taken by Pensa on a copy of the table.
-class TPensante : public IComputador {
-public:
-    TPensante(std::unique_ptr<IComputador> c, bool& pensando)
-        : C(std::move(c)), Pensando(pensando) {}
-    TNivel Nivel() const override { return C->Nivel(); }
-    TAcao ProximaAcao(const TEstadoJogo& e, int j) override {
-        return Pensa(Pensando, [this, e, j] { return C->ProximaAcao(e, j); });
-    }
-    bool CompraTerreno(const TEstadoJogo& e, int j, int q) override {
-        return Pensa(Pensando, [this, e, j, q] { return C->CompraTerreno(e, j, q); });
-    }
-    bool AceitaCompra(const TEstadoJogo& e, int j, int q, int preco) override {
-        return Pensa(Pensando, [this, e, j, q, preco] { return C->AceitaCompra(e, j, q, preco); });
-    }
-    bool AceitaVenda(const TEstadoJogo& e, int j, int q, int preco) override {
-        return Pensa(Pensando, [this, e, j, q, preco] { return C->AceitaVenda(e, j, q, preco); });
-    }
-    bool AceitaCartao(const TEstadoJogo& e, int j, int preco) override {
-        return Pensa(Pensando, [this, e, j, preco] { return C->AceitaCartao(e, j, preco); });
-    }
-
-private:
-    std::unique_ptr<IComputador> C;
-    bool& Pensando;
-};
+template <class T> bool Pronto(const std::future<T>& f) {
+    return f.valid() && f.wait_for(0ms) == std::future_status::ready;
+}
 
 bool DoTurno(TControle c) {
     using enum TControle;
@@ -151,14 +113,28 @@ IComputador* TPrincipal::ComputadorDe(int jogador) {
     if (nivel == TNivel::Pessoa) {
         c.reset();
     } else if (!c || c->Nivel() != nivel) {
-        c = std::make_unique<TPensante>(
-            NovoComputador(nivel, QRandomGenerator::global()->generate()), Pensando);
+        c = NovoComputador(nivel, QRandomGenerator::global()->generate());
     }
     Robo->Assentos[i] = c.get();
     return c.get();
 }
 
 void TPrincipal::EsqueceComputadores() {
+    // A decision under way belongs to the table that was: it finishes on
+    // its thread (with its own computer) and is dropped.
+    if (AcaoPensada.valid())
+        Descartes.push_back(
+            PensaAParte([f = std::make_shared<std::future<TAcao>>(std::move(AcaoPensada))] {
+                f->wait();
+                return 0;
+            }));
+    if (RespostaPensada.valid())
+        Descartes.push_back(
+            PensaAParte([f = std::make_shared<std::future<TResposta>>(std::move(RespostaPensada))] {
+                f->wait();
+                return 0;
+            }));
+    Pensando = false;
     for (auto& c : Computadores)
         c.reset();
     Robo->Assentos.fill(nullptr);
@@ -188,12 +164,29 @@ bool TPrincipal::AtualizaBloqueio() {
 }
 
 void TPrincipal::PassoComputador() {
-    if (Pensando || !Iniciado) return;
+    if (!Iniciado) return;
+    std::erase_if(Descartes, [](const std::future<int>& f) { return Pronto(f); });
+    // A decision come back from its thread is carried out at once.
+    if (Pronto(RespostaPensada)) {
+        Pensando = false;
+        Respondeu(RespostaPensada.get());
+        return;
+    }
+    if (Pronto(AcaoPensada)) {
+        Pensando = false;
+        const TAcao a = AcaoPensada.get();
+        if (VezDoComputador() && !Motor->PerguntaPendente()) Piloto->Faz(*Motor, a);
+        UltimoPasso = Relogio::now();
+        if (PausaComputador == 0) QTimer::singleShot(0, this, &TPrincipal::PassoComputador);
+        return;
+    }
+    if (Pensando) return;
     AtualizaBloqueio();
     const bool vez = Bloqueado;
     const auto agora = Relogio::now();
     const bool ocupado = Motor->TimerDadosLigado() || Motor->TimerPinoLigado() ||
-                         QApplication::activeModalWidget() || (SRForm && SRForm->isVisible());
+                         Motor->PerguntaPendente() || QApplication::activeModalWidget() ||
+                         (SRForm && SRForm->isVisible());
     if (!vez || ocupado) {
         // The pause runs from the moment the table is still.
         UltimoPasso = agora;
@@ -203,12 +196,17 @@ void TPrincipal::PassoComputador() {
     // Every seat's computer is at hand: an offer asks the other player.
     for (int j = 1; j <= MaxJogadores; ++j)
         ComputadorDe(j);
+    const TEstadoJogo& e = Estado();
+    if (const auto imposta = Piloto->Imposta(e)) {
+        Piloto->Faz(*Motor, *imposta);
+        UltimoPasso = Relogio::now();
+        if (PausaComputador == 0) QTimer::singleShot(0, this, &TPrincipal::PassoComputador);
+        return;
+    }
+    // The seat's next action, thought on a copy of the table.
     Pensando = true;
-    Piloto->Passo(*Motor, *Robo);
-    Pensando = false;
-    UltimoPasso = Relogio::now();
-    // At the fastest pace the next step comes at once, not at the next tick.
-    if (PausaComputador == 0) QTimer::singleShot(0, this, &TPrincipal::PassoComputador);
+    AcaoPensada = PensaAParte([c = Computadores[static_cast<std::size_t>(e.Atual)], e,
+                               j = e.Atual] { return c->ProximaAcao(e, j); });
 }
 
 // The questions of the rules go to the seat of the player they name: a
@@ -230,9 +228,11 @@ void TPrincipal::Pergunta(TJogo& jogo, const TPergunta& p) {
     case P::AceitaCompra:
     case P::AceitaVenda:
     case P::AceitaCartao:
+        if (ComputadorDe(p.Jogador)) break;
         jogo.Responde(p.Jogador, AceitaNegocio(p));
         return;
     case P::CompraTerreno:
+        if (ComputadorDe(p.Jogador)) break;
         jogo.Responde(p.Jogador, DialogoComprarTerreno(p.Posicao, p.PodeComprar) ? TResposta::Sim
                                                                                  : TResposta::Nao);
         return;
@@ -250,9 +250,20 @@ void TPrincipal::Pergunta(TJogo& jogo, const TPergunta& p) {
         jogo.Responde(p.Jogador, TResposta::OK);
         return;
     }
-    if (c) {
+    if (c && (p.Tipo == P::Hipotecar || p.Tipo == P::Desipotecar || p.Tipo == P::Desistir)) {
         // Its own questions, on the commands it chose.
         jogo.Responde(p.Jogador, RespostaDoComputador(*c, e, p).value_or(TResposta::Nao));
+        return;
+    }
+    if (c) {
+        // A decision of its level: thought off the window's thread, answered
+        // when it comes back (PassoComputador).
+        Pensando = true;
+        PerguntaPensada = p;
+        RespostaPensada =
+            PensaAParte([c = Computadores[static_cast<std::size_t>(p.Jogador)], e, p] {
+                return RespostaDoComputador(*c, e, p).value_or(TResposta::Nao);
+            });
         return;
     }
     jogo.Responde(p.Jogador, Mensagem(p.Mensagem, p.Texto, p.Botoes, p.Padrao));
@@ -264,14 +275,30 @@ TResposta TPrincipal::Mensagem(TTipoMensagem tipo, const std::string& texto, TBo
 }
 
 bool TPrincipal::DialogoComprarTerreno(int posicao, bool podeComprar) {
-    IComputador* c = ComputadorDe(Estado().Atual);
-    if (!c) return ComprarF().Executa(posicao, podeComprar);
+    return ComprarF().Executa(posicao, podeComprar);
+}
+
+void TPrincipal::Respondeu(TResposta r) {
+    using P = TTipoPergunta;
+    const TPergunta p = std::move(PerguntaPensada);
+    const TPergunta* pendente = Motor->PerguntaPendente();
+    // The question may be gone: a new game or a game opened meanwhile.
+    if (!pendente || pendente->Tipo != p.Tipo || pendente->Jogador != p.Jogador) return;
     const TEstadoJogo& e = Estado();
-    const bool compra = podeComprar && c->CompraTerreno(e, e.Atual, posicao);
-    if (!compra)
-        MostraLinha(
-            Texto(Estado().JogadorAtual().Nome + " não comprou " + NomeCasa(posicao) + "."));
-    return compra;
+    if (p.Tipo == P::CompraTerreno && r != TResposta::Sim)
+        MostraLinha(Texto(Nome(e, p.Jogador) + " não comprou " + NomeCasa(p.Posicao) + "."));
+    if ((p.Tipo == P::AceitaCompra || p.Tipo == P::AceitaVenda || p.Tipo == P::AceitaCartao) &&
+        !ComputadorDe(p.Outro)) {
+        // A person who offered is told at once: "Robô 2 aceitou comprar Av.
+        // das Gaivotas por R$ 30,00."
+        const char* negocio = p.Tipo == P::AceitaCompra  ? "comprar "
+                              : p.Tipo == P::AceitaVenda ? "vender "
+                                                         : "comprar o cartão";
+        const std::string oque =
+            negocio + (p.Tipo == P::AceitaCartao ? std::string() : NomeCasa(p.Posicao));
+        Responde(this, Nome(e, p.Jogador), r == TResposta::Sim, oque, p.Preco);
+    }
+    Motor->Responde(p.Jogador, r);
 }
 
 void TPrincipal::MostraSorteReves(const std::string& titulo, const std::string& texto,
@@ -300,20 +327,7 @@ TResposta TPrincipal::AceitaNegocio(const TPergunta& p) {
     const TEstadoJogo& e = Estado();
     const auto sim = [](bool b) { return b ? TResposta::Sim : TResposta::Nao; };
     const int q = p.Posicao;
-    IComputador* quem = ComputadorDe(p.Jogador);
     IComputador* outro = ComputadorDe(p.Outro);
-    if (quem) {
-        // The computer answers; a person who offered is told at once: "Robô
-        // 2 aceitou comprar Av. das Gaivotas por R$ 30,00."
-        const bool aceita = RespostaDoComputador(*quem, e, p) == TResposta::Sim;
-        if (outro) return sim(aceita);
-        const char* negocio = p.Tipo == P::AceitaCompra  ? "comprar "
-                              : p.Tipo == P::AceitaVenda ? "vender "
-                                                         : "comprar o cartão";
-        const std::string oque =
-            negocio + (p.Tipo == P::AceitaCartao ? std::string() : NomeCasa(q));
-        return sim(Responde(this, Nome(e, p.Jogador), aceita, oque, p.Preco));
-    }
     // A person: a deal between people was agreed aloud before it was entered.
     if (!outro) return TResposta::Sim;
     // A computer's offer put to a person; "Não" unless the person says yes.

@@ -71,7 +71,9 @@ void TPrincipal::BalancoNovo() {
 
 void TPrincipal::HistoricoRefeito() {
     PedeAutosalvo();
-    if (Robo) EsqueceComputadores();
+    // A new game or a game opened seats the computers afresh; an undo keeps
+    // the table's memory (the offers refused, each computer's turns).
+    if (Robo && !Desfazendo) EsqueceComputadores();
     if (HistoricoForm) HistoricoForm->Refaz();
     const THistorico& h = Motor->Historico();
     if (!h.Eventos.empty()) MostraLinha(Texto(TextoEvento(h.Eventos.back(), Estado())));

@@ -121,6 +121,7 @@ TEST_F(ComputadorNaJanela, OfertaDaPessoaRespondidaNaHoraComMensagem) {
         });
         Acao(MenuVender)->trigger();
         ASSERT_TRUE(R.Terminou());
+        EsperaResposta();
         const QString valor = preco == QLatin1String("10") ? QStringLiteral("R$ 10,00")
                                                            : QStringLiteral("R$ 2.400,00");
         EXPECT_EQ(Caixas, QStringList{QStringLiteral("Rui %1 comprar %2 por %3.")

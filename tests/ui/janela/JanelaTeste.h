@@ -195,6 +195,12 @@ protected:
         Ativa();
     }
 
+    // The computers think on threads of their own: an answer of theirs comes
+    // a moment later, when the rules stop waiting on it.
+    void EsperaResposta() {
+        ASSERT_TRUE(QTest::qWaitFor([this] { return !J->Jogo().PerguntaPendente(); }, 5000));
+    }
+
     // A key as the player presses it: to whatever has the focus in the window.
     void Tecla(QKeyCombination t) {
         QWidget* foco = QApplication::focusWidget();

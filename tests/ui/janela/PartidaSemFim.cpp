@@ -96,8 +96,9 @@ int main(int argc, char* argv[]) {
     QTimer passos;
     QObject::connect(&passos, &QTimer::timeout, [&] {
         const TJogo& jogo = j.Jogo();
+        // A step waiting on an answer (a dialog just closed) is not finished.
         if (ocupado || QApplication::activeModalWidget() || jogo.EmMovimento() ||
-            Filho<QTimer>(&j, "TimerDados")->isActive() ||
+            jogo.PerguntaPendente() || Filho<QTimer>(&j, "TimerDados")->isActive() ||
             Filho<QTimer>(&j, "TimerPino")->isActive())
             return;
         ocupado = true;
