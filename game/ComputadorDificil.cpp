@@ -121,9 +121,7 @@ std::vector<double> TComputadorDificil::Avalia(const std::vector<TEstadoJogo>& c
                 janela.Assentos[i] = &faceis[i];
             aleatorio.G.seed(static_cast<std::uint32_t>(Mistura(base, static_cast<unsigned>(k))));
             TEstadoJogo& mesa = jogo.Estado();
-            mesa.OpcaoDuplas = inicio.OpcaoDuplas;
-            mesa.Opcao3Duplas = inicio.Opcao3Duplas;
-            mesa.OpcaoInicio400 = inicio.OpcaoInicio400;
+            mesa.Regras() = inicio.Regras();
             jogo.CarregaJogo(inicio);
             janela.Turnos = 0;
             TPiloto piloto;

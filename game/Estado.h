@@ -39,15 +39,28 @@ struct TTerreno {
     bool operator==(const TTerreno&) const = default;
 };
 
-struct TEstadoJogo {
-    bool JogoAtivo = false;
-    bool AvancoCarta = false; // the move under way is the card's jump to the start square
-    bool JogadaDados = false; // the move under way came from the dice
+// The five rule options of a game as one value: chosen together in the
+// new-game dialog, and copied, saved and loaded together.
+struct TRegras {
     bool OpcaoMonopolio = false;
     bool OpcaoParadaLivre = false;
     bool OpcaoDuplas = false;
     bool Opcao3Duplas = false;
     bool OpcaoInicio400 = false;
+    // Every option on, as a new game proposes them.
+    static constexpr TRegras Todas() { return {true, true, true, true, true}; }
+    bool operator==(const TRegras&) const = default;
+};
+
+// The options are read by name where a rule needs one (e.OpcaoDuplas);
+// Regras() is the five of them as one value.
+struct TEstadoJogo : TRegras {
+    TRegras& Regras() { return *this; }
+    const TRegras& Regras() const { return *this; }
+
+    bool JogoAtivo = false;
+    bool AvancoCarta = false; // the move under way is the card's jump to the start square
+    bool JogadaDados = false; // the move under way came from the dice
     std::int32_t NumJogadores = 0;
     std::int32_t Atual = 0;
     std::int32_t ValorDado1 = 0;

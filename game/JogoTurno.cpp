@@ -94,8 +94,7 @@ TTarefa TJogo::MenuNovoClick() {
     // every option on. Nothing on the table changes until it is accepted:
     // cancelled, the game in progress goes on.
     TEstadoJogo novo = Zerado(E);
-    novo.OpcaoMonopolio = novo.OpcaoParadaLivre = novo.OpcaoDuplas = novo.Opcao3Duplas =
-        novo.OpcaoInicio400 = true;
+    novo.Regras() = TRegras::Todas();
     TPergunta dialogo{.Tipo = TTipoPergunta::NovoJogo,
                       .Jogador = 0,
                       .Botoes = TBotoes::OK,
@@ -125,11 +124,7 @@ TTarefa TJogo::ComecaCom(const TEstadoJogo& dialogo) {
     E.NumJogadores = novo.NumJogadores;
     E.DinInicial = novo.DinInicial;
     E.DinReposicao = novo.DinReposicao;
-    E.OpcaoMonopolio = novo.OpcaoMonopolio;
-    E.OpcaoParadaLivre = novo.OpcaoParadaLivre;
-    E.OpcaoDuplas = novo.OpcaoDuplas;
-    E.Opcao3Duplas = novo.Opcao3Duplas;
-    E.OpcaoInicio400 = novo.OpcaoInicio400;
+    E.Regras() = novo.Regras();
     for (int i = 1; i <= MaxJogadores; ++i) {
         E.Jogadores[i].Nome = novo.Jogadores[i].Nome;
         E.Jogadores[i].Cor = novo.Jogadores[i].Cor;

@@ -358,8 +358,7 @@ void TNovoJogoForm::FormCreate() {
     Colore(ComboPino[1], true);
     for (QCheckBox* c : {chkMonopolio, chkParadaLivre, chkDuplas, chk3Duplas, chkInicio400})
         c->setChecked(true);
-    Estado.OpcaoMonopolio = Estado.OpcaoParadaLivre = Estado.OpcaoDuplas = Estado.Opcao3Duplas =
-        Estado.OpcaoInicio400 = true;
+    Estado.Regras() = TRegras::Todas();
     lblParada->setEnabled(true);
     DinParada->setEnabled(true);
     Relembra();
