@@ -27,13 +27,13 @@ void BM_PartidaInteira(benchmark::State& state) {
 BENCHMARK(BM_PartidaInteira)->Unit(benchmark::kMillisecond);
 
 // A table of four players, ready to move.
-struct TMesa {
+struct TMesaTeste {
     std::mt19937 rng{7};
     TJanelaRobo janela{rng};
     TAleatorioRobo aleatorio{rng};
     TJogo jogo{janela, aleatorio};
     TEstadoJogo& e = jogo.Estado();
-    TMesa() {
+    TMesaTeste() {
         janela.JogadoresNovoJogo = 4;
         jogo.Iniciar();
         jogo.Executa({.Tipo = TTipoAcao::Novo});
@@ -41,7 +41,7 @@ struct TMesa {
 };
 
 void BM_TiquePino(benchmark::State& state) {
-    TMesa m;
+    TMesaTeste m;
     // A long walk that never arrives: every tick is one step.
     m.jogo.Executa({.Tipo = TTipoAcao::Dados});
     while (m.jogo.TimerDadosLigado())
@@ -55,7 +55,7 @@ void BM_TiquePino(benchmark::State& state) {
 BENCHMARK(BM_TiquePino);
 
 void BM_AterrissagemComAluguel(benchmark::State& state) {
-    TMesa m;
+    TMesaTeste m;
     m.e.Terrenos[19] = {5, 2, false};
     m.e.Atual = 1;
     for (auto _ : state) {
@@ -81,7 +81,7 @@ BENCHMARK(BM_VerificaPos);
 // for a square when money is short, weighed by playouts (the default
 // budget). The goal: under 200 ms on one core.
 static void BM_DecisaoDificil(benchmark::State& estado) {
-    class TMesa : public TJanelaComputador {
+    class TMesaTeste : public TJanelaComputador {
     public:
         void Pergunta(TJogo& jogo, const TPergunta& p) override {
             if (p.Tipo != TTipoPergunta::NovoJogo) {

@@ -33,13 +33,13 @@ TEST_F(Historico, CadaPassoRegistraSeusEventosComOTexto) {
     struct TCaso {
         const char* nome;
         TNovoJogo novo;
-        std::function<void(TMesa&)> prepara; // the table, before the step
-        std::function<void(TMesa&)> joga;    // the step
-        std::vector<T> tipos;                // what the step reports
+        std::function<void(TMesaTeste&)> prepara; // the table, before the step
+        std::function<void(TMesaTeste&)> joga;    // the step
+        std::vector<T> tipos;                     // what the step reports
         std::string texto; // the line of the last event of the kind that ends tipos
     };
-    const auto rola = [](int d1, int d2) { return [=](TMesa& m) { m.Jogada(d1, d2); }; };
-    const auto em = [](int q) { return [=](TMesa& m) { m.J(1).Posicao = std::uint8_t(q); }; };
+    const auto rola = [](int d1, int d2) { return [=](TMesaTeste& m) { m.Jogada(d1, d2); }; };
+    const auto em = [](int q) { return [=](TMesaTeste& m) { m.J(1).Posicao = std::uint8_t(q); }; };
     const TNovoJogo nada = SemOpcoes;
     TNovoJogo parada = SemOpcoes;
     parada.OpcaoParadaLivre = true;
@@ -51,7 +51,7 @@ TEST_F(Historico, CadaPassoRegistraSeusEventosComOTexto) {
          "Ana andou 3 casas até Av. das Paineiras."},
         {"salario", nada, em(38), rola(1, 2), {T::Dados, T::Salario, T::Movimento},
          "Ana andou 3 casas até R. das Camélias."},
-        {"aluguel", nada, [](TMesa& m) { m.J(1).Posicao = 38; m.e.Terrenos[1].Dono = 2; },
+        {"aluguel", nada, [](TMesaTeste& m) { m.J(1).Posicao = 38; m.e.Terrenos[1].Dono = 2; },
          rola(1, 2), {T::Dados, T::Salario, T::Movimento, T::Aluguel},
          "Ana pagou R$ 6,00 de aluguel a Bia por R. das Camélias."},
         {"imposto", nada, em(21), rola(1, 2), {T::Dados, T::Movimento, T::Imposto},
@@ -60,8 +60,8 @@ TEST_F(Historico, CadaPassoRegistraSeusEventosComOTexto) {
          "Ana recebeu R$ 200,00 de Lucros ou Dividendos."},
         {"parada livre", parada, em(17), rola(1, 2), {T::Dados, T::Movimento, T::ParadaLivre},
          "Ana recebeu R$ 200,00 da Parada Livre."},
-        {"carta", nada, [](TMesa& m) { m.J(1).Posicao = 39; },
-         [](TMesa& m) { m.sorte.Dados(1, 2); m.ProximaCarta(1);
+        {"carta", nada, [](TMesaTeste& m) { m.J(1).Posicao = 39; },
+         [](TMesaTeste& m) { m.sorte.Dados(1, 2); m.ProximaCarta(1);
                         m.jogo.Executa({.Tipo = TTipoAcao::Dados});
                         while (m.jogo.TimerDadosLigado()) m.jogo.Executa({.Tipo = TTipoAcao::QuadroDados});
                         m.Anda(); },
@@ -70,19 +70,19 @@ TEST_F(Historico, CadaPassoRegistraSeusEventosComOTexto) {
          "esportiva da semana. Receba R$ 20,00."},
         {"va para a prisao", nada, em(27), rola(1, 2), {T::Dados, T::Movimento, T::Prisao},
          "Ana foi para a prisão."},
-        {"tres duplas", duplas, [](TMesa& m) { m.J(1).ContDuplas = 2; }, rola(1, 1),
+        {"tres duplas", duplas, [](TMesaTeste& m) { m.J(1).ContDuplas = 2; }, rola(1, 1),
          {T::Dados, T::Prisao}, "Ana tirou 3 duplas seguidas e foi para a prisão."},
-        {"dupla na prisao", nada, [](TMesa& m) { m.J(1).Posicao = 10; m.J(1).Preso = true; },
+        {"dupla na prisao", nada, [](TMesaTeste& m) { m.J(1).Posicao = 10; m.J(1).Preso = true; },
          rola(2, 2), {T::Dados, T::SaidaPrisao, T::Movimento}, "Ana andou 4 casas até Av. dos Pinheiros."},
         {"tres tentativas", nada,
-         [](TMesa& m) { m.J(1).Posicao = 10; m.J(1).Preso = true; m.J(1).ContDuplas = 2; },
+         [](TMesaTeste& m) { m.J(1).Posicao = 10; m.J(1).Preso = true; m.J(1).ContDuplas = 2; },
          rola(1, 2), {T::Dados, T::SaidaPrisao, T::Movimento, T::SaidaPrisao},
          "Ana não tirou dupla em 3 tentativas, pagou R$ 50,00 e saiu da prisão."},
         {"multa", nada,
-         [](TMesa& m) { m.J(1).Posicao = 10; m.J(1).Preso = true; m.jogo.Roda(m.jogo.MudaPontos(1, 0)); },
-         [](TMesa& m) { m.jogo.Executa({.Tipo = TTipoAcao::PagarPrisao}); }, {T::SaidaPrisao},
+         [](TMesaTeste& m) { m.J(1).Posicao = 10; m.J(1).Preso = true; m.jogo.Roda(m.jogo.MudaPontos(1, 0)); },
+         [](TMesaTeste& m) { m.jogo.Executa({.Tipo = TTipoAcao::PagarPrisao}); }, {T::SaidaPrisao},
          "Ana pagou R$ 100,00 e saiu da prisão."},
-        {"divida", nada, [](TMesa& m) { m.J(1).Posicao = 2; m.J(1).Dinheiro = 30;
+        {"divida", nada, [](TMesaTeste& m) { m.J(1).Posicao = 2; m.J(1).Dinheiro = 30;
                                          m.e.Terrenos[5].Dono = 2; },
          rola(1, 2), {T::Dados, T::Movimento, T::Aluguel, T::Divida},
          "Ana não tem dinheiro para pagar e precisa vender ou hipotecar."},
@@ -238,7 +238,7 @@ struct TMesaFoto {
     std::map<int, std::string> Marcas;
     bool operator==(const TMesaFoto&) const = default;
 
-    explicit TMesaFoto(const TMesa& m)
+    explicit TMesaFoto(const TMesaTeste& m)
         : Estado(m.jogo.Estado()), Eventos(m.jogo.Historico().Eventos), Visores(m.janela.Visores),
           Paineis(m.janela.Paineis), Marcas(Quadro(m.janela.Chamadas)) {
         for (int c = 0; c < NumControles; ++c) {

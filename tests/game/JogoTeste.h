@@ -9,11 +9,11 @@
 #include <string>
 #include <vector>
 
-#include "Mesa.h"
+#include "MesaTeste.h"
 
 // Each test starts its game with Comeca and plays it with Rola, Anda and
 // Jogada. The suites derive from it, one per subject.
-class TJogoTeste : public ::testing::Test, public TMesa {};
+class TJogoTeste : public ::testing::Test, public TMesaTeste {};
 
 // The square menu hidden and every property command off.
 inline bool SemComandosDeTerreno(const TJogo& jogo) {
@@ -29,7 +29,7 @@ inline bool SemComandosDeTerreno(const TJogo& jogo) {
 // A game in progress: Ana (1), Bia (2) and Caio (3), R$ 1.000,00 each, Ana
 // to play, with the monopoly rule and no other option. The state is then
 // set up directly: no turns need to be played.
-struct TMesaEmJogo : TMesa {
+struct TMesaEmJogo : TMesaTeste {
     explicit TMesaEmJogo(int jogadores = 3) {
         const std::vector<std::string> nomes = {"Ana", "Bia", "Caio", "Duda"};
         TNovoJogo novo = SemOpcoes;

@@ -12,7 +12,7 @@
 #include "JanelaFalsa.h"
 #include "Jogo.h"
 #include "JogoSalvo.h"
-#include "Mesa.h"
+#include "MesaTeste.h"
 #include "PropriedadesJogoSalvo.h"
 
 namespace {
@@ -21,7 +21,7 @@ using enum TControle;
 
 // A table where an eight-player game is under way, and a saved three-player
 // game to put on it.
-class CarregaJogo : public testing::Test, public TMesa {
+class CarregaJogo : public testing::Test, public TMesaTeste {
 protected:
     void SetUp() override {
         std::vector<std::string> nomes;
@@ -338,13 +338,13 @@ TEST(SalvarNoMeioDoJogo, CadaMomentoSalvoAbreDeNovoComoEstava) {
     struct TCaso {
         const char* Nome;
         std::vector<std::string> Jogadores;
-        void (*Joga)(TMesa&);
+        void (*Joga)(TMesaTeste&);
         bool Deve; // the player on turn owes: the next click on the dice asks about it
     };
     const TCaso casos[] = {
         {"fora da prisao com dupla de seis",
          {"Ana", "Beto"},
-         [](TMesa& m) {
+         [](TMesaTeste& m) {
              m.J(1).Preso = true;
              m.J(1).Posicao = 10;
              m.Rola(6, 6); // out, and on to the chance square 22
@@ -356,7 +356,7 @@ TEST(SalvarNoMeioDoJogo, CadaMomentoSalvoAbreDeNovoComoEstava) {
          false},
         {"um jogador so, devendo",
          {"Ana"},
-         [](TMesa& m) {
+         [](TMesaTeste& m) {
              m.J(1).Dinheiro = 100;
              m.J(1).Posicao = 20;
              m.Jogada(1, 3); // the tax of R$ 200 on 24
@@ -365,7 +365,7 @@ TEST(SalvarNoMeioDoJogo, CadaMomentoSalvoAbreDeNovoComoEstava) {
          true},
         {"o devedor com a vez",
          {"Ana", "Beto", "Caio"},
-         [](TMesa& m) {
+         [](TMesaTeste& m) {
              m.J(1).Dinheiro = 100;
              m.J(1).Posicao = 20;
              m.Jogada(1, 3);
@@ -378,7 +378,7 @@ TEST(SalvarNoMeioDoJogo, CadaMomentoSalvoAbreDeNovoComoEstava) {
         (std::filesystem::path(testing::TempDir()) / "zelmora-momento.zel").string();
     for (const TCaso& c : casos) {
         SCOPED_TRACE(c.Nome);
-        TMesa antes;
+        TMesaTeste antes;
         antes.Comeca(c.Jogadores, SemOpcoes);
         c.Joga(antes);
         if (testing::Test::HasFatalFailure()) return;
@@ -391,7 +391,7 @@ TEST(SalvarNoMeioDoJogo, CadaMomentoSalvoAbreDeNovoComoEstava) {
             ADD_FAILURE() << "refused, reason " << static_cast<int>(*recusa);
             continue;
         }
-        TMesa depois;
+        TMesaTeste depois;
         depois.jogo.Iniciar();
         depois.jogo.CarregaJogo(std::get<TEstadoJogo>(aberto));
         TEstadoJogo esperado = antes.e;
@@ -417,7 +417,7 @@ TEST(SalvarNoMeioDoJogo, CadaMomentoSalvoAbreDeNovoComoEstava) {
 // seeds and each single-byte change of them, put on a table, give the turn
 // to a seated player who is still in the game.
 TEST(SalvarNoMeioDoJogo, TodoArquivoAceitoDeixaAVezComQuemEstaEmJogo) {
-    TMesa mesa;
+    TMesaTeste mesa;
     int aceitos = 0;
     for (const auto& a : std::filesystem::directory_iterator(ZELMORA_SEMENTES)) {
         const auto lido = LeArquivoJogo(a.path().string());

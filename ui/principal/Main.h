@@ -29,6 +29,7 @@
 #include "Janela.h"
 #include "Jogo.h"
 #include "Marcas.h"
+#include "Mesa.h"
 #include "Registro.h"
 
 class QAction;
@@ -200,6 +201,10 @@ private:
     TResposta AceitaNegocio(const TPergunta& p);
     // A computer's answer come back from its thread: told, then given.
     void Respondeu(TResposta r);
+    // A question to a person at this screen, or to a computer seat.
+    void PerguntaAPessoa(TJogo& jogo, const TPergunta& p);
+    void PerguntaAoComputador(TJogo& jogo, const TPergunta& p,
+                              const std::shared_ptr<IComputador>& c);
     void CarregaFiguras();
     void AtualizaF7();
     // The dialogs: each is built on its first use and kept for the next.
@@ -390,9 +395,11 @@ private:
     bool Bloqueado = false;                   // the turn's commands are held for the computer
     int CartasMostradas = 0;                  // cards shown so far
     std::array<bool, NumControles> Pedidos{}; // the commands as the rules set them
-    // The highest offer a person refused, by the computer that made it and
-    // the square.
-    std::array<std::array<int, NumPosicoes>, MaxJogadores + 1> Recusas{};
+    // The seats, where the rules' questions go, and the table's memory.
+    class TAssentoPessoa;
+    class TAssentoComputador;
+    TMesa Mesa;
+    std::shared_ptr<IAssento> Pessoa;
 
     QTimer* TimerDadosT = nullptr;
     QTimer* TimerPinoT = nullptr;

@@ -74,7 +74,7 @@ const std::string& Nome(const TEstadoJogo& e, int jogador) {
 }
 
 // A computer's offer put to a person; "Não" unless the person says yes.
-bool PerguntaAPessoa(QWidget* pai, const std::string& texto) {
+bool PerguntaSimNao(QWidget* pai, const std::string& texto) {
     return TMensagem::Mostra(pai, TTipoMensagem::Confirmacao, Texto(texto), TBotoes::SimNao,
                              TResposta::Nao) == TResposta::Sim;
 }
@@ -91,11 +91,38 @@ bool Responde(QWidget* pai, const std::string& quem, bool aceita, const std::str
 }
 } // namespace
 
+// The two kinds of seat at this screen: a person, asked in the boxes and
+// dialogs, and a computer, which thinks off the window's thread.
+class TPrincipal::TAssentoPessoa : public IAssento {
+public:
+    explicit TAssentoPessoa(TPrincipal& janela) : Janela(janela) {}
+    void Pergunta(TJogo& jogo, const TPergunta& p) override { Janela.PerguntaAPessoa(jogo, p); }
+
+private:
+    TPrincipal& Janela;
+};
+
+class TPrincipal::TAssentoComputador : public IAssento {
+public:
+    TAssentoComputador(TPrincipal& janela, std::shared_ptr<IComputador> c)
+        : Janela(janela), C(std::move(c)) {}
+    void Pergunta(TJogo& jogo, const TPergunta& p) override {
+        Janela.PerguntaAoComputador(jogo, p, C);
+    }
+
+private:
+    TPrincipal& Janela;
+    std::shared_ptr<IComputador> C;
+};
+
 void TPrincipal::DemoraAoPensar(int milissegundos) {
     Demora = milissegundos;
 }
 
 void TPrincipal::CriaComputador() {
+    Pessoa = std::make_shared<TAssentoPessoa>(*this);
+    for (int j = 0; j <= MaxJogadores; ++j)
+        Mesa.Senta(j, Pessoa);
     Robo = std::make_unique<TJanelaComputador>();
     Piloto = std::make_unique<TPiloto>();
     TimerComputador = new QTimer(this);
@@ -111,9 +138,11 @@ IComputador* TPrincipal::ComputadorDe(int jogador) {
     const TNivel nivel = Estado().Jogadores[i].Nivel;
     auto& c = Computadores[i];
     if (nivel == TNivel::Pessoa) {
+        if (c) Mesa.Senta(jogador, Pessoa);
         c.reset();
     } else if (!c || c->Nivel() != nivel) {
         c = NovoComputador(nivel, QRandomGenerator::global()->generate());
+        Mesa.Senta(jogador, std::make_shared<TAssentoComputador>(*this, c));
     }
     Robo->Assentos[i] = c.get();
     return c.get();
@@ -137,9 +166,11 @@ void TPrincipal::EsqueceComputadores() {
     Pensando = false;
     for (auto& c : Computadores)
         c.reset();
+    for (int j = 1; j <= MaxJogadores; ++j)
+        Mesa.Senta(j, Pessoa);
+    Mesa.Esquece();
     Robo->Assentos.fill(nullptr);
     Piloto = std::make_unique<TPiloto>();
-    Recusas = {};
 }
 
 bool TPrincipal::VezDoComputador() const {
@@ -214,8 +245,13 @@ void TPrincipal::PassoComputador() {
 // what concerns them.
 
 void TPrincipal::Pergunta(TJogo& jogo, const TPergunta& p) {
+    // The seat follows the player's level as it stands.
+    ComputadorDe(p.Jogador);
+    if (!Mesa.Pergunta(jogo, p)) PerguntaAPessoa(jogo, p);
+}
+
+void TPrincipal::PerguntaAPessoa(TJogo& jogo, const TPergunta& p) {
     using P = TTipoPergunta;
-    const TEstadoJogo& e = Estado();
     switch (p.Tipo) {
     case P::NovoJogo: {
         TEstadoJogo novo = *p.Novo;
@@ -228,11 +264,9 @@ void TPrincipal::Pergunta(TJogo& jogo, const TPergunta& p) {
     case P::AceitaCompra:
     case P::AceitaVenda:
     case P::AceitaCartao:
-        if (ComputadorDe(p.Jogador)) break;
         jogo.Responde(p.Jogador, AceitaNegocio(p));
         return;
     case P::CompraTerreno:
-        if (ComputadorDe(p.Jogador)) break;
         jogo.Responde(p.Jogador, DialogoComprarTerreno(p.Posicao, p.PodeComprar) ? TResposta::Sim
                                                                                  : TResposta::Nao);
         return;
@@ -241,32 +275,49 @@ void TPrincipal::Pergunta(TJogo& jogo, const TPergunta& p) {
         jogo.Responde(p.Jogador, TResposta::OK);
         return;
     default:
+        jogo.Responde(p.Jogador, Mensagem(p.Mensagem, p.Texto, p.Botoes, p.Padrao));
+        return;
+    }
+}
+
+void TPrincipal::PerguntaAoComputador(TJogo& jogo, const TPergunta& p,
+                                      const std::shared_ptr<IComputador>& c) {
+    using P = TTipoPergunta;
+    switch (p.Tipo) {
+    case P::Carta:
+        // The card shows for a while (MostraSorteReves): the computer reads on.
+        MostraSorteReves(p.Titulo, p.Texto, p.Valor);
+        jogo.Responde(p.Jogador, TResposta::OK);
+        return;
+    case P::Hipotecar:
+    case P::Desipotecar:
+    case P::Desistir:
+        // Its own questions, on the commands it chose.
+        jogo.Responde(p.Jogador, RespostaDoComputador(*c, Estado(), p).value_or(TResposta::Nao));
+        return;
+    case P::CompraTerreno:
+    case P::AceitaCompra:
+    case P::AceitaVenda:
+    case P::AceitaCartao:
+        // A decision of its level: thought off the window's thread, answered
+        // when it comes back (PassoComputador).
+        Pensando = true;
+        PerguntaPensada = p;
+        RespostaPensada = PensaAParte([c, e = Estado(), p] {
+            return RespostaDoComputador(*c, e, p).value_or(TResposta::Nao);
+        });
+        return;
+    default:
         break;
     }
-    IComputador* c = ComputadorDe(p.Jogador);
-    if (c && p.Botoes == TBotoes::OK) {
+    if (p.Botoes == TBotoes::OK) {
         // What a box would tell goes to the status bar: a watched game runs on.
         MostraLinha(Texto(p.Texto));
         jogo.Responde(p.Jogador, TResposta::OK);
         return;
     }
-    if (c && (p.Tipo == P::Hipotecar || p.Tipo == P::Desipotecar || p.Tipo == P::Desistir)) {
-        // Its own questions, on the commands it chose.
-        jogo.Responde(p.Jogador, RespostaDoComputador(*c, e, p).value_or(TResposta::Nao));
-        return;
-    }
-    if (c) {
-        // A decision of its level: thought off the window's thread, answered
-        // when it comes back (PassoComputador).
-        Pensando = true;
-        PerguntaPensada = p;
-        RespostaPensada =
-            PensaAParte([c = Computadores[static_cast<std::size_t>(p.Jogador)], e, p] {
-                return RespostaDoComputador(*c, e, p).value_or(TResposta::Nao);
-            });
-        return;
-    }
-    jogo.Responde(p.Jogador, Mensagem(p.Mensagem, p.Texto, p.Botoes, p.Padrao));
+    // No computer's question (a new game is the table's): as a person.
+    PerguntaAPessoa(jogo, p);
 }
 
 TResposta TPrincipal::Mensagem(TTipoMensagem tipo, const std::string& texto, TBotoes botoes,
@@ -333,18 +384,17 @@ TResposta TPrincipal::AceitaNegocio(const TPergunta& p) {
     // A computer's offer put to a person; "Não" unless the person says yes.
     if (p.Tipo == P::AceitaVenda) {
         // A person who said no is not asked again for as much or less.
-        int& recusado = Recusas[static_cast<std::size_t>(p.Outro)][static_cast<std::size_t>(q)];
-        if (p.Preco <= recusado) return TResposta::Nao;
-        if (!PerguntaAPessoa(this, Nome(e, p.Outro) + " oferece " + Moeda(p.Preco) + " por " +
-                                       NomeCasa(q) + ".\r\n" + Nome(e, p.Jogador) +
-                                       ", aceita vender?")) {
-            recusado = p.Preco;
+        if (p.Preco <= Mesa.Recusado(p.Outro, q)) return TResposta::Nao;
+        if (!PerguntaSimNao(this, Nome(e, p.Outro) + " oferece " + Moeda(p.Preco) + " por " +
+                                      NomeCasa(q) + ".\r\n" + Nome(e, p.Jogador) +
+                                      ", aceita vender?")) {
+            Mesa.Recusa(p.Outro, q, p.Preco);
             return TResposta::Nao;
         }
         return TResposta::Sim;
     }
     if (p.Tipo == P::AceitaCartao)
-        return sim(PerguntaAPessoa(
+        return sim(PerguntaSimNao(
             this, Nome(e, p.Outro) + " oferece o cartão \"Saída livre da prisão\" por " +
                       Moeda(p.Preco) + ".\r\n" + Nome(e, p.Jogador) + ", aceita comprar?"));
     // The computers sell nothing of their own accord.

@@ -141,6 +141,7 @@ namespace {
 TEST_F(ComputadorNaJanela, PessoaQueRecusouAOfertaNaoEPerguntadaDeNovo) {
     TMensagem::DefineGancho([this](TTipoMensagem, const QString& texto, TBotoes botoes) {
         Caixas << texto;
+        if (texto.startsWith(QStringLiteral("Deseja hipotecar"))) return TResposta::Sim;
         return botoes == TBotoes::OK ? TResposta::OK : TResposta::Nao;
     });
     TCenario mesa;
@@ -158,8 +159,18 @@ TEST_F(ComputadorNaJanela, PessoaQueRecusouAOfertaNaoEPerguntadaDeNovo) {
               QStringLiteral("Computador (Difícil)"));
     const qsizetype perguntas = Caixas.filter(QStringLiteral("aceita vender?")).size();
     ASSERT_GE(perguntas, 1) << Caixas.join(u'|').toStdString();
-    // Ana plays on; on Rui's next turns the same offers are not asked again.
+    // Ana plays on; on Rui's next turns the same offers are not asked again,
+    // though she takes something back on each of her turns: an undo leaves
+    // the table's memory as it was.
+    int companhia = 0;
+    while (!PosCompanhias.Contem(companhia))
+        ++companhia;
     for (int vez = 0; vez < 3; ++vez) {
+        ClicaCasa(companhia);
+        Acao(MenuHipotecar)->trigger();
+        ASSERT_TRUE(Estado().Terrenos[companhia].Hipotecado);
+        Acao(MenuDesfazer)->trigger();
+        ASSERT_FALSE(Estado().Terrenos[companhia].Hipotecado);
         R.Quando("TComprarForm", Recusa);
         Sorte->Dados(1, 2);
         Acao(BotJogar)->trigger();

@@ -29,7 +29,7 @@ constexpr TNovoJogo SemOpcoes{.OpcaoMonopolio = false,
                               .Opcao3Duplas = false,
                               .OpcaoInicio400 = false};
 
-class TMesa {
+class TMesaTeste {
 public:
     TJanelaFalsa janela;
     TAleatorioRoteiro sorte;
