@@ -63,14 +63,13 @@ bool Grava(const std::string& pasta, const std::string& nome, const TJogoCodific
 class TJanelaSementes : public TJanelaMista {
 public:
     using TJanelaMista::TJanelaMista;
-    bool DialogoNovoJogo(TEstadoJogo& novo) override {
-        TJanelaMista::DialogoNovoJogo(novo);
+    void PreencheNovoJogo(TEstadoJogo& novo) override {
+        TJanelaMista::PreencheNovoJogo(novo);
         static const char* const nomes[] = {"",      "Ana",   "Bruno",   "Cecília", "Dênis",
                                             "Érica", "Fábio", "Gustavo", "Helena"};
         for (int i = 1; i <= JogadoresNovoJogo; ++i)
             novo.Jogadores[i].Nome =
                 Niveis[i] == TNivel::Pessoa ? std::string(nomes[i]) : "Robô " + std::to_string(i);
-        return true;
     }
 };
 
@@ -79,7 +78,6 @@ class TPartida {
 public:
     // Seat i (1..) played by niveis[i - 1].
     TPartida(std::uint32_t semente, const std::vector<TNivel>& niveis) : Rng(semente) {
-        Janela.Jogo = &Jogo;
         Janela.JogadoresNovoJogo = static_cast<int>(niveis.size());
         for (std::size_t i = 0; i < niveis.size(); ++i)
             Janela.Niveis[i + 1] = niveis[i];

@@ -52,7 +52,6 @@ void JogaAdiante(const TEstadoJogo& aberto, const THistorico& historico, std::ui
     janela.Orcamento = OrcamentoCurto;
     TAleatorioRobo aleatorio(rng);
     TJogo jogo(janela, aleatorio);
-    janela.Jogo = &jogo;
     jogo.Iniciar();
     // Now and then a game was on the table already: its options and the
     // records of the players beyond the file's stay on it.

@@ -55,6 +55,15 @@ public:
         return PassoAleatorio(jogo, Rng);
     }
 
+    // The new game's players: the random player's names, money and options,
+    // and who plays each seat.
+    virtual void PreencheNovoJogo(TEstadoJogo& novo) {
+        Robo.JogadoresNovoJogo = JogadoresNovoJogo;
+        Robo.PreencheNovoJogo(novo);
+        for (int i = 1; i <= MaxJogadores; ++i)
+            novo.Jogadores[i].Nivel = i <= JogadoresNovoJogo ? Niveis[i] : TNivel::Pessoa;
+    }
+
     // Set when the rules hand the turn on, cleared by whoever counts the
     // turns (as TJanelaRobo::TurnoNovo).
     bool TurnoNovo = false;
@@ -72,10 +81,7 @@ public:
         const TEstadoJogo& e = jogo.Estado();
         if (p.Tipo == P::NovoJogo) {
             TEstadoJogo novo = *p.Novo;
-            Robo.JogadoresNovoJogo = JogadoresNovoJogo;
-            Robo.PreencheNovoJogo(novo);
-            for (int i = 1; i <= MaxJogadores; ++i)
-                novo.Jogadores[i].Nivel = i <= JogadoresNovoJogo ? Niveis[i] : TNivel::Pessoa;
+            PreencheNovoJogo(novo);
             jogo.Responde(p.Jogador, novo);
             return;
         }

@@ -81,18 +81,12 @@ class TJanelaTorneio : public TJanelaMista {
 public:
     TJanelaTorneio(std::mt19937& rng, int jogadores) : TJanelaMista(rng), Jogadores(jogadores) {}
 
-    void Pergunta(TJogo& jogo, const TPergunta& p) override {
-        if (p.Tipo != TTipoPergunta::NovoJogo) {
-            TJanelaMista::Pergunta(jogo, p);
-            return;
-        }
-        TEstadoJogo novo = *p.Novo;
+    void PreencheNovoJogo(TEstadoJogo& novo) override {
         novo.NumJogadores = Jogadores;
         for (int i = 1; i <= Jogadores; ++i) {
             novo.Jogadores[i].Nome = "Jogador " + std::to_string(i);
             novo.Jogadores[i].Cor = static_cast<std::uint8_t>(i);
         }
-        jogo.Responde(p.Jogador, novo);
     }
 
 private:
