@@ -203,8 +203,6 @@ private:
     void DevolveAoBanco(int q);
     // Square q now belongs to player j, marked in the player's colour.
     void PoeDono(int q, int j);
-    // The players who may buy from the seller, in order.
-    std::vector<int> Candidatos(int vendedor) const;
 
     // Historico.cpp: the event stream, and the net worth when a turn ends.
     void Registra(TEvento ev);

@@ -85,10 +85,6 @@ int TJogo::PrecoDesipoteca(int posicao) {
     return (11 * Posicoes[posicao].Hipoteca) / 10;
 }
 
-std::vector<int> TJogo::Candidatos(int vendedor) const {
-    return Regras::Candidatos(E, vendedor);
-}
-
 TTarefa TJogo::OfereceCompra(int posicao) {
     if (!PosTerrenos.Contem(posicao) || E.Terrenos[posicao].Dono != 0) co_return;
     const int p = E.Atual;
@@ -122,7 +118,7 @@ TTarefa TJogo::MenuVenderClick(int comprador, int precoCombinado) {
     const int b = comprador;
     const int preco = PrecoNegocio(precoCombinado);
     // The buyer must be in play and not the seller, and must agree.
-    bool aceito = precoCombinado != SemNegocio && Contem(Candidatos(s), b);
+    bool aceito = precoCombinado != SemNegocio && Contem(Regras::Candidatos(E, s), b);
     if (aceito) {
         TPergunta pergunta{.Tipo = TTipoPergunta::AceitaCompra,
                            .Jogador = b,
@@ -134,7 +130,7 @@ TTarefa TJogo::MenuVenderClick(int comprador, int precoCombinado) {
         aceito = co_await Pergunta(std::move(pergunta)) == TResposta::Sim;
     }
     if (aceito && MesmoLance(*this, s, q) && Regras::PodeVender(E, E.Atual, q) &&
-        Contem(Candidatos(s), b)) {
+        Contem(Regras::Candidatos(E, s), b)) {
         // The buyer must keep something: a sale never leaves a player who is
         // not on turn in debt.
         if (preco >= E.Jogadores[b].Dinheiro) {
@@ -311,7 +307,7 @@ TTarefa TJogo::MenuVenderCartaoClick(int comprador, int precoCombinado) {
     const int s = E.Atual;
     if (!Regras::Sentado(E, s) || !E.Jogadores[s].Cartao) co_return;
     const int b = comprador;
-    if (!Contem(Candidatos(s), b)) co_return;
+    if (!Contem(Regras::Candidatos(E, s), b)) co_return;
     const int preco = PrecoNegocio(precoCombinado);
     // The buyer must agree.
     TPergunta pergunta{.Tipo = TTipoPergunta::AceitaCartao,
@@ -322,7 +318,7 @@ TTarefa TJogo::MenuVenderCartaoClick(int comprador, int precoCombinado) {
                        .Preco = preco};
     if (co_await Pergunta(std::move(pergunta)) != TResposta::Sim) co_return;
     if (!E.JogoAtivo || Movendo || E.Atual != s || !E.Jogadores[s].Cartao) co_return;
-    if (!Contem(Candidatos(s), b)) co_return;
+    if (!Contem(Regras::Candidatos(E, s), b)) co_return;
     // The buyer must keep something: a sale never leaves a player who is not
     // on turn in debt.
     if (preco >= E.Jogadores[b].Dinheiro) {

@@ -385,7 +385,6 @@ private:
     std::future<TResposta> RespostaPensada;
     TPergunta PerguntaPensada;
     std::vector<std::future<int>> Descartes;
-    std::unique_ptr<TJanelaComputador> Robo; // carries out the computer's actions
     std::unique_ptr<TPiloto> Piloto;
     QTimer* TimerComputador = nullptr;
     std::chrono::steady_clock::time_point UltimoPasso;

@@ -123,7 +123,6 @@ void TPrincipal::CriaComputador() {
     Pessoa = std::make_shared<TAssentoPessoa>(*this);
     for (int j = 0; j <= MaxJogadores; ++j)
         Mesa.Senta(j, Pessoa);
-    Robo = std::make_unique<TJanelaComputador>();
     Piloto = std::make_unique<TPiloto>();
     TimerComputador = new QTimer(this);
     TimerComputador->setObjectName(QStringLiteral("TimerComputador"));
@@ -144,7 +143,6 @@ IComputador* TPrincipal::ComputadorDe(int jogador) {
         c = NovoComputador(nivel, QRandomGenerator::global()->generate());
         Mesa.Senta(jogador, std::make_shared<TAssentoComputador>(*this, c));
     }
-    Robo->Assentos[i] = c.get();
     return c.get();
 }
 
@@ -169,7 +167,6 @@ void TPrincipal::EsqueceComputadores() {
     for (int j = 1; j <= MaxJogadores; ++j)
         Mesa.Senta(j, Pessoa);
     Mesa.Esquece();
-    Robo->Assentos.fill(nullptr);
     Piloto = std::make_unique<TPiloto>();
 }
 

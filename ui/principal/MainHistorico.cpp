@@ -73,7 +73,7 @@ void TPrincipal::HistoricoRefeito() {
     PedeAutosalvo();
     // A new game or a game opened seats the computers afresh; an undo keeps
     // the table's memory (the offers refused, each computer's turns).
-    if (Robo && !Desfazendo) EsqueceComputadores();
+    if (Piloto && !Desfazendo) EsqueceComputadores();
     if (HistoricoForm) HistoricoForm->Refaz();
     const THistorico& h = Motor->Historico();
     if (!h.Eventos.empty()) MostraLinha(Texto(TextoEvento(h.Eventos.back(), Estado())));
