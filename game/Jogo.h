@@ -59,6 +59,9 @@ public:
     TResultado Executa(const TAcao& acao);
     // The question the rules wait on, if any.
     const TPergunta* PerguntaPendente() const { return Pendente ? &*Pendente : nullptr; }
+    // Counts the questions asked: an answer that comes later can tell
+    // whether the question it answers is still the one pending.
+    unsigned SeriePergunta() const { return Serie; }
     // The answer of the player the question names: a button, or for the new
     // game the players and options chosen. Refused from anyone else, or
     // when it is not an answer to that question.
@@ -265,6 +268,7 @@ private:
     std::coroutine_handle<> Espera;
     bool Perguntando = false; // inside IJanela::Pergunta: an answer now needs no resume
     bool Respondida = false;
+    unsigned Serie = 0;
     TResposta Lida = TResposta::OK;
     TEstadoJogo NovoLido;
 };

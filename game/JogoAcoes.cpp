@@ -38,6 +38,7 @@ void TJogo::Cancela() {
 
 TJogo::TEspera TJogo::Pergunta(TPergunta&& p) {
     Pendente = std::move(p);
+    ++Serie;
     Respondida = false;
     return TEspera{this};
 }

@@ -10,6 +10,8 @@
 #include <QTimer>
 
 #include <functional>
+#include <memory>
+#include <optional>
 #include <ostream>
 
 #include <gtest/gtest.h>
@@ -30,6 +32,15 @@ template <class T = QWidget> T* Filho(QObject* pai, const char* nome) {
 
 inline void Clica(QWidget* pai, const char* botao) {
     if (auto* b = Filho<QPushButton>(pai, botao)) QTest::mouseClick(b, Qt::LeftButton);
+}
+
+// Opens a dialog with abre, which hands it the function to give its answer
+// to, and waits for that answer; a default T when none comes.
+template <class T, class F> T Resposta(F abre) {
+    auto r = std::make_shared<std::optional<T>>();
+    abre([r](T v) { *r = std::move(v); });
+    EXPECT_TRUE(QTest::qWaitFor([&r] { return r->has_value(); }, 5000)) << "o diálogo não fechou";
+    return r->value_or(T{});
 }
 
 // Runs acao once the modal dialog is up; a dialog the action left open is

@@ -1,11 +1,14 @@
 #include "Mensagem.h"
 
+#include <QAbstractButton>
 #include <QApplication>
 #include <QGridLayout>
 #include <QLibraryInfo>
 #include <QMessageBox>
 #include <QSpacerItem>
 #include <QTranslator>
+
+#include <memory>
 
 namespace {
 std::deque<TResposta> Respostas;
@@ -52,6 +55,13 @@ QMessageBox::StandardButton Botao(TResposta r) {
     return QMessageBox::Ok;
 }
 
+// The button that closing the box by its title bar presses.
+QMessageBox::StandardButton Seguro(TBotoes b) {
+    return b == TBotoes::SimNao ? QMessageBox::No
+           : b == TBotoes::OK   ? QMessageBox::Ok
+                                : QMessageBox::Cancel;
+}
+
 TResposta Resposta(int botao) {
     switch (botao) {
     case QMessageBox::Yes:
@@ -65,6 +75,18 @@ TResposta Resposta(int botao) {
     }
 }
 } // namespace
+
+void AbreModal(QDialog& d, QObject* dono, std::function<void(int)> fim) {
+    d.setWindowModality(Qt::ApplicationModal);
+    d.setResult(0);
+    QObject::connect(
+        &d, &QDialog::finished, dono,
+        [fim = std::move(fim)](int resultado) {
+            if (fim) fim(resultado);
+        },
+        Qt::SingleShotConnection);
+    d.show();
+}
 
 void CarregaTraducaoQt() {
     static bool carregada = false;
@@ -92,8 +114,8 @@ QString TMensagem::Titulo(TTipoMensagem tipo) {
     return QStringLiteral("Zelmora");
 }
 
-TResposta TMensagem::Mostra(QWidget* pai, TTipoMensagem tipo, const QString& texto, TBotoes botoes,
-                            TResposta padrao) {
+std::optional<TResposta> TMensagem::Preparada(const QString& texto, TTipoMensagem tipo,
+                                              TBotoes botoes) {
     if (!Respostas.empty()) {
         Textos.push_back(texto);
         const TResposta r = Respostas.front();
@@ -104,24 +126,51 @@ TResposta TMensagem::Mostra(QWidget* pai, TTipoMensagem tipo, const QString& tex
         Textos.push_back(texto);
         return Gancho(tipo, texto, botoes);
     }
+    return std::nullopt;
+}
+
+QMessageBox* TMensagem::Caixa(QWidget* pai, TTipoMensagem tipo, const QString& texto,
+                              TBotoes botoes, TResposta padrao) {
     CarregaTraducaoQt();
     // The game's texts break lines with "\r\n"; a box wants "\n".
     QString linhas = texto;
     linhas.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
-    QMessageBox caixa(Icone(tipo), Titulo(tipo), linhas, Botoes(botoes), pai);
-    caixa.setObjectName(QStringLiteral("Mensagem"));
+    auto* caixa = new QMessageBox(Icone(tipo), Titulo(tipo), linhas, Botoes(botoes), pai);
+    caixa->setObjectName(QStringLiteral("Mensagem"));
     // Texts carry players' names: shown as typed, never read as markup.
-    caixa.setTextFormat(Qt::PlainText);
+    caixa->setTextFormat(Qt::PlainText);
     // A short message would make a box too narrow for its own title.
-    if (auto* grade = qobject_cast<QGridLayout*>(caixa.layout()))
+    if (auto* grade = qobject_cast<QGridLayout*>(caixa->layout()))
         grade->addItem(new QSpacerItem(240, 0, QSizePolicy::Minimum, QSizePolicy::Expanding),
                        grade->rowCount(), 0, 1, grade->columnCount());
     // Closing the box by its title bar means the safest answer.
-    caixa.setEscapeButton(botoes == TBotoes::SimNao ? QMessageBox::No
-                          : botoes == TBotoes::OK   ? QMessageBox::Ok
-                                                    : QMessageBox::Cancel);
-    if (Botoes(botoes) & Botao(padrao)) caixa.setDefaultButton(Botao(padrao));
-    return Resposta(caixa.exec());
+    caixa->setEscapeButton(Seguro(botoes));
+    if (Botoes(botoes) & Botao(padrao)) caixa->setDefaultButton(Botao(padrao));
+    return caixa;
+}
+
+TResposta TMensagem::Mostra(QWidget* pai, TTipoMensagem tipo, const QString& texto, TBotoes botoes,
+                            TResposta padrao) {
+    if (const auto r = Preparada(texto, tipo, botoes)) return *r;
+    std::unique_ptr<QMessageBox> caixa(Caixa(pai, tipo, texto, botoes, padrao));
+    return Resposta(caixa->exec());
+}
+
+void TMensagem::Abre(QWidget* pai, TTipoMensagem tipo, const QString& texto, TBotoes botoes,
+                     TResposta padrao, std::function<void(TResposta)> fim) {
+    if (const auto r = Preparada(texto, tipo, botoes)) {
+        if (fim) fim(*r);
+        return;
+    }
+    QMessageBox* caixa = Caixa(pai, tipo, texto, botoes, padrao);
+    AbreModal(*caixa, caixa, [caixa, botoes, fim = std::move(fim)](int) {
+        caixa->deleteLater();
+        // A box closed by its title bar, or from outside, answers with the
+        // safest button.
+        QAbstractButton* botao = caixa->clickedButton();
+        const int qual = botao ? caixa->standardButton(botao) : Seguro(botoes);
+        if (fim) fim(Resposta(qual));
+    });
 }
 
 void TMensagem::DefineProximasRespostas(std::deque<TResposta> respostas) {

@@ -6,10 +6,19 @@
 
 #include <deque>
 #include <functional>
+#include <optional>
 
 #include "Janela.h"
 
+class QDialog;
+class QMessageBox;
+class QObject;
 class QWidget;
+
+// Shows d modal over the whole program and returns at once: nothing waits
+// for it. fim gets the dialog's result as it closes; it is dropped if dono
+// goes first.
+void AbreModal(QDialog& d, QObject* dono, std::function<void(int)> fim);
 
 // Qt's own texts in Portuguese: "Sim", "Não", "Cancelar" on the standard
 // buttons, the file dialogs, the edit menus. Loaded once, when the first of
@@ -23,6 +32,11 @@ public:
     // Enter presses padrao when the box has that button.
     static TResposta Mostra(QWidget* pai, TTipoMensagem tipo, const QString& texto, TBotoes botoes,
                             TResposta padrao = TResposta::Sim);
+    // The same box, modal, without waiting for it: fim gets the button
+    // pressed once the box has closed (at once, for an answer given in
+    // advance). Closing it by its title bar presses the safest button.
+    static void Abre(QWidget* pai, TTipoMensagem tipo, const QString& texto, TBotoes botoes,
+                     TResposta padrao, std::function<void(TResposta)> fim);
 
     // The window title of each kind: "Aviso", "Informação", "Confirmação",
     // and the program's name for errors.
@@ -37,4 +51,11 @@ public:
     // Texts of the boxes answered in advance or by the hook, oldest first.
     static const std::deque<QString>& Vistas();
     static void Limpa();
+
+private:
+    // The answer given in advance, if any (noted among the texts seen).
+    static std::optional<TResposta> Preparada(const QString& texto, TTipoMensagem tipo,
+                                              TBotoes botoes);
+    static QMessageBox* Caixa(QWidget* pai, TTipoMensagem tipo, const QString& texto,
+                              TBotoes botoes, TResposta padrao);
 };

@@ -10,6 +10,7 @@
 #include "Controles.h"
 #include "Figuras.h"
 #include "Legibilidade.h"
+#include "Mensagem.h"
 #include "URLLabel.h"
 
 namespace {
@@ -92,5 +93,5 @@ void TAboutForm::keyPressEvent(QKeyEvent* e) {
 
 void TAboutForm::Executa() {
     Hide->setFocus();
-    exec();
+    AbreModal(*this, this, {});
 }

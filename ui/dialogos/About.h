@@ -13,6 +13,7 @@ class TAboutForm : public QDialog {
 public:
     explicit TAboutForm(QWidget* pai = nullptr);
 
+    // Shows the window modal; it closes by itself on a click or a key.
     void Executa();
     TURLLabel* Link() const { return URLLabel1; }
 

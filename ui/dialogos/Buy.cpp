@@ -5,6 +5,7 @@
 #include "CampoDinheiro.h"
 #include "Legibilidade.h"
 #include "LinhasPreco.h"
+#include "Mensagem.h"
 #include "Texto.h"
 
 TBuyForm::TBuyForm(QWidget* pai) : QDialog(pai) {
@@ -31,8 +32,9 @@ int TBuyForm::PrecoEscolhido() const {
     return UpDown->Posicao();
 }
 
-std::optional<int> TBuyForm::Executa(int precoInicial) {
+void TBuyForm::Executa(int precoInicial, std::function<void(std::optional<int>)> fim) {
     Prepara(precoInicial);
-    if (exec() != QDialog::Accepted) return std::nullopt;
-    return PrecoEscolhido();
+    AbreModal(*this, this, [this, fim = std::move(fim)](int r) {
+        fim(r == QDialog::Accepted ? std::optional<int>(PrecoEscolhido()) : std::nullopt);
+    });
 }

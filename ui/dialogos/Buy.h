@@ -2,6 +2,7 @@
 #pragma once
 
 #include <QDialog>
+#include <functional>
 #include <optional>
 
 class QLineEdit;
@@ -12,9 +13,9 @@ class TBuyForm : public QDialog {
 public:
     explicit TBuyForm(QWidget* pai = nullptr);
 
-    // The amount starts at the printed price; the price agreed, or nothing
-    // on "Cancelar".
-    std::optional<int> Executa(int precoInicial);
+    // The amount starts at the printed price. Shown modal; fim gets the
+    // price agreed, or nothing on "Cancelar".
+    void Executa(int precoInicial, std::function<void(std::optional<int>)> fim);
     // Fills the dialog without showing it (Executa does this first).
     void Prepara(int precoInicial);
     int PrecoEscolhido() const;

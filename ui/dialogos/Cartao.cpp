@@ -9,6 +9,7 @@
 #include "Controles.h"
 #include "Legibilidade.h"
 #include "LinhasPreco.h"
+#include "Mensagem.h"
 
 TCartaoForm::TCartaoForm(QWidget* pai) : QDialog(pai) {
     setObjectName(QStringLiteral("CartaoForm"));
@@ -48,9 +49,10 @@ std::optional<TNegocio> TCartaoForm::Negocio() const {
     return NegocioDe(ComboBox1, UpDown);
 }
 
-std::optional<TNegocio> TCartaoForm::Executa(const std::vector<int>& candidatos,
-                                             const TEstadoJogo& estado) {
+void TCartaoForm::Executa(const std::vector<int>& candidatos, const TEstadoJogo& estado,
+                          std::function<void(std::optional<TNegocio>)> fim) {
     Prepara(candidatos, estado);
-    if (exec() != QDialog::Accepted) return std::nullopt;
-    return Negocio();
+    AbreModal(*this, this, [this, fim = std::move(fim)](int r) {
+        fim(r == QDialog::Accepted ? Negocio() : std::nullopt);
+    });
 }

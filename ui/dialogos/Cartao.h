@@ -3,6 +3,7 @@
 #pragma once
 
 #include <QDialog>
+#include <functional>
 #include <optional>
 #include <vector>
 
@@ -19,9 +20,10 @@ public:
     explicit TCartaoForm(QWidget* pai = nullptr);
 
     // candidatos: the possible buyers in list order, named from estado.
-    // Returns the player of the chosen entry and the price, or nothing on
-    // "Cancelar".
-    std::optional<TNegocio> Executa(const std::vector<int>& candidatos, const TEstadoJogo& estado);
+    // Shown modal; fim gets the player of the chosen entry and the price, or
+    // nothing on "Cancelar".
+    void Executa(const std::vector<int>& candidatos, const TEstadoJogo& estado,
+                 std::function<void(std::optional<TNegocio>)> fim);
     // Fills the dialog without showing it (Executa does this first).
     void Prepara(const std::vector<int>& candidatos, const TEstadoJogo& estado);
     std::optional<TNegocio> Negocio() const;

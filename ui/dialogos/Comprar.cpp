@@ -6,6 +6,7 @@
 #include "Controles.h"
 #include "Escritura.h"
 #include "Legibilidade.h"
+#include "Mensagem.h"
 #include "Tabelas.h"
 #include "Texto.h"
 
@@ -74,7 +75,7 @@ void TComprarForm::Prepara(int posicao, bool podeComprar) {
         findChild<QPushButton*>(QStringLiteral("BCancelar"))->setFocus();
 }
 
-bool TComprarForm::Executa(int posicao, bool podeComprar) {
+void TComprarForm::Executa(int posicao, bool podeComprar, std::function<void(bool)> fim) {
     Prepara(posicao, podeComprar);
-    return exec() == QDialog::Accepted;
+    AbreModal(*this, this, [fim = std::move(fim)](int r) { fim(r == QDialog::Accepted); });
 }

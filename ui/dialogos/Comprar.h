@@ -3,6 +3,7 @@
 #pragma once
 
 #include <QDialog>
+#include <functional>
 
 class QLabel;
 class QPushButton;
@@ -14,8 +15,8 @@ public:
     explicit TComprarForm(QWidget* pai = nullptr);
 
     // Shows the deed and the price of posicao; "Comprar" is enabled only
-    // when podeComprar. True when the player buys.
-    bool Executa(int posicao, bool podeComprar);
+    // when podeComprar. Shown modal; fim gets true when the player buys.
+    void Executa(int posicao, bool podeComprar, std::function<void(bool)> fim);
     // Fills the dialog without showing it (Executa does this first).
     void Prepara(int posicao, bool podeComprar);
 

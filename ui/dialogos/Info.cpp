@@ -15,6 +15,7 @@
 #include "CorQt.h"
 #include "Escritura.h"
 #include "Legibilidade.h"
+#include "Mensagem.h"
 #include "Texto.h"
 
 namespace {
@@ -236,7 +237,7 @@ void TInfoForm::AjustaColuna() {
 
 void TInfoForm::Executa(const TEstadoJogo& estado) {
     Prepara(estado);
-    exec();
+    AbreModal(*this, this, {});
 }
 
 void TInfoForm::DonoChange(int dono) {

@@ -8,6 +8,7 @@
 #include "Controles.h"
 #include "Figuras.h"
 #include "Legibilidade.h"
+#include "Mensagem.h"
 
 namespace {
 
@@ -77,7 +78,10 @@ void TSRForm::Prepara(const QString& titulo, const QString& texto, const QString
     Hide->setFocus();
 }
 
-void TSRForm::Executa(const QString& titulo, const QString& texto, const QString& valor) {
+void TSRForm::Executa(const QString& titulo, const QString& texto, const QString& valor,
+                      std::function<void()> fim) {
     Prepara(titulo, texto, valor);
-    exec();
+    AbreModal(*this, this, [fim = std::move(fim)](int) {
+        if (fim) fim();
+    });
 }

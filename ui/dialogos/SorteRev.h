@@ -2,6 +2,7 @@
 #pragma once
 
 #include <QDialog>
+#include <functional>
 
 class QLabel;
 class QPushButton;
@@ -11,7 +12,9 @@ class TSRForm : public QDialog {
 public:
     explicit TSRForm(QWidget* pai = nullptr);
 
-    void Executa(const QString& titulo, const QString& texto, const QString& valor);
+    // Shows the card modal; fim is called once it has been closed.
+    void Executa(const QString& titulo, const QString& texto, const QString& valor,
+                 std::function<void()> fim = {});
     // Fills the card without showing it (Executa does this first).
     void Prepara(const QString& titulo, const QString& texto, const QString& valor);
 

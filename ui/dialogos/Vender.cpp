@@ -7,6 +7,7 @@
 #include "CampoDinheiro.h"
 #include "Legibilidade.h"
 #include "LinhasPreco.h"
+#include "Mensagem.h"
 #include "Texto.h"
 
 TVenderForm::TVenderForm(QWidget* pai) : QDialog(pai) {
@@ -40,9 +41,10 @@ std::optional<TNegocio> TVenderForm::Negocio() const {
     return NegocioDe(ComboBox1, UpDown);
 }
 
-std::optional<TNegocio> TVenderForm::Executa(const std::vector<int>& candidatos,
-                                             const TEstadoJogo& estado, int precoInicial) {
+void TVenderForm::Executa(const std::vector<int>& candidatos, const TEstadoJogo& estado,
+                          int precoInicial, std::function<void(std::optional<TNegocio>)> fim) {
     Prepara(candidatos, estado, precoInicial);
-    if (exec() != QDialog::Accepted) return std::nullopt;
-    return Negocio();
+    AbreModal(*this, this, [this, fim = std::move(fim)](int r) {
+        fim(r == QDialog::Accepted ? Negocio() : std::nullopt);
+    });
 }

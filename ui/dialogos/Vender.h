@@ -2,6 +2,7 @@
 #pragma once
 
 #include <QDialog>
+#include <functional>
 #include <optional>
 #include <vector>
 
@@ -20,9 +21,10 @@ public:
 
     // candidatos: the possible buyers in list order, named from estado. The
     // amount starts at the printed price. Returns the player of the chosen
-    // entry and the price, or nothing on "Cancelar".
-    std::optional<TNegocio> Executa(const std::vector<int>& candidatos, const TEstadoJogo& estado,
-                                    int precoInicial);
+    // entry and the price, or nothing on "Cancelar". Shown modal; fim gets
+    // the answer.
+    void Executa(const std::vector<int>& candidatos, const TEstadoJogo& estado, int precoInicial,
+                 std::function<void(std::optional<TNegocio>)> fim);
     // Fills the dialog without showing it (Executa does this first).
     void Prepara(const std::vector<int>& candidatos, const TEstadoJogo& estado, int precoInicial);
     // What the dialog holds now: the chosen buyer and the price.

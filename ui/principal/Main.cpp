@@ -650,40 +650,39 @@ void TPrincipal::Comanda(TTipoAcao tipo) {
     using A = TTipoAcao;
     const TEstadoJogo& e = Estado();
     const int q = e.TerrenoSel;
-    TAcao acao{.Tipo = tipo, .Posicao = q};
     // The deals open their dialogs as the rules would: only while the
-    // command can run.
+    // command can run. The action goes to the rules when the dialog closes,
+    // and they judge it as the table stands then.
     const bool livre = e.JogoAtivo && !Motor->EmMovimento();
+    auto negocio = [this, tipo, q](std::optional<TNegocio> n) {
+        if (tipo == A::VenderCartao && !n) return;
+        Motor->Executa({.Tipo = tipo,
+                        .Posicao = q,
+                        .Comprador = n ? n->Comprador : 0,
+                        .Preco = n ? n->Preco : SemNegocio});
+    };
     switch (tipo) {
-    case A::Vender: {
+    case A::Vender:
         if (!livre || !Regras::PodeVender(e, e.Atual, q)) return;
-        const auto negocio =
-            VenderF().Executa(Regras::Candidatos(e, e.Atual), e, Posicoes[q].Preco);
-        acao.Comprador = negocio ? negocio->Comprador : 0;
-        acao.Preco = negocio ? negocio->Preco : SemNegocio;
-        break;
-    }
-    case A::Comprar: {
+        VenderF().Executa(Regras::Candidatos(e, e.Atual), e, Posicoes[q].Preco, negocio);
+        return;
+    case A::Comprar:
         if (!livre || !Regras::PodeComprarDoDono(e, e.Atual, q)) return;
-        const auto preco = BuyF().Executa(Posicoes[q].Preco);
-        acao.Preco = preco ? *preco : SemNegocio;
-        break;
-    }
-    case A::VenderCartao: {
+        BuyF().Executa(Posicoes[q].Preco, [negocio](std::optional<int> preco) {
+            negocio(preco ? std::optional<TNegocio>(TNegocio{.Preco = *preco}) : std::nullopt);
+        });
+        return;
+    case A::VenderCartao:
         if (!livre || !Motor->Habilitado(MenuVenderCartao) || !Regras::Sentado(e, e.Atual) ||
             !e.JogadorAtual().Cartao)
             return;
-        const auto negocio = CartaoF().Executa(Regras::Candidatos(e, e.Atual), e);
-        if (!negocio) return;
-        acao.Comprador = negocio->Comprador;
-        acao.Preco = negocio->Preco;
-        break;
-    }
+        CartaoF().Executa(Regras::Candidatos(e, e.Atual), e, negocio);
+        return;
     default:
         break;
     }
     Desfazendo = tipo == A::Desfazer;
-    Motor->Executa(acao);
+    Motor->Executa({.Tipo = tipo, .Posicao = q});
     Desfazendo = false;
 }
 

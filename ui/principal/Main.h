@@ -141,10 +141,11 @@ public:
     // computer's is answered by its level, a person's by the box or dialog
     // it shows (MainComputador.cpp).
     void Pergunta(TJogo& jogo, const TPergunta& pergunta) override;
-    // The person's answers: a message box, the buy offer, the card, the
-    // new-game dialog.
-    TResposta Mensagem(TTipoMensagem tipo, const std::string& texto, TBotoes botoes,
-                       TResposta padrao);
+    // The person's answers, given when the box or dialog is closed: a
+    // message box, the buy offer, the card, the new-game dialog (nothing,
+    // on "Cancelar"). Nothing waits for them.
+    void Mensagem(TTipoMensagem tipo, const std::string& texto, TBotoes botoes, TResposta padrao,
+                  std::function<void(TResposta)> fim = {});
     void EstadoComando(TControle c, bool habilitado, bool visivel) override;
     void TituloMenuTerreno(const std::string& nome) override;
     void Painel(TPainel painel, const std::string& texto) override;
@@ -169,10 +170,9 @@ public:
     void ApagaMarcasCasas(int posicao) override;
     void MarcaCasa(int posicao, int casas) override;
     void RetiraMarcaCasa(int posicao, int casas) override;
-    bool DialogoComprarTerreno(int posicao, bool podeComprar);
     void MostraSorteReves(const std::string& titulo, const std::string& texto,
-                          const std::string& valor);
-    bool DialogoNovoJogo(TEstadoJogo& novo);
+                          const std::string& valor, std::function<void()> fim);
+    void DialogoNovoJogo(const TEstadoJogo& novo, std::function<void(const TEstadoJogo*)> fim);
     void Evento(const TEvento& evento) override;
     void HistoricoRefeito() override;
     void Nota(const std::string& texto) override;
@@ -198,7 +198,9 @@ private:
     // and the price in their dialogs, then the action goes to the rules.
     void Comanda(TTipoAcao tipo);
     // The answer of the other party to a deal put by the rules.
-    TResposta AceitaNegocio(const TPergunta& p);
+    void AceitaNegocio(const TPergunta& p, std::function<void(TResposta)> fim);
+    // Gives a person's answer to p, when it comes, if p still waits.
+    std::function<void(TResposta)> RespostaA(const TPergunta& p);
     // A computer's answer come back from its thread: told, then given.
     void Respondeu(TResposta r);
     // A question to a person at this screen, or to a computer seat.

@@ -73,22 +73,6 @@ const std::string& Nome(const TEstadoJogo& e, int jogador) {
     return e.Jogadores[static_cast<std::size_t>(jogador)].Nome;
 }
 
-// A computer's offer put to a person; "Não" unless the person says yes.
-bool PerguntaSimNao(QWidget* pai, const std::string& texto) {
-    return TMensagem::Mostra(pai, TTipoMensagem::Confirmacao, Texto(texto), TBotoes::SimNao,
-                             TResposta::Nao) == TResposta::Sim;
-}
-
-// A computer's answer to a person's offer, told at once: "Robô 2 aceitou
-// comprar Av. das Gaivotas por R$ 30,00."
-bool Responde(QWidget* pai, const std::string& quem, bool aceita, const std::string& negocio,
-              int preco) {
-    TMensagem::Mostra(pai, TTipoMensagem::Informacao,
-                      Texto(quem + (aceita ? " aceitou " : " não aceitou ") + negocio + " por " +
-                            Moeda(preco) + "."),
-                      TBotoes::OK, TResposta::OK);
-    return aceita;
-}
 } // namespace
 
 // The two kinds of seat at this screen: a person, asked in the boxes and
@@ -247,32 +231,43 @@ void TPrincipal::Pergunta(TJogo& jogo, const TPergunta& p) {
     if (!Mesa.Pergunta(jogo, p)) PerguntaAPessoa(jogo, p);
 }
 
+std::function<void(TResposta)> TPrincipal::RespostaA(const TPergunta& p) {
+    // Taken only while the rules still wait on that very question: a new
+    // game or an opened one may have put it away meanwhile.
+    return [this, serie = Motor->SeriePergunta(), jogador = p.Jogador](TResposta r) {
+        if (Motor->PerguntaPendente() && Motor->SeriePergunta() == serie)
+            Motor->Responde(jogador, r);
+    };
+}
+
 void TPrincipal::PerguntaAPessoa(TJogo& jogo, const TPergunta& p) {
     using P = TTipoPergunta;
+    auto responde = RespostaA(p);
     switch (p.Tipo) {
-    case P::NovoJogo: {
-        TEstadoJogo novo = *p.Novo;
-        if (DialogoNovoJogo(novo))
-            jogo.Responde(p.Jogador, novo);
-        else
-            jogo.Responde(p.Jogador, TResposta::Cancelar);
+    case P::NovoJogo:
+        DialogoNovoJogo(*p.Novo, [this, serie = jogo.SeriePergunta(), jogador = p.Jogador,
+                                  responde](const TEstadoJogo* novo) {
+            if (!novo)
+                responde(TResposta::Cancelar);
+            else if (Motor->PerguntaPendente() && Motor->SeriePergunta() == serie)
+                Motor->Responde(jogador, *novo);
+        });
         return;
-    }
     case P::AceitaCompra:
     case P::AceitaVenda:
     case P::AceitaCartao:
-        jogo.Responde(p.Jogador, AceitaNegocio(p));
+        AceitaNegocio(p, std::move(responde));
         return;
     case P::CompraTerreno:
-        jogo.Responde(p.Jogador, DialogoComprarTerreno(p.Posicao, p.PodeComprar) ? TResposta::Sim
-                                                                                 : TResposta::Nao);
+        ComprarF().Executa(p.Posicao, p.PodeComprar, [responde](bool compra) {
+            responde(compra ? TResposta::Sim : TResposta::Nao);
+        });
         return;
     case P::Carta:
-        MostraSorteReves(p.Titulo, p.Texto, p.Valor);
-        jogo.Responde(p.Jogador, TResposta::OK);
+        MostraSorteReves(p.Titulo, p.Texto, p.Valor, [responde] { responde(TResposta::OK); });
         return;
     default:
-        jogo.Responde(p.Jogador, Mensagem(p.Mensagem, p.Texto, p.Botoes, p.Padrao));
+        Mensagem(p.Mensagem, p.Texto, p.Botoes, p.Padrao, std::move(responde));
         return;
     }
 }
@@ -283,7 +278,7 @@ void TPrincipal::PerguntaAoComputador(TJogo& jogo, const TPergunta& p,
     switch (p.Tipo) {
     case P::Carta:
         // The card shows for a while (MostraSorteReves): the computer reads on.
-        MostraSorteReves(p.Titulo, p.Texto, p.Valor);
+        MostraSorteReves(p.Titulo, p.Texto, p.Valor, {});
         jogo.Responde(p.Jogador, TResposta::OK);
         return;
     case P::Hipotecar:
@@ -317,13 +312,9 @@ void TPrincipal::PerguntaAoComputador(TJogo& jogo, const TPergunta& p,
     PerguntaAPessoa(jogo, p);
 }
 
-TResposta TPrincipal::Mensagem(TTipoMensagem tipo, const std::string& texto, TBotoes botoes,
-                               TResposta padrao) {
-    return TMensagem::Mostra(this, tipo, Texto(texto), botoes, padrao);
-}
-
-bool TPrincipal::DialogoComprarTerreno(int posicao, bool podeComprar) {
-    return ComprarF().Executa(posicao, podeComprar);
+void TPrincipal::Mensagem(TTipoMensagem tipo, const std::string& texto, TBotoes botoes,
+                          TResposta padrao, std::function<void(TResposta)> fim) {
+    TMensagem::Abre(this, tipo, Texto(texto), botoes, padrao, std::move(fim));
 }
 
 void TPrincipal::Respondeu(TResposta r) {
@@ -344,18 +335,24 @@ void TPrincipal::Respondeu(TResposta r) {
                                                          : "comprar o cartão";
         const std::string oque =
             negocio + (p.Tipo == P::AceitaCartao ? std::string() : NomeCasa(p.Posicao));
-        Responde(this, Nome(e, p.Jogador), r == TResposta::Sim, oque, p.Preco);
+        // The rules go on once the box is closed.
+        Mensagem(TTipoMensagem::Informacao,
+                 Nome(e, p.Jogador) + (r == TResposta::Sim ? " aceitou " : " não aceitou ") + oque +
+                     " por " + Moeda(p.Preco) + ".",
+                 TBotoes::OK, TResposta::OK,
+                 [responde = RespostaA(p), r](TResposta) { responde(r); });
+        return;
     }
     Motor->Responde(p.Jogador, r);
 }
 
 void TPrincipal::MostraSorteReves(const std::string& titulo, const std::string& texto,
-                                  const std::string& valor) {
+                                  const std::string& valor, std::function<void()> fim) {
     // A card shown for the computer closes by itself, unless the card has
     // been drawn again since.
     const int vez = ++CartasMostradas;
     if (!VezDoComputador()) {
-        SRF().Executa(Texto(titulo), Texto(texto), Texto(valor));
+        SRF().Executa(Texto(titulo), Texto(texto), Texto(valor), std::move(fim));
         return;
     }
     // The card stays up for a while, and the computer waits for it.
@@ -370,30 +367,32 @@ void TPrincipal::MostraSorteReves(const std::string& titulo, const std::string& 
     });
 }
 
-TResposta TPrincipal::AceitaNegocio(const TPergunta& p) {
+void TPrincipal::AceitaNegocio(const TPergunta& p, std::function<void(TResposta)> fim) {
     using P = TTipoPergunta;
     const TEstadoJogo& e = Estado();
-    const auto sim = [](bool b) { return b ? TResposta::Sim : TResposta::Nao; };
     const int q = p.Posicao;
     IComputador* outro = ComputadorDe(p.Outro);
     // A person: a deal between people was agreed aloud before it was entered.
-    if (!outro) return TResposta::Sim;
-    // A computer's offer put to a person; "Não" unless the person says yes.
-    if (p.Tipo == P::AceitaVenda) {
-        // A person who said no is not asked again for as much or less.
-        if (p.Preco <= Mesa.Recusado(p.Outro, q)) return TResposta::Nao;
-        if (!PerguntaSimNao(this, Nome(e, p.Outro) + " oferece " + Moeda(p.Preco) + " por " +
-                                      NomeCasa(q) + ".\r\n" + Nome(e, p.Jogador) +
-                                      ", aceita vender?")) {
-            Mesa.Recusa(p.Outro, q, p.Preco);
-            return TResposta::Nao;
-        }
-        return TResposta::Sim;
-    }
-    if (p.Tipo == P::AceitaCartao)
-        return sim(PerguntaSimNao(
-            this, Nome(e, p.Outro) + " oferece o cartão \"Saída livre da prisão\" por " +
-                      Moeda(p.Preco) + ".\r\n" + Nome(e, p.Jogador) + ", aceita comprar?"));
+    if (!outro) return fim(TResposta::Sim);
     // The computers sell nothing of their own accord.
-    return TResposta::Nao;
+    if (p.Tipo == P::AceitaCompra) return fim(TResposta::Nao);
+    // A person who said no is not asked again for as much or less.
+    if (p.Tipo == P::AceitaVenda && p.Preco <= Mesa.Recusado(p.Outro, q))
+        return fim(TResposta::Nao);
+    // A computer's offer put to a person; "Não" unless the person says yes.
+    const std::string texto =
+        p.Tipo == P::AceitaVenda
+            ? Nome(e, p.Outro) + " oferece " + Moeda(p.Preco) + " por " + NomeCasa(q) + ".\r\n" +
+                  Nome(e, p.Jogador) + ", aceita vender?"
+            : Nome(e, p.Outro) + " oferece o cartão \"Saída livre da prisão\" por " +
+                  Moeda(p.Preco) + ".\r\n" + Nome(e, p.Jogador) + ", aceita comprar?";
+    Mensagem(TTipoMensagem::Confirmacao, texto, TBotoes::SimNao, TResposta::Nao,
+             [this, venda = p.Tipo == P::AceitaVenda, outro = p.Outro, q, preco = p.Preco,
+              fim = std::move(fim)](TResposta r) {
+                 if (r != TResposta::Sim) {
+                     r = TResposta::Nao;
+                     if (venda) Mesa.Recusa(outro, q, preco);
+                 }
+                 fim(r);
+             });
 }

@@ -289,11 +289,13 @@ void TPrincipal::PintaMarca(const TMarca& marca) {
     MarcaMudou(marca.Posicao);
 }
 
-bool TPrincipal::DialogoNovoJogo(TEstadoJogo& novo) {
+void TPrincipal::DialogoNovoJogo(const TEstadoJogo& novo,
+                                 std::function<void(const TEstadoJogo*)> fim) {
     NovaPartida = novo;
     NovoJogoF().FormCreate();
-    if (NovoJogoF().exec() != QDialog::Accepted) return false;
-    novo = NovaPartida;
-    DefineArquivo({});
-    return true;
+    AbreModal(NovoJogoF(), this, [this, fim = std::move(fim)](int r) {
+        if (r != QDialog::Accepted) return fim(nullptr);
+        DefineArquivo({});
+        fim(&NovaPartida);
+    });
 }

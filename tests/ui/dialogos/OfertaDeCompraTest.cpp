@@ -47,18 +47,18 @@ TEST(OfertaDeCompra, InformacoesNaoFechaEComprarConfirma) {
         precoAposInfo = Filho<QLabel>(w, "Grana")->text();
         QTest::mouseClick(Filho(w, "BComprar"), Qt::LeftButton);
     });
-    EXPECT_TRUE(f.Executa(17, true));
+    EXPECT_TRUE(Resposta<bool>([&](auto fim) { f.Executa(17, true, fim); }));
     EXPECT_EQ(pedidos.count(), 1);
     EXPECT_TRUE(abertoAposInfo);
     EXPECT_EQ(precoAposInfo, QStringLiteral("Preço R$ 350,00"));
 
     QuandoAbrir([](QDialog* w) { QTest::mouseClick(Filho(w, "BCancelar"), Qt::LeftButton); });
-    EXPECT_FALSE(f.Executa(17, true));
+    EXPECT_FALSE(Resposta<bool>([&](auto fim) { f.Executa(17, true, fim); }));
     QuandoAbrir([](QDialog* w) { w->close(); });
-    EXPECT_FALSE(f.Executa(17, true));
+    EXPECT_FALSE(Resposta<bool>([&](auto fim) { f.Executa(17, true, fim); }));
     // Enter on an offer the player cannot afford buys nothing.
     QuandoAbrir([](QDialog* w) { QTest::keyClick(w, Qt::Key_Return); });
-    EXPECT_FALSE(f.Executa(39, false));
+    EXPECT_FALSE(Resposta<bool>([&](auto fim) { f.Executa(39, false, fim); }));
 }
 
 } // namespace

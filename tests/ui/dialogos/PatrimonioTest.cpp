@@ -182,6 +182,7 @@ TEST_F(Patrimonio, AbreModalFechaNoOKNaoNoEsc) {
         if (w->isVisible()) w->reject();
     });
     f.Executa(e);
+    EXPECT_TRUE(QTest::qWaitFor([this] { return !f.isVisible(); }, 5000));
     EXPECT_TRUE(abertoAposEsc);
     EXPECT_TRUE(focoNaLista);
     EXPECT_FALSE(f.isVisible());

@@ -69,7 +69,9 @@ TEST(VendaDeTerreno, CompradorEOJogadorDaEntradaEscolhidaMesmoComNomeRepetido) {
         Digita(w, "0"); // a property may be given away
         QTest::mouseClick(Filho<QPushButton>(w, "OK"), Qt::LeftButton);
     });
-    const auto negocio = f.Executa({1, 3}, e, 100);
+    const auto negocio = Resposta<std::optional<TNegocio>>([&](auto fim) {
+        f.Executa({1, 3}, e, 100, fim);
+    });
     ASSERT_TRUE(negocio.has_value());
     EXPECT_EQ(negocio->Comprador, 1);
     EXPECT_EQ(negocio->Preco, 0);
@@ -78,7 +80,9 @@ TEST(VendaDeTerreno, CompradorEOJogadorDaEntradaEscolhidaMesmoComNomeRepetido) {
         Filho<QComboBox>(w, "ComboBox1")->setCurrentIndex(1);
         QTest::mouseClick(Filho<QPushButton>(w, "Cancelar"), Qt::LeftButton);
     });
-    EXPECT_FALSE(f.Executa({1, 3}, e, 100).has_value());
+    EXPECT_FALSE(Resposta<std::optional<TNegocio>>([&](auto fim) {
+                     f.Executa({1, 3}, e, 100, fim);
+                 }).has_value());
 }
 
 TEST(CompraDoDono, DevolveOValorDigitadoOuNadaAoCancelar) {
@@ -93,11 +97,12 @@ TEST(CompraDoDono, DevolveOValorDigitadoOuNadaAoCancelar) {
         Digita(w, "12a");
         QTest::keyClick(w, Qt::Key_Return); // OK is the default button
     });
-    EXPECT_EQ(f.Executa(500), std::optional<int>(12));
+    EXPECT_EQ(Resposta<std::optional<int>>([&](auto fim) { f.Executa(500, fim); }),
+              std::optional<int>(12));
     EXPECT_EQ(BipesTocados() - bipes, 1);
 
     QuandoAbrir([](QWidget* w) { w->close(); });
-    EXPECT_EQ(f.Executa(500), std::nullopt);
+    EXPECT_EQ(Resposta<std::optional<int>>([&](auto fim) { f.Executa(500, fim); }), std::nullopt);
 }
 
 TEST(VendaDoCartao, SoOsDoisBotoesFecham) {
@@ -122,7 +127,8 @@ public:
 
     std::optional<TNegocio> DialogoVenderCartao(const std::vector<int>& candidatos) override {
         QuandoAbrir(Acao);
-        return Form.Executa(candidatos, *Estado);
+        return Resposta<std::optional<TNegocio>>(
+            [&](auto fim) { Form.Executa(candidatos, *Estado, fim); });
     }
 };
 

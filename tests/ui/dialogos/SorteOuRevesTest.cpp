@@ -21,8 +21,10 @@ TEST(SorteOuReves, MostraACartaEFechaComUmClique) {
             QTest::mouseClick(Filho(w, onde), Qt::LeftButton, {}, QPoint(2, 2));
             EXPECT_FALSE(w->isVisible()) << onde;
         });
-        f.Executa(QStringLiteral("REVÉS"), QStringLiteral("Um amigo pediu."),
-                  QStringLiteral("Pague 15"));
+        Resposta<bool>([&](auto fim) {
+            f.Executa(QStringLiteral("REVÉS"), QStringLiteral("Um amigo pediu."),
+                      QStringLiteral("Pague 15"), [fim] { fim(true); });
+        });
         EXPECT_TRUE(mostrou) << onde;
     }
     // A long value grows to the left of its right edge.

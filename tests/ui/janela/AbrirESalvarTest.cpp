@@ -539,6 +539,7 @@ TEST_F(AbrirESalvar, CancelarAVendaDoCartaoSoAbreOUmaVez) {
 
     R.Quando("TCartaoForm", [](QWidget* d) { Clica(d, "Cancelar"); });
     Acao(MenuVenderCartao)->trigger();
+    EsperaPerguntas();
     EXPECT_TRUE(R.Terminou());
     EXPECT_EQ(R.Respondidos, (QStringList{"TComprarForm", "TCartaoForm"}));
     EXPECT_TRUE(J->Jogo().Estado().Jogadores[1].Cartao);

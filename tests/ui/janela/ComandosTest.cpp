@@ -182,6 +182,7 @@ TEST_F(ComandosDaJanela, EnterNasPerguntasDeSairDoJogoRespondeNao) {
             QTest::keyClick(foco ? foco : caixa, Qt::Key_Return);
         });
         Acao(caso.comando)->trigger();
+        EsperaPerguntas();
         EXPECT_TRUE(R.Terminou());
         EXPECT_TRUE(vista.contains(QLatin1String(caso.pergunta))) << vista.toStdString();
         EXPECT_TRUE(J->Jogo().Estado() == antes);

@@ -40,7 +40,7 @@ protected:
         ASSERT_TRUE(QTest::qWaitFor(
             [&] {
                 return Estado().Atual == jogador && !J->Jogo().EmMovimento() &&
-                       Acao(BotJogar)->isEnabled();
+                       Acao(BotJogar)->isEnabled() && Parado();
             },
             20000));
     }
@@ -120,8 +120,8 @@ TEST_F(ComputadorNaJanela, OfertaDaPessoaRespondidaNaHoraComMensagem) {
             Clica(d, "OK");
         });
         Acao(MenuVender)->trigger();
+        EsperaPerguntas();
         ASSERT_TRUE(R.Terminou());
-        EsperaResposta();
         const QString valor = preco == QLatin1String("10") ? QStringLiteral("R$ 10,00")
                                                            : QStringLiteral("R$ 2.400,00");
         EXPECT_EQ(Caixas, QStringList{QStringLiteral("Rui %1 comprar %2 por %3.")

@@ -174,6 +174,7 @@ TEST_F(HistoricoPrincipal, FimDeJogoVemDepoisDaCaixaDoVencedor) {
     // As the rules do it: the win is reported, then announced in a box.
     J->Evento({.Tipo = TTipoEvento::Vitoria, .Jogador = 1, .Turno = 12});
     J->Mensagem(TTipoMensagem::Informacao, "Ana ganhou o jogo!", TBotoes::OK, TResposta::OK);
+    EsperaPerguntas();
     EXPECT_TRUE(R.Terminou());
     EXPECT_FALSE(junto);
     ASSERT_TRUE(QTest::qWaitFor([this] { return J->JanelaFimDeJogo() != nullptr; }, 2000));

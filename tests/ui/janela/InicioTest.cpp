@@ -27,6 +27,7 @@ TEST_F(Inicio, OsDialogosSaoFeitosNoPrimeiroUsoEGuardados) {
             Fecha(d);
         });
         J->AcaoAbout()->trigger();
+        EsperaPerguntas();
     }
     ASSERT_TRUE(R.Terminou());
     ASSERT_EQ(vistos.size(), 2);

@@ -170,6 +170,7 @@ protected:
             Clica(d, "Play");
         });
         Acao(comando)->trigger();
+        EsperaPerguntas();
         ASSERT_TRUE(R.Terminou());
         ASSERT_TRUE(J->Jogo().Estado().JogoAtivo);
         Ativa();
@@ -184,21 +185,26 @@ protected:
         EsperaParar();
     }
 
+    // ... and every question it asked has been answered.
     void EsperaParar() {
         ASSERT_TRUE(QTest::qWaitFor(
             [this] {
                 return !J->Jogo().EmMovimento() &&
                        !Filho<QTimer>(J.get(), "TimerDados")->isActive() &&
-                       !Filho<QTimer>(J.get(), "TimerPino")->isActive();
+                       !Filho<QTimer>(J.get(), "TimerPino")->isActive() && Parado();
             },
             5000));
         Ativa();
     }
 
-    // The computers think on threads of their own: an answer of theirs comes
-    // a moment later, when the rules stop waiting on it.
-    void EsperaResposta() {
-        ASSERT_TRUE(QTest::qWaitFor([this] { return !J->Jogo().PerguntaPendente(); }, 5000));
+    // The dialogs answer when they close, after the command that opened
+    // them has returned: this waits until the rules wait on no question and
+    // no dialog is up.
+    void EsperaPerguntas() {
+        ASSERT_TRUE(QTest::qWaitFor([this] { return Parado(); }, 5000));
+    }
+    bool Parado() const {
+        return !J->Jogo().PerguntaPendente() && !QApplication::activeModalWidget();
     }
 
     // A key as the player presses it: to whatever has the focus in the window.

@@ -69,6 +69,7 @@ TEST_F(Nomes, AparecemComoDigitadosEmTodoLugar) {
             Clica(d, "OK");
         });
         Acao(MenuInfo)->trigger();
+        EsperaPerguntas();
         ASSERT_TRUE(R.Terminou());
 
         // A message built with the name, in a real box: plain text, its
@@ -85,6 +86,7 @@ TEST_F(Nomes, AparecemComoDigitadosEmTodoLugar) {
         });
         J->Jogo().Roda(J->Jogo().MudaPontos(1, -5000));
         TMensagem::DefineGancho(RespondeTudo);
+        EsperaPerguntas();
         ASSERT_TRUE(R.Terminou());
         Ativa();
     }

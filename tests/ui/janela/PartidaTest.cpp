@@ -77,6 +77,7 @@ TEST_F(Partida, DoisJogadoresEmVariasVezes) {
         EXPECT_FALSE(Acao(c)->isEnabled());
     R.Quando("TBuyForm", [](QWidget* d) { Clica(d, "Cancelar"); });
     QTest::keyClick(J.get(), Qt::Key_F7);
+    EsperaPerguntas();
     EXPECT_TRUE(R.Terminou()) << "F7 opened the price dialog";
     EXPECT_FALSE(Acao(MenuTerreno)->isVisible());
 
@@ -156,4 +157,37 @@ TEST_F(Partida, OsComandosDesligamEnquantoOsDadosRolamEOPinoAnda) {
     EsperaParar();
     ConfereJogoLivre();
     EXPECT_EQ(J->TextoPainel(0), QStringLiteral("Beto"));
+}
+
+// Nothing waits for a person's answer: the roll that ends on the buy offer
+// returns with the dialog up and the rules stopped at the question; the
+// window goes on (its timers, an action, refused), and closing the dialog
+// is what carries the landing on.
+TEST_F(Partida, AOfertaDeCompraEsperaSemPrenderAJanela) {
+    ComecaPartida({"Ana", "Beto"});
+    Sorte->Dados(1, 2);
+    Acao(BotJogar)->trigger();
+    QWidget* oferta = nullptr;
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&] {
+            oferta = QApplication::activeModalWidget();
+            return oferta && oferta->inherits("TComprarForm");
+        },
+        5000));
+    const TPergunta* p = J->Jogo().PerguntaPendente();
+    ASSERT_NE(p, nullptr);
+    EXPECT_EQ(p->Tipo, TTipoPergunta::CompraTerreno);
+    EXPECT_EQ(p->Jogador, 1);
+    int passos = 0;
+    QTimer relogio;
+    QObject::connect(&relogio, &QTimer::timeout, [&passos] { ++passos; });
+    relogio.start(1);
+    EXPECT_TRUE(QTest::qWaitFor([&passos] { return passos >= 3; }, 2000));
+    EXPECT_FALSE(J->Jogo().Executa({.Tipo = TTipoAcao::Dados}).Aceita);
+    EXPECT_EQ(J->Jogo().Estado().Terrenos[3].Dono, 0);
+
+    Compra(oferta);
+    EsperaPerguntas();
+    EXPECT_EQ(J->Jogo().Estado().Terrenos[3].Dono, 1);
+    EXPECT_EQ(J->Jogo().Estado().Atual, 2);
 }

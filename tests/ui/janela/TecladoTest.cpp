@@ -184,6 +184,7 @@ TEST_F(Teclado, AsTeclasChegamAoTabuleiroDeQualquerFocoMenosDeCampoOuDialogo) {
         QTest::keyClick(d, Qt::Key_Space); // closes it
     });
     J->AcaoAbout()->trigger();
+    EsperaPerguntas();
     EXPECT_EQ(comODialogo, 1);
     Ativa();
     EXPECT_EQ(J->Jogo().Estado().TerrenoSel, 1);
