@@ -6,6 +6,7 @@
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QListView>
+#include <QTest>
 
 #include <benchmark/benchmark.h>
 
@@ -57,8 +58,9 @@ void EsperaPintar(QWidget* a, QWidget* b) {
     TPinturas pa, pb;
     a->installEventFilter(&pa);
     b->installEventFilter(&pb);
+    // One pass of the event loop at a time (a wait of 0 ms never sleeps).
     while (pa.Total == 0 || pb.Total == 0)
-        QApplication::processEvents(QEventLoop::AllEvents);
+        QTest::qWait(0);
     a->removeEventFilter(&pa);
     b->removeEventFilter(&pb);
 }
@@ -79,7 +81,7 @@ void Abre(benchmark::State& state, const THistorico& h) {
         EsperaPintar(w->Lista()->viewport(), w->Grafico()->viewport());
         state.SetIterationTime(Segundos(relogio));
         w.reset();
-        QApplication::processEvents();
+        QTest::qWait(0);
     }
     state.counters["eventos"] = static_cast<double>(h.Eventos.size());
     state.counters["turnos"] = static_cast<double>(h.Patrimonio.size());
@@ -153,7 +155,7 @@ void BM_Grafico(benchmark::State& state) {
         EsperaPintar(g->viewport(), g->viewport());
         state.SetIterationTime(Segundos(relogio));
         g.reset();
-        QApplication::processEvents();
+        QTest::qWait(0);
     }
 }
 BENCHMARK(BM_Grafico)

@@ -7,6 +7,7 @@
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QMenuBar>
+#include <QTest>
 #include <QWidget>
 
 #include <benchmark/benchmark.h>
@@ -51,10 +52,7 @@ TEstadoJogo DoisJogadores() {
 
 // Lets the window show and paint, as the event loop does at start-up.
 void EsperaPintar() {
-    QElapsedTimer relogio;
-    relogio.start();
-    while (relogio.elapsed() < 500)
-        QApplication::processEvents(QEventLoop::AllEvents, 50);
+    QTest::qWait(500);
 }
 
 // Counts the paints the widgets receive.

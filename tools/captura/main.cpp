@@ -16,7 +16,6 @@
 #include <QComboBox>
 #include <QDialog>
 #include <QDir>
-#include <QElapsedTimer>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMessageBox>
@@ -89,7 +88,7 @@ public:
     void Foto(QWidget& w, const char* nome) {
         if (qobject_cast<QDialog*>(&w) && !QTest::qWaitForWindowActive(&w))
             Falha("o diálogo não ficou ativo");
-        QCoreApplication::processEvents();
+        QTest::qWait(0);
         const QString arquivo = QStringLiteral("%1/%2-%3.png")
                                     .arg(Pasta)
                                     .arg(++Numero, 2, 10, QLatin1Char('0'))
@@ -224,13 +223,18 @@ public:
         Dados->Dados(d1, d2);
         if (carta) Dados->Carta(carta);
         Comando(TControle::BotJogar);
-        QElapsedTimer relogio;
-        relogio.start();
-        while (J->Jogo().EmMovimento() || J->Jogo().TimerDadosLigado() ||
-               J->Jogo().TimerPinoLigado()) {
-            if (relogio.elapsed() > 10000) Falha("a jogada não terminou");
-            QCoreApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents);
-        }
+        if (!QTest::qWaitFor(
+                [this] {
+                    return !J->Jogo().EmMovimento() && !J->Jogo().TimerDadosLigado() &&
+                           !J->Jogo().TimerPinoLigado() && Parado();
+                },
+                10000))
+            Falha("a jogada não terminou");
+    }
+
+    // No question waits for an answer and no dialog is up.
+    bool Parado() const {
+        return !J->Jogo().PerguntaPendente() && !QApplication::activeModalWidget();
     }
 
     // A click on square sq (or on the middle of the board for none).
@@ -246,6 +250,8 @@ public:
             std::exit(1);
         }
         a->trigger();
+        // The dialog a command opens answers when it closes.
+        if (!QTest::qWaitFor([this] { return Parado(); }, 10000)) Falha("o diálogo não fechou");
     }
 
 private:
@@ -298,6 +304,7 @@ void MostraDialogos(TPartida& p) {
     p.Rola(4, 6, 7); // Ana: "Sorte ou Revés" again, a card with an amount
     Espera("TAboutForm", "about");
     p.Janela().AcaoAbout()->trigger();
+    if (!QTest::qWaitFor([&p] { return p.Parado(); }, 10000)) Falha("o diálogo não fechou");
     // Closing the window during a game asks whether to save it: a real box
     // this once, left with "Cancelar".
     TMensagem::DefineGancho(nullptr);
@@ -392,7 +399,7 @@ int main(int argc, char* argv[]) {
     // The mouse rests on the hotel: its title deed fills the details panel.
     const QPoint hotel = PontoDe(21);
     p.Janela().TabuleiroMouseMove(hotel.x(), hotel.y());
-    QCoreApplication::processEvents();
+    QTest::qWait(0);
 
     if (dialogos) {
         MostraDialogos(p);
@@ -400,9 +407,9 @@ int main(int argc, char* argv[]) {
     }
     if (!tamanho.isEmpty()) {
         p.Janela().resize(tamanho);
-        QCoreApplication::processEvents();
+        QTest::qWait(0);
         p.Janela().TabuleiroMouseMove(hotel.x(), hotel.y());
-        QCoreApplication::processEvents();
+        QTest::qWait(0);
     }
     const QString destino = QString::fromLocal8Bit(argv[1]);
     if (!p.Janela().grab().save(destino, "PNG")) Falha("não consegui gravar a imagem");
