@@ -102,7 +102,7 @@ static void BM_DecisaoDificil(benchmark::State& estado) {
     TJogo jogo(janela, aleatorio);
     TComputadorFacil facil;
     for (int i = 1; i <= 3; ++i)
-        janela.Assentos[i] = &facil;
+        janela.Senta(i, &facil);
     jogo.Iniciar();
     jogo.Executa({.Tipo = TTipoAcao::Novo});
     TPiloto piloto;

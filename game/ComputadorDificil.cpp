@@ -118,7 +118,7 @@ std::vector<double> TComputadorDificil::Avalia(const std::vector<TEstadoJogo>& c
             // are its own.
             std::array<TComputadorFacil, MaxJogadores + 1> faceis;
             for (int i = 1; i <= MaxJogadores; ++i)
-                janela.Assentos[i] = &faceis[i];
+                janela.Senta(i, &faceis[i]);
             aleatorio.G.seed(static_cast<std::uint32_t>(Mistura(base, static_cast<unsigned>(k))));
             TEstadoJogo& mesa = jogo.Estado();
             mesa.Regras() = inicio.Regras();

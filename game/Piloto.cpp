@@ -60,26 +60,51 @@ std::optional<TResposta> RespostaDoComputador(IComputador& c, const TEstadoJogo&
     return std::nullopt;
 }
 
-void TJanelaComputador::Pergunta(TJogo& jogo, const TPergunta& p) {
-    IComputador* c = Computador(p.Jogador);
-    std::optional<TResposta> r;
-    if (c) r = RespostaDoComputador(*c, jogo.Estado(), p);
-    if (!r) {
-        // No one to ask: a message is read, anything else refused.
-        switch (p.Tipo) {
-        case TTipoPergunta::Aviso:
-        case TTipoPergunta::Carta:
-            r = TResposta::OK;
-            break;
-        case TTipoPergunta::NovoJogo:
-            r = TResposta::Cancelar;
-            break;
-        default:
-            r = TResposta::Nao;
-            break;
-        }
+void TAssentoComputador::Pergunta(TJogo& jogo, const TPergunta& p) {
+    if (!Computador) return Ninguem(jogo, p);
+    if (const auto r = RespostaDoComputador(*Computador, jogo.Estado(), p))
+        jogo.Responde(p.Jogador, *r);
+    else
+        Ninguem(jogo, p);
+}
+
+void TAssentoComputador::Ninguem(TJogo& jogo, const TPergunta& p) {
+    switch (p.Tipo) {
+    case TTipoPergunta::Aviso:
+    case TTipoPergunta::Carta:
+        jogo.Responde(p.Jogador, TResposta::OK);
+        return;
+    case TTipoPergunta::NovoJogo:
+        jogo.Responde(p.Jogador, TResposta::Cancelar);
+        return;
+    default:
+        jogo.Responde(p.Jogador, TResposta::Nao);
+        return;
     }
-    jogo.Responde(p.Jogador, *r);
+}
+
+TJanelaComputador::TJanelaComputador() {
+    for (int j = 1; j <= MaxJogadores; ++j) {
+        Computadores[static_cast<std::size_t>(j)] = std::make_shared<TAssentoComputador>();
+        Mesa.Senta(j, Computadores[static_cast<std::size_t>(j)]);
+    }
+}
+
+void TJanelaComputador::Senta(int jogador, IComputador* c) {
+    if (jogador < 1 || jogador > MaxJogadores) return;
+    const auto& assento = Computadores[static_cast<std::size_t>(jogador)];
+    assento->Computador = c;
+    if (Mesa.Assento(jogador) != assento.get()) Mesa.Senta(jogador, assento);
+}
+
+IComputador* TJanelaComputador::Computador(int jogador) const {
+    if (jogador < 1 || jogador > MaxJogadores) return nullptr;
+    const auto& assento = Computadores[static_cast<std::size_t>(jogador)];
+    return Mesa.Assento(jogador) == assento.get() ? assento->Computador : nullptr;
+}
+
+void TJanelaComputador::Pergunta(TJogo& jogo, const TPergunta& p) {
+    if (!Mesa.Pergunta(jogo, p)) TAssentoComputador::Ninguem(jogo, p);
 }
 
 TResultado ExecutaAcao(TJogo& jogo, const TAcao& acao) {

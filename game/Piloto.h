@@ -3,6 +3,7 @@
 #pragma once
 
 #include <array>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
@@ -11,6 +12,7 @@
 #include "Computador.h"
 #include "Janela.h"
 #include "Jogo.h"
+#include "Mesa.h"
 
 // The answer of a computer seat to a question of the rules, by the kind of
 // question: its own confirmations (it chose to mortgage, or to give up) are
@@ -19,21 +21,39 @@
 std::optional<TResposta> RespostaDoComputador(IComputador& c, const TEstadoJogo& e,
                                               const TPergunta& p);
 
-// A window that shows nothing. The questions of a computer seat are answered
-// by its IComputador; a seat without one (nullptr) refuses every offer.
-// Derive from it to answer for people.
+// A computer's seat at a table no one watches: its level answers at once.
+// A seat with no computer, or a question that is no seat's, gets what a
+// player who is not there would give: a message is read, a new game
+// cancelled, anything else refused.
+class TAssentoComputador : public IAssento {
+public:
+    IComputador* Computador = nullptr;
+    void Pergunta(TJogo& jogo, const TPergunta& p) override;
+    static void Ninguem(TJogo& jogo, const TPergunta& p);
+};
+
+// A window that shows nothing, and the table where its questions go: every
+// place 1..8 a computer's seat until another kind is seated there (a
+// derived table seats people its own way).
 class TJanelaComputador : public TJanelaMuda {
 public:
-    std::array<IComputador*, MaxJogadores + 1> Assentos{}; // 1..8
+    TJanelaComputador();
+    TMesa Mesa;
     // Turns begun: the rules bring the pawn on turn to the front.
     int Turnos = 0;
 
-    IComputador* Computador(int jogador) const {
-        return jogador >= 1 && jogador <= MaxJogadores ? Assentos[jogador] : nullptr;
-    }
+    // Seats computer c at place jogador (nullptr: a seat that refuses every
+    // offer).
+    void Senta(int jogador, IComputador* c);
+    // The computer at that place; nullptr when none, or another kind sits
+    // there.
+    IComputador* Computador(int jogador) const;
 
     void Pergunta(TJogo& jogo, const TPergunta& p) override;
     void PinoNaFrente(int) override { ++Turnos; }
+
+private:
+    std::array<std::shared_ptr<TAssentoComputador>, MaxJogadores + 1> Computadores;
 };
 
 // Carries out one of a computer's actions: a command on a square chooses the

@@ -19,7 +19,7 @@ namespace {
 class TMesaComputadores : public TJanelaComputador {
 public:
     explicit TMesaComputadores(std::uint32_t semente, int jogadores)
-        : Rng(semente), Aleatorio(Rng), Mesa(*this, Aleatorio), Jogadores(jogadores) {}
+        : Rng(semente), Aleatorio(Rng), Jogo(*this, Aleatorio), Jogadores(jogadores) {}
     void Pergunta(TJogo& jogo, const TPergunta& p) override {
         if (p.Tipo != TTipoPergunta::NovoJogo) {
             TJanelaComputador::Pergunta(jogo, p);
@@ -34,13 +34,13 @@ public:
         jogo.Responde(p.Jogador, novo);
     }
     void Comeca() {
-        Mesa.Iniciar();
-        Mesa.Executa({.Tipo = TTipoAcao::Novo});
+        Jogo.Iniciar();
+        Jogo.Executa({.Tipo = TTipoAcao::Novo});
         Turnos = 0;
     }
     std::mt19937 Rng;
     TAleatorioRobo Aleatorio;
-    TJogo Mesa;
+    TJogo Jogo;
     int Jogadores;
 };
 
@@ -63,15 +63,15 @@ TPartida Joga(std::uint32_t semente, const std::vector<TNivel>& niveis, int limi
             seats.push_back(std::make_unique<TComputadorDificil>(semente + i, orcamento));
         else
             seats.push_back(std::make_unique<TComputadorFacil>());
-        mesa.Assentos[i] = seats.back().get();
+        mesa.Senta(i, seats.back().get());
     }
     mesa.Comeca();
     TPiloto piloto;
     TPartida r;
-    const TEstadoJogo& e = mesa.Mesa.Estado();
+    const TEstadoJogo& e = mesa.Jogo.Estado();
     for (long passos = 0; e.JogoAtivo && mesa.Turnos <= limite && passos < 200L * limite;
          ++passos) {
-        if (!piloto.Passo(mesa.Mesa, mesa)) {
+        if (!piloto.Passo(mesa.Jogo, mesa)) {
             r.Falha = "o computador da vez nao agiu";
             break;
         }
@@ -89,12 +89,12 @@ TEstadoJogo MeioDeJogo() {
     TMesaComputadores mesa(7, 3);
     TComputadorFacil facil;
     for (int i = 1; i <= 3; ++i)
-        mesa.Assentos[i] = &facil;
+        mesa.Senta(i, &facil);
     mesa.Comeca();
     TPiloto piloto;
     while (mesa.Turnos < 24)
-        piloto.Passo(mesa.Mesa, mesa);
-    TEstadoJogo e = mesa.Mesa.Estado();
+        piloto.Passo(mesa.Jogo, mesa);
+    TEstadoJogo e = mesa.Jogo.Estado();
     e.Jogadores[e.Atual].Dinheiro = 420;
     return e;
 }
@@ -188,9 +188,11 @@ TEST(Computador, PagaADividaAntesDeDesistir) {
                            ? std::unique_ptr<IComputador>(std::make_unique<TComputadorFacil>())
                            : std::make_unique<TComputadorDificil>(5, Pequeno);
         TComputadorFacil outros;
-        mesa.Assentos = {nullptr, devedor.get(), &outros, &outros};
+        mesa.Senta(1, devedor.get());
+        mesa.Senta(2, &outros);
+        mesa.Senta(3, &outros);
         mesa.Comeca();
-        TEstadoJogo& e = mesa.Mesa.Estado();
+        TEstadoJogo& e = mesa.Jogo.Estado();
         ASSERT_EQ(e.Atual, 1);
         if (c.temTerrenos) {
             // A group with houses and a lone square: R$ 300,00 short.
@@ -198,11 +200,11 @@ TEST(Computador, PagaADividaAntesDeDesistir) {
             e.Terrenos[39] = {.Casas = 2, .Dono = 1};
             e.Terrenos[5] = {.Dono = 1};
         }
-        mesa.Mesa.Roda(mesa.Mesa.MudaPontos(1, -e.Jogadores[1].Dinheiro - 300));
+        mesa.Jogo.Roda(mesa.Jogo.MudaPontos(1, -e.Jogadores[1].Dinheiro - 300));
         ASSERT_EQ(e.Devedor, 1);
         TPiloto piloto;
         for (int passos = 0; passos < 200 && e.Devedor == 1; ++passos)
-            ASSERT_TRUE(piloto.Passo(mesa.Mesa, mesa));
+            ASSERT_TRUE(piloto.Passo(mesa.Jogo, mesa));
         EXPECT_EQ(e.Devedor, 0);
         if (c.temTerrenos) {
             EXPECT_FALSE(e.Jogadores[1].Falido);
@@ -247,9 +249,11 @@ struct TMesaDeNegocios {
     TMesaComputadores Mesa{5, 3};
     TComputadorDificil Dificil{5, Pequeno};
     TComputadorFacil Facil;
-    TEstadoJogo& E = Mesa.Mesa.Estado();
+    TEstadoJogo& E = Mesa.Jogo.Estado();
     TMesaDeNegocios() {
-        Mesa.Assentos = {nullptr, &Dificil, &Facil, &Facil};
+        Mesa.Senta(1, &Dificil);
+        Mesa.Senta(2, &Facil);
+        Mesa.Senta(3, &Facil);
         Mesa.Comeca();
         for (TTerreno& t : E.Terrenos)
             t = {};
@@ -324,7 +328,7 @@ TEST(Computador, DificilOfereceOQueCompletaOuBloqueiaUmGrupoEAsCompanhias) {
         // The owner, a simple player, takes the price offered.
         const int dono = m.E.Terrenos[a.Posicao].Dono;
         const int antes = m.E.Jogadores[dono].Dinheiro;
-        ExecutaAcao(m.Mesa.Mesa, a);
+        ExecutaAcao(m.Mesa.Jogo, a);
         EXPECT_EQ(m.E.Terrenos[a.Posicao].Dono, 1);
         EXPECT_EQ(m.E.Jogadores[dono].Dinheiro, antes + a.Preco);
         EXPECT_EQ(m.E.Jogadores[1].Dinheiro, c.dinheiro - a.Preco);
@@ -389,7 +393,7 @@ namespace {
 struct TMesaMontada {
     TMesaComputadores Mesa;
     std::vector<std::unique_ptr<IComputador>> Computadores;
-    TEstadoJogo& E = Mesa.Mesa.Estado();
+    TEstadoJogo& E = Mesa.Jogo.Estado();
     int Turno = 0;
 
     explicit TMesaMontada(const std::vector<TNivel>& niveis)
@@ -400,7 +404,7 @@ struct TMesaMontada {
                     std::make_unique<TComputadorDificil>(static_cast<std::uint32_t>(i), Pequeno));
             else
                 Computadores.push_back(std::make_unique<TComputadorFacil>());
-            Mesa.Assentos[i + 1] = Computadores.back().get();
+            Mesa.Senta(i + 1, Computadores.back().get());
         }
         Mesa.Comeca();
         for (TTerreno& t : E.Terrenos)
@@ -421,12 +425,12 @@ struct TMesaMontada {
         E.Jogadores[j].Posicao = static_cast<std::uint8_t>(Turno % NumPosicoes);
         E.ValorDado1 = 1 + Turno / NumPosicoes % 6;
         std::vector<TAcao> ofertas;
-        IComputador& c = *Mesa.Assentos[j];
+        IComputador& c = *Mesa.Computador(j);
         for (int acoes = 0; acoes < 60; ++acoes) {
             const TAcao a = c.ProximaAcao(E, j);
             if (a.Tipo == TTipoAcao::Dados) break;
             if (a.Tipo == TTipoAcao::Comprar) ofertas.push_back(a);
-            ExecutaAcao(Mesa.Mesa, a);
+            ExecutaAcao(Mesa.Jogo, a);
         }
         return ofertas;
     }
@@ -454,11 +458,11 @@ TEST(Computador, OfertaRecusadaNaoEncerraOTurnoEOComputadorConstroi) {
         m.Dono({5}, 3);  // a company, which the stronger level would offer for next
         TPiloto piloto;
         int ofertas = 0;
-        for (int passos = 0; passos < 100 && !m.Mesa.Mesa.TimerDadosLigado(); ++passos) {
-            ASSERT_TRUE(piloto.Passo(m.Mesa.Mesa, m.Mesa));
+        for (int passos = 0; passos < 100 && !m.Mesa.Jogo.TimerDadosLigado(); ++passos) {
+            ASSERT_TRUE(piloto.Passo(m.Mesa.Jogo, m.Mesa));
             ofertas += piloto.Acao() && piloto.Acao()->Tipo == TTipoAcao::Comprar;
         }
-        EXPECT_TRUE(m.Mesa.Mesa.TimerDadosLigado()) << "the turn ends with the roll";
+        EXPECT_TRUE(m.Mesa.Jogo.TimerDadosLigado()) << "the turn ends with the roll";
         EXPECT_EQ(ofertas, nivel == TNivel::Dificil ? 1 : 0) << "the simple level builds first";
         EXPECT_EQ(m.E.Terrenos[14].Dono, 2);
         EXPECT_GE(Casas(m.E, {38, 39}), 2);

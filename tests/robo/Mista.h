@@ -1,6 +1,6 @@
 // A table of people and computers with no one watching: the random player
-// plays the people's seats, a computer level each of the others, and an
-// offer made to a seat is answered by whoever plays it. The soak, the
+// sits at the people's seats, a computer level at each of the others, and
+// every question goes to the seat of the player it names. The soak, the
 // fuzzer and its seed files play on it.
 #pragma once
 
@@ -18,7 +18,13 @@
 
 class TJanelaMista : public TJanelaComputador {
 public:
-    explicit TJanelaMista(std::mt19937& rng) : Rng(rng), Robo(rng) {}
+    explicit TJanelaMista(std::mt19937& rng)
+        : Rng(rng), Robo(rng), Pessoa(std::make_shared<TAssentoPessoa>(*this)) {
+        // The random player at every place until a computer is seated; the
+        // new game is the table's question (place 0), whoever is at it.
+        for (int i = 0; i <= MaxJogadores; ++i)
+            Mesa.Senta(i, Pessoa);
+    }
 
     // Filled into the next new game: the players (the random player's names,
     // money and options) and who plays each seat 1..8.
@@ -29,6 +35,7 @@ public:
 
     // Seats a computer wherever the state names one (TJogador::Nivel), the
     // others the random player's: after a new game or a game opened.
+    using TJanelaComputador::Senta;
     void Senta(const TEstadoJogo& e, std::uint32_t semente) {
         for (int i = 1; i <= MaxJogadores; ++i) {
             const TNivel nivel = i <= e.NumJogadores ? e.Jogadores[i].Nivel : TNivel::Pessoa;
@@ -38,7 +45,10 @@ public:
             else if (nivel == TNivel::Dificil)
                 Computadores[i] =
                     std::make_unique<TComputadorDificil>(semente ^ (0x9E3779B9u * i), Orcamento);
-            Assentos[i] = Computadores[i].get();
+            if (Computadores[i])
+                Senta(i, Computadores[i].get());
+            else
+                Mesa.Senta(i, Pessoa);
         }
         Piloto = {};
     }
@@ -72,45 +82,43 @@ public:
         TurnoNovo = true;
     }
 
-    // Whoever plays the seat asked answers: a computer by its level, the
-    // random player at random; a deal between two of the random player's
-    // seats is agreed, and a computer's offer to one of them taken or not
-    // at random (its card refused).
-    void Pergunta(TJogo& jogo, const TPergunta& p) override {
-        using P = TTipoPergunta;
-        const TEstadoJogo& e = jogo.Estado();
-        if (p.Tipo == P::NovoJogo) {
-            TEstadoJogo novo = *p.Novo;
-            PreencheNovoJogo(novo);
-            jogo.Responde(p.Jogador, novo);
-            return;
-        }
-        const bool negocio =
-            p.Tipo == P::AceitaCompra || p.Tipo == P::AceitaVenda || p.Tipo == P::AceitaCartao;
-        if (!negocio) {
-            if (Computador(e.Atual))
-                TJanelaComputador::Pergunta(jogo, p);
-            else
-                Robo.Pergunta(jogo, p);
-            return;
-        }
-        if (Computador(p.Jogador)) {
-            TJanelaComputador::Pergunta(jogo, p);
-            return;
-        }
-        TResposta r = TResposta::Sim;
-        if (Computador(p.Outro)) {
-            if (p.Tipo == P::AceitaVenda)
-                r = Rng() % 2 ? TResposta::Nao : TResposta::Sim;
-            else
-                r = TResposta::Nao;
-        }
-        jogo.Responde(p.Jogador, r);
-    }
-
 private:
+    // A seat of the random player's: it answers at random; a deal between
+    // two of its seats is agreed, and a computer's offer to one of them
+    // taken or not at random (its card refused). It fills in the new game.
+    class TAssentoPessoa : public IAssento {
+    public:
+        explicit TAssentoPessoa(TJanelaMista& mesa) : M(mesa) {}
+        void Pergunta(TJogo& jogo, const TPergunta& p) override {
+            using P = TTipoPergunta;
+            if (p.Tipo == P::NovoJogo) {
+                TEstadoJogo novo = *p.Novo;
+                M.PreencheNovoJogo(novo);
+                jogo.Responde(p.Jogador, novo);
+                return;
+            }
+            if (p.Tipo != P::AceitaCompra && p.Tipo != P::AceitaVenda &&
+                p.Tipo != P::AceitaCartao) {
+                M.Robo.Pergunta(jogo, p);
+                return;
+            }
+            TResposta r = TResposta::Sim;
+            if (M.Computador(p.Outro)) {
+                if (p.Tipo == P::AceitaVenda)
+                    r = M.Rng() % 2 ? TResposta::Nao : TResposta::Sim;
+                else
+                    r = TResposta::Nao;
+            }
+            jogo.Responde(p.Jogador, r);
+        }
+
+    private:
+        TJanelaMista& M;
+    };
+
     std::mt19937& Rng;
     TJanelaRobo Robo;
     TPiloto Piloto;
+    std::shared_ptr<TAssentoPessoa> Pessoa;
     std::array<std::unique_ptr<IComputador>, MaxJogadores + 1> Computadores;
 };

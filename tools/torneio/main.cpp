@@ -213,7 +213,7 @@ TDesfecho Partida(const TConfig& cfg, int numero) {
         const TNivel s = cfg.Jogadores[estrategia[i]];
         if (s == TNivel::Pessoa) continue;
         computadores.push_back(NovoComputador(s, semente ^ (0x9E3779B9u * i)));
-        janela.Assentos[i] = computadores.back().get();
+        janela.Senta(i, computadores.back().get());
     }
     jogo.Iniciar();
     jogo.Executa({.Tipo = TTipoAcao::Novo});
