@@ -310,6 +310,7 @@ void MostraDialogos(TPartida& p) {
     TMensagem::DefineGancho(nullptr);
     Espera("QMessageBox", "mensagem");
     p.Janela().close();
+    if (!QTest::qWaitFor([&p] { return p.Parado(); }, 10000)) Falha("a pergunta não fechou");
     Album->ConfereEspera();
     if (!p.Janela().isVisible() || !p.Estado().JogoAtivo) Falha("a janela fechou");
 }

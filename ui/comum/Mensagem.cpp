@@ -8,8 +8,6 @@
 #include <QSpacerItem>
 #include <QTranslator>
 
-#include <memory>
-
 namespace {
 std::deque<TResposta> Respostas;
 TMensagem::TGancho Gancho;
@@ -147,13 +145,6 @@ QMessageBox* TMensagem::Caixa(QWidget* pai, TTipoMensagem tipo, const QString& t
     caixa->setEscapeButton(Seguro(botoes));
     if (Botoes(botoes) & Botao(padrao)) caixa->setDefaultButton(Botao(padrao));
     return caixa;
-}
-
-TResposta TMensagem::Mostra(QWidget* pai, TTipoMensagem tipo, const QString& texto, TBotoes botoes,
-                            TResposta padrao) {
-    if (const auto r = Preparada(texto, tipo, botoes)) return *r;
-    std::unique_ptr<QMessageBox> caixa(Caixa(pai, tipo, texto, botoes, padrao));
-    return Resposta(caixa->exec());
 }
 
 void TMensagem::Abre(QWidget* pai, TTipoMensagem tipo, const QString& texto, TBotoes botoes,

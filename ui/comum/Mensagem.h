@@ -28,13 +28,10 @@ void CarregaTraducaoQt();
 
 class TMensagem {
 public:
-    // Modal box with the kind's title and icon; returns the button pressed.
-    // Enter presses padrao when the box has that button.
-    static TResposta Mostra(QWidget* pai, TTipoMensagem tipo, const QString& texto, TBotoes botoes,
-                            TResposta padrao = TResposta::Sim);
-    // The same box, modal, without waiting for it: fim gets the button
-    // pressed once the box has closed (at once, for an answer given in
-    // advance). Closing it by its title bar presses the safest button.
+    // A modal box with the kind's title and icon, shown without waiting for
+    // it: fim gets the button pressed once the box has closed (at once, for
+    // an answer given in advance). Enter presses padrao when the box has
+    // that button; closing it by its title bar presses the safest one.
     static void Abre(QWidget* pai, TTipoMensagem tipo, const QString& texto, TBotoes botoes,
                      TResposta padrao, std::function<void(TResposta)> fim);
 

@@ -26,27 +26,34 @@ void DefineUltimaPasta(const QString& pasta) {
 }
 } // namespace
 
-QString TDialogoArquivo::Escolhe(QWidget* pai, TModo modo) {
+void TDialogoArquivo::Escolhe(QWidget* pai, TModo modo, std::function<void(const QString&)> fim) {
     Modos.push_back(modo);
-    if (!Escolhas.isEmpty()) return Escolhas.takeFirst();
+    if (!Escolhas.isEmpty()) {
+        fim(Escolhas.takeFirst());
+        return;
+    }
 
     CarregaTraducaoQt();
     const bool abrir = modo == TModo::Abrir;
-    QFileDialog dialogo(pai, abrir ? QStringLiteral("Abrir") : QStringLiteral("Salvar como"),
+    auto* dialogo =
+        new QFileDialog(pai, abrir ? QStringLiteral("Abrir") : QStringLiteral("Salvar como"),
                         UltimaPasta(), QStringLiteral("Zelmora (*.zel)"));
-    dialogo.setObjectName(abrir ? QStringLiteral("OpenDialog") : QStringLiteral("SaveDialog"));
-    dialogo.setDefaultSuffix(QStringLiteral("zel"));
+    dialogo->setObjectName(abrir ? QStringLiteral("OpenDialog") : QStringLiteral("SaveDialog"));
+    dialogo->setDefaultSuffix(QStringLiteral("zel"));
     if (abrir) {
-        dialogo.setAcceptMode(QFileDialog::AcceptOpen);
-        dialogo.setFileMode(QFileDialog::ExistingFile);
+        dialogo->setAcceptMode(QFileDialog::AcceptOpen);
+        dialogo->setFileMode(QFileDialog::ExistingFile);
     } else {
-        dialogo.setAcceptMode(QFileDialog::AcceptSave);
-        dialogo.setFileMode(QFileDialog::AnyFile);
-        dialogo.setOption(QFileDialog::DontConfirmOverwrite);
+        dialogo->setAcceptMode(QFileDialog::AcceptSave);
+        dialogo->setFileMode(QFileDialog::AnyFile);
+        dialogo->setOption(QFileDialog::DontConfirmOverwrite);
     }
-    if (dialogo.exec() != QDialog::Accepted || dialogo.selectedFiles().isEmpty()) return {};
-    DefineUltimaPasta(dialogo.directory().absolutePath());
-    return dialogo.selectedFiles().constFirst();
+    AbreModal(*dialogo, dialogo, [dialogo, fim = std::move(fim)](int resultado) {
+        dialogo->deleteLater();
+        if (resultado != QDialog::Accepted || dialogo->selectedFiles().isEmpty()) return fim({});
+        DefineUltimaPasta(dialogo->directory().absolutePath());
+        fim(dialogo->selectedFiles().constFirst());
+    });
 }
 
 void TDialogoArquivo::DefineProximasEscolhas(const QStringList& escolhas) {

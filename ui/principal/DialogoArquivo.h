@@ -6,6 +6,7 @@
 #include <QStringList>
 
 #include <deque>
+#include <functional>
 
 class QWidget;
 
@@ -13,12 +14,13 @@ class TDialogoArquivo {
 public:
     enum class TModo { Abrir, Salvar };
 
-    // The file chosen in the modal dialog, or an empty text when it was cancelled.
+    // Shows the modal dialog; fim gets the file chosen, or an empty text when
+    // it was cancelled (at once, for a choice made in advance).
     // Both show only "Zelmora (*.zel)" files and add ".zel" to a bare name;
     // saving replaces a file without asking, opening takes only an existing one.
     // Both open in the folder of the last file opened or saved, in any run
     // (the documents folder the first time), never the working folder.
-    static QString Escolhe(QWidget* pai, TModo modo);
+    static void Escolhe(QWidget* pai, TModo modo, std::function<void(const QString&)> fim);
 
     // The last five games opened or saved, newest first, kept in the
     // program's settings; Lembra puts one at the top (and makes its folder

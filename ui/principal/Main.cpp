@@ -586,25 +586,38 @@ void TPrincipal::paintEvent(QPaintEvent* e) {
 }
 
 void TPrincipal::closeEvent(QCloseEvent* e) {
-    if (Estado().JogoAtivo) {
-        switch (TMensagem::Mostra(this, TTipoMensagem::Confirmacao,
-                                  QStringLiteral("Deseja salvar o jogo atual?"),
-                                  TBotoes::SimNaoCancelar)) {
-        case TResposta::Sim:
-            // A save that was cancelled or failed returns to the game.
-            if (!SalvaJogo()) {
-                e->ignore();
+    if (Estado().JogoAtivo && !Fecha) {
+        // The question stays up while it waits; the window closes when it is
+        // answered, right away if it was answered at once.
+        e->ignore();
+        if (PerguntaFechar) return;
+        PerguntaFechar = true;
+        auto agora = std::make_shared<bool>(true);
+        auto fecha = std::make_shared<bool>(false);
+        const auto decide = [this, agora, fecha](bool fechar) {
+            PerguntaFechar = false;
+            if (!fechar) return;
+            EncerraAutosalvo();
+            if (*agora) {
+                *fecha = true;
                 return;
             }
-            EncerraAutosalvo();
-            break;
-        case TResposta::Nao:
-            EncerraAutosalvo();
-            break;
-        default:
-            e->ignore();
-            return;
-        }
+            Fecha = true;
+            close();
+            Fecha = false;
+        };
+        TMensagem::Abre(this, TTipoMensagem::Confirmacao,
+                        QStringLiteral("Deseja salvar o jogo atual?"), TBotoes::SimNaoCancelar,
+                        TResposta::Sim, [this, decide](TResposta r) {
+                            // A save that was cancelled or failed returns to the game.
+                            if (r == TResposta::Sim)
+                                SalvaJogo(decide);
+                            else
+                                decide(r == TResposta::Nao);
+                        });
+        *agora = false;
+        if (!*fecha) return;
+        e->accept();
     }
     TimerDadosT->stop();
     TimerPinoT->stop();

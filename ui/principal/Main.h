@@ -46,6 +46,7 @@ class TAboutForm;
 class TJanelaComputador;
 class TPiloto;
 class TAutosalvo;
+class TVaga;
 class TBuyForm;
 class TCaixaJogador;
 class TEscala;
@@ -232,7 +233,12 @@ private:
     void Descreve(int sq);
     void MarcaMudou(int posicao);
     // MainArquivo.cpp: true when the game was written.
-    bool SalvaJogo();
+    // "Salvar como": fim, when given, is told whether the game was saved.
+    void SalvaJogo(std::function<void(bool)> fim = {});
+    bool SalvaEm(const QString& caminho);
+    // depois runs once the player agrees to leave the game in progress (at
+    // once when there is none).
+    void Abandona(std::function<void()> depois);
     void AbreJogo();
     void AbreArquivo(const QString& caminho);
     // MainHistorico.cpp.
@@ -309,6 +315,9 @@ private:
     void EncerraAutosalvo();
     void AutosalvoGravado(const std::optional<std::string>& erro);
     void AvisaAutosalvo();
+    // The interrupted games left to offer, the next at the back, each asked
+    // in turn until one is taken back.
+    void OfereceVaga(const std::shared_ptr<std::vector<TVaga>>& vagas);
 
     std::unique_ptr<IAleatorio> Aleatorio;
     std::unique_ptr<TJogo> Motor;
@@ -318,6 +327,9 @@ private:
     TEstadoJogo NovaPartida;
     bool Iniciado = false;
     bool Pintado = false;
+    // Closing during a game: the save question is up, or was answered yes.
+    bool PerguntaFechar = false;
+    bool Fecha = false;
 
     std::array<QAction*, NumControles> Acoes{};
     QMenu* MenuTerreno = nullptr;

@@ -21,13 +21,20 @@ std::string NomeNoDisco(const QString& caminho) {
 
 // What went wrong, as save/ words it for the player.
 void MostraErro(QWidget* pai, const TErroArquivo& erro) {
-    TMensagem::Mostra(pai, TTipoMensagem::Erro, QString::fromStdString(erro.Descricao),
-                      TBotoes::OK);
+    TMensagem::Abre(pai, TTipoMensagem::Erro, QString::fromStdString(erro.Descricao), TBotoes::OK,
+                    TResposta::OK, {});
 }
 } // namespace
 
-bool TPrincipal::SalvaJogo() {
-    const QString caminho = TDialogoArquivo::Escolhe(this, TDialogoArquivo::TModo::Salvar);
+void TPrincipal::SalvaJogo(std::function<void(bool)> fim) {
+    TDialogoArquivo::Escolhe(this, TDialogoArquivo::TModo::Salvar,
+                             [this, fim = std::move(fim)](const QString& caminho) {
+                                 const bool salvo = SalvaEm(caminho);
+                                 if (fim) fim(salvo);
+                             });
+}
+
+bool TPrincipal::SalvaEm(const QString& caminho) {
     if (caminho.isEmpty()) return false;
     // The record holds the fields as they stand now, after the dialog; the
     // history follows it.
@@ -40,15 +47,24 @@ bool TPrincipal::SalvaJogo() {
     return true;
 }
 
-void TPrincipal::AbreJogo() {
+void TPrincipal::Abandona(std::function<void()> depois) {
     // Opening replaces the game on the table, so it asks first, as "Novo"
     // does, and Enter (the roll key too) answers "Não".
-    if (Estado().JogoAtivo && TMensagem::Mostra(this, TTipoMensagem::Confirmacao,
-                                                QStringLiteral("Deseja abandonar o jogo atual?"),
-                                                TBotoes::SimNao, TResposta::Nao) != TResposta::Sim)
-        return;
-    const QString caminho = TDialogoArquivo::Escolhe(this, TDialogoArquivo::TModo::Abrir);
-    if (!caminho.isEmpty()) AbreArquivo(caminho);
+    if (!Estado().JogoAtivo) return depois();
+    TMensagem::Abre(this, TTipoMensagem::Confirmacao,
+                    QStringLiteral("Deseja abandonar o jogo atual?"), TBotoes::SimNao,
+                    TResposta::Nao, [depois = std::move(depois)](TResposta r) {
+                        if (r == TResposta::Sim) depois();
+                    });
+}
+
+void TPrincipal::AbreJogo() {
+    Abandona([this] {
+        TDialogoArquivo::Escolhe(this, TDialogoArquivo::TModo::Abrir,
+                                 [this](const QString& caminho) {
+                                     if (!caminho.isEmpty()) AbreArquivo(caminho);
+                                 });
+    });
 }
 
 void TPrincipal::AbreArquivo(const QString& caminho) {
@@ -61,10 +77,10 @@ void TPrincipal::AbreArquivo(const QString& caminho) {
         return;
     }
     if (std::holds_alternative<TRecusa>(aberto)) {
-        TMensagem::Mostra(
+        TMensagem::Abre(
             this, TTipoMensagem::Aviso,
             QString::fromUtf8(MsgArquivoInvalido.data(), qsizetype(MsgArquivoInvalido.size())),
-            TBotoes::OK);
+            TBotoes::OK, TResposta::OK, {});
         return;
     }
     PoeNaMesa(std::get<TEstadoJogo>(aberto), historico);
@@ -94,14 +110,12 @@ void TPrincipal::AbreNaPartida(const QString& caminho) {
 
 void TPrincipal::AbreRecente(const QString& caminho) {
     // As "Abrir...", the file chosen from the menu instead of the dialog.
-    if (Estado().JogoAtivo && TMensagem::Mostra(this, TTipoMensagem::Confirmacao,
-                                                QStringLiteral("Deseja abandonar o jogo atual?"),
-                                                TBotoes::SimNao, TResposta::Nao) != TResposta::Sim)
-        return;
-    // A file that is gone shows the usual error and leaves the list.
-    if (!QFileInfo::exists(caminho)) TDialogoArquivo::Esquece(caminho);
-    AbreArquivo(caminho);
-    AtualizaRecentes();
+    Abandona([this, caminho] {
+        // A file that is gone shows the usual error and leaves the list.
+        if (!QFileInfo::exists(caminho)) TDialogoArquivo::Esquece(caminho);
+        AbreArquivo(caminho);
+        AtualizaRecentes();
+    });
 }
 
 void TPrincipal::AtualizaRecentes() {

@@ -7,6 +7,10 @@
 #include <QLabel>
 #include <QTimer>
 
+#include <algorithm>
+#include <memory>
+#include <vector>
+
 #include "Apendice.h"
 #include "Arquivo.h"
 #include "Autosalvo.h"
@@ -141,11 +145,18 @@ void TPrincipal::OfereceRetomada() {
     // Each game left by a program that is no longer running, newest first,
     // until one is taken back. Their locks are held while they are looked
     // at, so no other copy of the game offers them meanwhile.
-    for (TVaga& vaga : TAutosalvo::Interrompidas()) {
+    auto vagas = std::make_shared<std::vector<TVaga>>(TAutosalvo::Interrompidas());
+    std::reverse(vagas->begin(), vagas->end());
+    OfereceVaga(vagas);
+}
+
+void TPrincipal::OfereceVaga(const std::shared_ptr<std::vector<TVaga>>& vagas) {
+    while (!vagas->empty()) {
+        TVaga vaga = std::move(vagas->back());
+        vagas->pop_back();
         const QString caminho = vaga.Caminho();
         THistorico historico;
-        const TAbertura aberto =
-            AbreJogoSalvo(QFile::encodeName(caminho).toStdString(), &historico);
+        TAbertura aberto = AbreJogoSalvo(QFile::encodeName(caminho).toStdString(), &historico);
         // Unreadable for now (permissions, a disk error): kept for another time.
         if (std::holds_alternative<TErroArquivo>(aberto)) continue;
         const auto* estado = std::get_if<TEstadoJogo>(&aberto);
@@ -154,14 +165,20 @@ void TPrincipal::OfereceRetomada() {
             QFile::remove(caminho);
             continue;
         }
-        if (TMensagem::Mostra(this, TTipoMensagem::Confirmacao,
-                              QStringLiteral("Continuar a partida interrompida?"), TBotoes::SimNao,
-                              TResposta::Sim) != TResposta::Sim) {
-            QFile::remove(caminho);
-            continue;
-        }
-        Autosalvo->Adota(std::move(vaga));
-        PoeNaMesa(*estado, historico);
+        // The rest wait for the answer, their locks held.
+        auto vez = std::make_shared<TVaga>(std::move(vaga));
+        TMensagem::Abre(this, TTipoMensagem::Confirmacao,
+                        QStringLiteral("Continuar a partida interrompida?"), TBotoes::SimNao,
+                        TResposta::Sim,
+                        [this, vagas, vez, estado = *estado, historico](TResposta r) {
+                            if (r != TResposta::Sim) {
+                                QFile::remove(vez->Caminho());
+                                OfereceVaga(vagas);
+                                return;
+                            }
+                            Autosalvo->Adota(std::move(*vez));
+                            PoeNaMesa(estado, historico);
+                        });
         return;
     }
 }

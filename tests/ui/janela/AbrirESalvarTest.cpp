@@ -386,6 +386,7 @@ TEST_F(AbrirESalvar, OsDialogosDeArquivoDeVerdade) {
         static_cast<QDialog*>(d)->accept();
     });
     Acao(MenuSalvar)->trigger();
+    EsperaPerguntas();
     ASSERT_TRUE(R.Terminou());
     // The record, and the history after it.
     EXPECT_EQ(QFileInfo(Caminho(QStringLiteral("partida.zel"))).size(),
@@ -405,6 +406,7 @@ TEST_F(AbrirESalvar, OsDialogosDeArquivoDeVerdade) {
         static_cast<QDialog*>(d)->accept();
     });
     Acao(BotAbrir)->trigger();
+    EsperaPerguntas();
     ASSERT_TRUE(R.Terminou());
     // The details panel shows the logo, so no square is the one under the mouse.
     TEstadoJogo esperado = estado;
@@ -649,6 +651,7 @@ TEST_F(AbrirESalvar, OsDialogosComecamNosDocumentosEDepoisNaUltimaPasta) {
     };
     R.Quando("QFileDialog", anota);
     Acao(MenuAbrir)->trigger();
+    EsperaPerguntas();
     JogaAteOMeio();
     QDir(Pasta.path()).mkdir(QStringLiteral("sub"));
     Salva(Caminho(QStringLiteral("sub/x.zel")));
@@ -656,6 +659,7 @@ TEST_F(AbrirESalvar, OsDialogosComecamNosDocumentosEDepoisNaUltimaPasta) {
     NovaJanelaSemArquivo();
     R.Quando("QFileDialog", anota);
     Acao(MenuAbrir)->trigger();
+    EsperaPerguntas();
     ASSERT_TRUE(R.Terminou());
     QFile::remove(config + QStringLiteral("/user-dirs.dirs"));
     EXPECT_EQ(pastas, (QStringList{QDir(documentos).canonicalPath(),
@@ -680,6 +684,7 @@ TEST_F(AbrirESalvar, SemPastaDeDocumentosODialogoComecaNaPastaPessoal) {
         static_cast<QDialog*>(w)->reject();
     });
     Acao(MenuAbrir)->trigger();
+    EsperaPerguntas();
     ASSERT_TRUE(R.Terminou());
     QFile::remove(config + QStringLiteral("/user-dirs.dirs"));
     EXPECT_EQ(pasta, QDir(QDir::homePath()).canonicalPath());

@@ -1,12 +1,15 @@
 // The commands of the main window: their states when it opens, captions,
 // shortcuts, the toolbar, Enter and the close question.
+#include <QFileInfo>
 #include <QMenu>
 #include <QMenuBar>
 #include <QMessageBox>
+#include <QTemporaryDir>
 #include <QToolBar>
 #include <QToolButton>
 
 #include "Controles.h"
+#include "DialogoArquivo.h"
 #include "JanelaTeste.h"
 #include "JogoSalvo.h"
 
@@ -214,6 +217,7 @@ TEST_F(ComandosDaJanela, FecharDuranteUmJogo) {
     TMensagem::DefineProximasRespostas({TResposta::Sim});
     R.Quando("QFileDialog", [](QWidget* d) { static_cast<QDialog*>(d)->reject(); });
     EXPECT_FALSE(J->close());
+    EsperaPerguntas();
     EXPECT_TRUE(R.Terminou());
     EXPECT_TRUE(J->isVisible());
 
@@ -237,4 +241,42 @@ TEST_F(ComandosDaJanela, OReinicioRodaUmaVezNaPrimeiraExibicao) {
     J->show();
     EXPECT_TRUE(J->Jogo().Estado().JogoAtivo);
     EXPECT_EQ(J->Jogo().Estado().Jogadores[1].Dinheiro, 2500);
+}
+
+// The save question on closing is a real box that nothing waits on: the
+// window stays up while it is open and closes on the answer (saving first
+// to the file chosen, on "Sim").
+TEST_F(ComandosDaJanela, FecharPerguntaSemPrenderAJanela) {
+    struct TCaso {
+        const char* nome;
+        QMessageBox::StandardButton botao;
+        bool salva;
+    };
+    const TCaso casos[] = {
+        {"Nao", QMessageBox::No, false},
+        {"Sim", QMessageBox::Yes, true},
+    };
+    QTemporaryDir pasta;
+    for (const TCaso& caso : casos) {
+        SCOPED_TRACE(caso.nome);
+        AbreJanela();
+        ComecaPartida({"Ana", "Beto"});
+        const QString arquivo = pasta.filePath(QLatin1String(caso.nome) + QStringLiteral(".zel"));
+        TDialogoArquivo::DefineProximasEscolhas({arquivo});
+        TMensagem::DefineGancho(nullptr);
+        bool abertaNaPergunta = false;
+        R.Quando("QMessageBox", [this, &abertaNaPergunta, caso](QWidget* caixa) {
+            abertaNaPergunta = J->isVisible();
+            static_cast<QMessageBox*>(caixa)->button(caso.botao)->click();
+        });
+        EXPECT_FALSE(J->close());
+        EXPECT_TRUE(J->isVisible());
+        EXPECT_TRUE(QTest::qWaitFor([this] { return !J->isVisible(); }, 5000));
+        EXPECT_TRUE(abertaNaPergunta);
+        EXPECT_EQ(QFileInfo::exists(arquivo), caso.salva);
+        TDialogoArquivo::Limpa();
+        TMensagem::DefineGancho([](TTipoMensagem, const QString&, TBotoes b) {
+            return b == TBotoes::OK ? TResposta::OK : TResposta::Sim;
+        });
+    }
 }
