@@ -398,7 +398,8 @@ private:
     std::future<TAcao> AcaoPensada;
     std::future<TResposta> RespostaPensada;
     TPergunta PerguntaPensada;
-    std::vector<std::future<int>> Descartes;
+    std::vector<std::function<bool()>> Descartes; // each tells whether it is done
+    template <class T> void Descarta(std::future<T>&& f);
     std::unique_ptr<TPiloto> Piloto;
     QTimer* TimerComputador = nullptr;
     std::chrono::steady_clock::time_point UltimoPasso;

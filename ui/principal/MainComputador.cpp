@@ -133,18 +133,8 @@ IComputador* TPrincipal::ComputadorDe(int jogador) {
 void TPrincipal::EsqueceComputadores() {
     // A decision under way belongs to the table that was: it finishes on
     // its thread (with its own computer) and is dropped.
-    if (AcaoPensada.valid())
-        Descartes.push_back(
-            PensaAParte([f = std::make_shared<std::future<TAcao>>(std::move(AcaoPensada))] {
-                f->wait();
-                return 0;
-            }));
-    if (RespostaPensada.valid())
-        Descartes.push_back(
-            PensaAParte([f = std::make_shared<std::future<TResposta>>(std::move(RespostaPensada))] {
-                f->wait();
-                return 0;
-            }));
+    Descarta(std::move(AcaoPensada));
+    Descarta(std::move(RespostaPensada));
     Pensando = false;
     for (auto& c : Computadores)
         c.reset();
@@ -152,6 +142,13 @@ void TPrincipal::EsqueceComputadores() {
         Mesa.Senta(j, Pessoa);
     Mesa.Esquece();
     Piloto = std::make_unique<TPiloto>();
+}
+
+template <class T> void TPrincipal::Descarta(std::future<T>&& f) {
+    // Kept until it is ready: dropping it would wait for the thread here.
+    if (f.valid())
+        Descartes.push_back(
+            [p = std::make_shared<std::future<T>>(std::move(f))] { return Pronto(*p); });
 }
 
 bool TPrincipal::VezDoComputador() const {
@@ -177,7 +174,7 @@ bool TPrincipal::AtualizaBloqueio() {
 
 void TPrincipal::PassoComputador() {
     if (!Iniciado) return;
-    std::erase_if(Descartes, [](const std::future<int>& f) { return Pronto(f); });
+    std::erase_if(Descartes, [](const std::function<bool()>& pronto) { return pronto(); });
     // A decision come back from its thread is carried out at once.
     if (Pronto(RespostaPensada)) {
         Pensando = false;
