@@ -576,11 +576,12 @@ void TPrincipal::paintEvent(QPaintEvent* e) {
         // Finding the audio output and loading the sounds takes longer than
         // building the whole window: it waits until the window is on screen
         // and settled. Nobody rolls the dice that soon; if they do, the first
-        // sound loads them itself. Qt's translations wait with them (the
+        // sound loads them itself. With the sound off they are not loaded at
+        // all, until it is turned on. Qt's translations wait with them (the
         // first message box loads them if it comes sooner).
         QTimer::singleShot(300, Sons, [this] {
             CarregaTraducaoQt();
-            Sons->Prepara();
+            if (MenuSom->isChecked()) Sons->Prepara();
         });
     }
 }
@@ -673,6 +674,7 @@ void TPrincipal::Comanda(TTipoAcao tipo) {
                         .Posicao = q,
                         .Comprador = n ? n->Comprador : 0,
                         .Preco = n ? n->Preco : SemNegocio});
+        AcordaComputador();
     };
     switch (tipo) {
     case A::Vender:
@@ -697,6 +699,7 @@ void TPrincipal::Comanda(TTipoAcao tipo) {
     Desfazendo = tipo == A::Desfazer;
     Motor->Executa({.Tipo = tipo, .Posicao = q});
     Desfazendo = false;
+    AcordaComputador();
 }
 
 void TPrincipal::TabuleiroMouseUp(int x, int y) {

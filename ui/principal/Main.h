@@ -198,6 +198,9 @@ private:
     // A command of the person at the table: the deals first ask the buyer
     // and the price in their dialogs, then the action goes to the rules.
     void Comanda(TTipoAcao tipo);
+    // The computer's timer sleeps while no computer has anything to do; any
+    // change at the table wakes it for a look.
+    void AcordaComputador();
     // The answer of the other party to a deal put by the rules.
     void AceitaNegocio(const TPergunta& p, std::function<void(TResposta)> fim);
     // Gives a person's answer to p, when it comes, if p still waits.

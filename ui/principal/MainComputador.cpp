@@ -136,6 +136,7 @@ void TPrincipal::EsqueceComputadores() {
     Descarta(std::move(AcaoPensada));
     Descarta(std::move(RespostaPensada));
     Pensando = false;
+    AcordaComputador();
     for (auto& c : Computadores)
         c.reset();
     for (int j = 1; j <= MaxJogadores; ++j)
@@ -149,6 +150,10 @@ template <class T> void TPrincipal::Descarta(std::future<T>&& f) {
     if (f.valid())
         Descartes.push_back(
             [p = std::make_shared<std::future<T>>(std::move(f))] { return Pronto(*p); });
+}
+
+void TPrincipal::AcordaComputador() {
+    if (TimerComputador && !TimerComputador->isActive()) TimerComputador->start();
 }
 
 bool TPrincipal::VezDoComputador() const {
@@ -193,9 +198,16 @@ void TPrincipal::PassoComputador() {
     AtualizaBloqueio();
     const bool vez = Bloqueado;
     const auto agora = Relogio::now();
-    const bool ocupado = Motor->TimerDadosLigado() || Motor->TimerPinoLigado() ||
-                         Motor->PerguntaPendente() || QApplication::activeModalWidget() ||
-                         (SRForm && SRForm->isVisible());
+    const TPergunta* pergunta = Motor->PerguntaPendente();
+    // Nothing for a computer to do until the table changes (AcordaComputador):
+    // a person's turn, or a person's answer awaited.
+    if (Descartes.empty() && (!vez || (pergunta && !ComputadorDe(pergunta->Jogador)))) {
+        TimerComputador->stop();
+        UltimoPasso = agora;
+        return;
+    }
+    const bool ocupado = Motor->TimerDadosLigado() || Motor->TimerPinoLigado() || pergunta ||
+                         QApplication::activeModalWidget() || (SRForm && SRForm->isVisible());
     if (!vez || ocupado) {
         // The pause runs from the moment the table is still.
         UltimoPasso = agora;
@@ -234,6 +246,7 @@ std::function<void(TResposta)> TPrincipal::RespostaA(const TPergunta& p) {
     return [this, serie = Motor->SeriePergunta(), jogador = p.Jogador](TResposta r) {
         if (Motor->PerguntaPendente() && Motor->SeriePergunta() == serie)
             Motor->Responde(jogador, r);
+        AcordaComputador();
     };
 }
 
@@ -248,6 +261,7 @@ void TPrincipal::PerguntaAPessoa(TJogo& jogo, const TPergunta& p) {
                 responde(TResposta::Cancelar);
             else if (Motor->PerguntaPendente() && Motor->SeriePergunta() == serie)
                 Motor->Responde(jogador, *novo);
+            AcordaComputador();
         });
         return;
     case P::AceitaCompra:
@@ -361,6 +375,7 @@ void TPrincipal::MostraSorteReves(const std::string& titulo, const std::string& 
     carta.show();
     QTimer::singleShot(4 * PausaComputador, &carta, [this, vez, &carta] {
         if (vez == CartasMostradas) carta.hide();
+        AcordaComputador();
     });
 }
 

@@ -59,6 +59,7 @@ void TPrincipal::MenuHistoricoClick() {
 
 void TPrincipal::Evento(const TEvento& evento) {
     PedeAutosalvo();
+    AcordaComputador();
     MostraLinha(Texto(TextoEvento(evento, Estado())));
     if (HistoricoForm) HistoricoForm->Atualiza();
     if (evento.Tipo == TTipoEvento::Vitoria)
@@ -71,6 +72,7 @@ void TPrincipal::BalancoNovo() {
 
 void TPrincipal::HistoricoRefeito() {
     PedeAutosalvo();
+    AcordaComputador();
     // A new game or a game opened seats the computers afresh; an undo keeps
     // the table's memory (the offers refused, each computer's turns).
     if (Piloto && !Desfazendo) EsqueceComputadores();

@@ -90,6 +90,7 @@ void TPrincipal::Painel(TPainel painel, const std::string& texto) {
     if (painel == TPainel::Jogador) {
         BalancoNovo();
         AtualizaBloqueio();
+        AcordaComputador();
     }
 }
 
@@ -98,6 +99,7 @@ void TPrincipal::TimerDados(bool ligado) {
         TimerDadosT->start();
     else
         TimerDadosT->stop();
+    AcordaComputador();
 }
 
 void TPrincipal::TimerPino(bool ligado) {
@@ -105,6 +107,7 @@ void TPrincipal::TimerPino(bool ligado) {
         TimerPinoT->start();
     else
         TimerPinoT->stop();
+    AcordaComputador();
 }
 
 void TPrincipal::Som(TSom som) {

@@ -11,6 +11,7 @@
 #include <array>
 
 #include "Ajustes.h"
+#include "Som.h"
 
 namespace {
 
@@ -45,8 +46,11 @@ void TPrincipal::CriaPreferencias(QMenu* jogo) {
     MenuSom->setObjectName(QStringLiteral("MenuSom"));
     MenuSom->setCheckable(true);
     MenuSom->setChecked(Ajustes().value(QLatin1String(ChaveSom), true).toBool());
-    connect(MenuSom, &QAction::toggled, this,
-            [](bool ligado) { Ajustes().setValue(QLatin1String(ChaveSom), ligado); });
+    connect(MenuSom, &QAction::toggled, this, [this](bool ligado) {
+        Ajustes().setValue(QLatin1String(ChaveSom), ligado);
+        // Turned on: the sounds are ready before the next roll.
+        if (ligado && Pintado) QTimer::singleShot(0, Sons, [this] { Sons->Prepara(); });
+    });
 
     MenuRitmo = jogo->addMenu(QStringLiteral("Ri&tmo"));
     MenuRitmo->setObjectName(QStringLiteral("MenuRitmo"));

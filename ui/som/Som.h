@@ -23,6 +23,8 @@ public:
     void Prepara();
     void Toca(TSom som);
     bool Ativo() const { return Tocador != nullptr; }
+    // Whether Prepara has run (the module loaded, or found missing).
+    bool Preparados() const { return Preparado; }
     // How many times each sound was asked for, heard or not.
     int Pedidos(TSom som) const { return som == TSom::Dados ? PedidosDados : PedidosPino; }
 

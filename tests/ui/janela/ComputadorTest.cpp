@@ -95,6 +95,22 @@ TEST_F(ComputadorNaJanela, ComputadorJogaSuaVezEDevolveAVezAPessoa) {
               QStringLiteral("Computador (Fácil)"));
 }
 
+// The computer's timer runs only while a computer has something to do: on
+// a person's turn, with nothing moving, it sleeps, and the person's roll
+// that hands the turn on wakes it for the computer's turn.
+TEST_F(ComputadorNaJanela, ORelogioDoComputadorDormeNaVezDaPessoa) {
+    auto* relogio = Filho<QTimer>(J.get(), "TimerComputador");
+    ComecaPartida({"Ana", "Rui"}, QStringLiteral("2500"), MenuNovo, {0, 1});
+    EXPECT_TRUE(QTest::qWaitFor([relogio] { return !relogio->isActive(); }, 2000));
+    for (int vez = 0; vez < 3; ++vez) {
+        R.Quando("TComprarForm", Recusa);
+        Joga(1, 2);
+        EsperaVezDe(1);
+        EXPECT_GE(Eventos(TTipoEvento::Dados, 2), vez + 1);
+        EXPECT_TRUE(QTest::qWaitFor([relogio] { return !relogio->isActive(); }, 2000)) << vez;
+    }
+}
+
 // Ana buys the square she lands on, then offers it to the computer: at a
 // price far beyond its worth it says no, at a bargain yes; each time a
 // message says so at once, and only the sale it took is made.

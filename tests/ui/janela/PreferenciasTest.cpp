@@ -48,6 +48,24 @@ TEST_F(Preferencias, SomDesligadoNaoPedeSomEFicaGuardado) {
     EXPECT_FALSE(outra.AcaoSom()->isChecked());
 }
 
+// The sound module is loaded a moment after the first paint, but only with
+// the sound on: off, nothing loads it until it is turned on.
+TEST_F(Preferencias, ComOSomDesligadoOModuloDeSomNaoCarrega) {
+    for (const bool ligado : {true, false}) {
+        SCOPED_TRACE(ligado ? "ligado" : "desligado");
+        Ajustes().setValue(QStringLiteral("Jogo/Som"), ligado);
+        AbreJanela();
+        const TSons* sons = J->findChild<TSons*>();
+        ASSERT_NE(sons, nullptr);
+        QTest::qWait(500);
+        EXPECT_EQ(sons->Preparados(), ligado);
+        if (!ligado) {
+            J->AcaoSom()->trigger();
+            EXPECT_TRUE(QTest::qWaitFor([sons] { return sons->Preparados(); }, 2000));
+        }
+    }
+}
+
 TEST_F(Preferencias, RitmoMudaOsTemposEFicaGuardado) {
     EXPECT_EQ(Intervalos(), std::make_pair(50, 300)); // as described
     struct TCaso {
