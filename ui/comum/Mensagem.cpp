@@ -75,6 +75,9 @@ TResposta Resposta(int botao) {
 } // namespace
 
 void AbreModal(QDialog& d, QObject* dono, std::function<void(int)> fim) {
+    // Shown already without modality (the card a computer drew, left up for
+    // a while): modality only takes when the window is shown again.
+    if (d.isVisible() && !d.isModal()) d.hide();
     d.setWindowModality(Qt::ApplicationModal);
     d.setResult(0);
     QObject::connect(

@@ -309,6 +309,7 @@ void TPrincipal::PerguntaAoComputador(TJogo& jogo, const TPergunta& p,
         RespostaPensada = PensaAParte([c, e = Estado(), p] {
             return RespostaDoComputador(*c, e, p).value_or(TResposta::Nao);
         });
+        AcordaComputador();
         return;
     default:
         break;
