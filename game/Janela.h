@@ -132,6 +132,9 @@ public:
     // opened, an action undone): read it again.
     virtual void Evento(const TEvento& /*evento*/) {}
     virtual void HistoricoRefeito() {}
+    // The player on turn is shown anew: a turn passed (its balance is in the
+    // history), or the turn was lent to a debtor or given back.
+    virtual void VezMostrada(int /*jogador*/) {}
     // An informative line for the status bar, sent instead of a message box
     // when the player chose fewer interruptions (TJogo::AvisosNoHistorico).
     virtual void Nota(const std::string& /*texto*/) {}

@@ -178,6 +178,7 @@ void TJogo::MudaAtual() {
 void TJogo::MostraVez() {
     const TJogador& p = E.JogadorAtual();
     Janela.Painel(TPainel::Jogador, p.Nome);
+    Janela.VezMostrada(E.Atual);
     Janela.Painel(TPainel::Dinheiro, Moeda(p.Dinheiro));
     Janela.Painel(TPainel::Posicao, std::string(Posicoes[p.Posicao].Nome));
     AtualizaPagarPrisao();

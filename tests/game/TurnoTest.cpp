@@ -140,12 +140,17 @@ TEST_F(Turno, MudaAtualPulaFalidosENuncaGiraParaSempre) {
     Comeca({"A", "B", "C", "D"});
     J(3).Falido = true;
     e.Atual = 2;
+    janela.Vezes.clear();
     jogo.MudaAtual();
     EXPECT_EQ(e.Atual, 4);
     jogo.MudaAtual();
     EXPECT_EQ(e.Atual, 1);
+    // The window is told of each player shown on turn, not left to guess
+    // it from the panels.
+    EXPECT_EQ(janela.Vezes, (std::vector<int>{4, 1}));
     for (int i = 1; i <= 4; ++i)
         J(i).Falido = true;
     jogo.MudaAtual(); // must return
     EXPECT_EQ(e.Atual, 1);
+    EXPECT_EQ(janela.Vezes.size(), 2u);
 }

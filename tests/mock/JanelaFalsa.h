@@ -58,6 +58,7 @@ public:
     };
     std::vector<TCartaVista> CartasVistas;
     std::vector<int> OfertasVistas;                 // squares offered
+    std::vector<int> Vezes;                         // the players shown on turn
     std::vector<bool> OfertasPodiam;                // was "Comprar" enabled
     std::vector<TPergunta> Aceites;                 // deals put to the other party
     std::vector<std::vector<int>> CandidatosVistos; // the deals' dialogs: the buyers offered
@@ -130,6 +131,7 @@ public:
     void MostraDuplas(bool visivel) override { Duplas = visivel; }
     void Nota(const std::string& texto) override { Notas.push_back(texto); }
     void HistoricoRefeito() override { ++HistoricosRefeitos; }
+    void VezMostrada(int j) override { Vezes.push_back(j); }
     void MarcaDono(int q, TColor cor) override {
         Chamadas.push_back("MarcaDono " + std::to_string(q) + " " + std::to_string(cor));
     }

@@ -176,6 +176,7 @@ public:
     void DialogoNovoJogo(const TEstadoJogo& novo, std::function<void(const TEstadoJogo*)> fim);
     void Evento(const TEvento& evento) override;
     void HistoricoRefeito() override;
+    void VezMostrada(int jogador) override;
     void Nota(const std::string& texto) override;
 
 protected:

@@ -86,12 +86,14 @@ void TPrincipal::TituloMenuTerreno(const std::string& nome) {
 
 void TPrincipal::Painel(TPainel painel, const std::string& texto) {
     Paineis[static_cast<int>(painel)]->setText(Texto(texto));
-    // The turn has passed, and its net worth is in the history.
-    if (painel == TPainel::Jogador) {
-        BalancoNovo();
-        AtualizaBloqueio();
-        AcordaComputador();
-    }
+}
+
+void TPrincipal::VezMostrada(int /*jogador*/) {
+    // A turn passed: its net worth is in the history, and the turn may be a
+    // computer's.
+    BalancoNovo();
+    AtualizaBloqueio();
+    AcordaComputador();
 }
 
 void TPrincipal::TimerDados(bool ligado) {
