@@ -674,7 +674,6 @@ void TPrincipal::Comanda(TTipoAcao tipo) {
                         .Posicao = q,
                         .Comprador = n ? n->Comprador : 0,
                         .Preco = n ? n->Preco : SemNegocio});
-        AcordaComputador();
     };
     switch (tipo) {
     case A::Vender:
@@ -699,7 +698,6 @@ void TPrincipal::Comanda(TTipoAcao tipo) {
     Desfazendo = tipo == A::Desfazer;
     Motor->Executa({.Tipo = tipo, .Posicao = q});
     Desfazendo = false;
-    AcordaComputador();
 }
 
 void TPrincipal::TabuleiroMouseUp(int x, int y) {

@@ -199,13 +199,17 @@ private:
     // A command of the person at the table: the deals first ask the buyer
     // and the price in their dialogs, then the action goes to the rules.
     void Comanda(TTipoAcao tipo);
-    // The computer's timer sleeps while no computer has anything to do; any
-    // change at the table wakes it for a look.
+    // The computer's timer sleeps while no computer has anything to do (a
+    // person's turn, a person's answer awaited); what may give one something
+    // to do wakes it: a turn passed, a game new, opened or undone, a person's
+    // answer, a question put to a computer, a decision left behind.
     void AcordaComputador();
     // The answer of the other party to a deal put by the rules.
     void AceitaNegocio(const TPergunta& p, std::function<void(TResposta)> fim);
     // Gives a person's answer to p, when it comes, if p still waits.
     std::function<void(TResposta)> RespostaA(const TPergunta& p);
+    // Whether the rules still wait on the question numbered serie.
+    bool AindaPergunta(unsigned serie) const;
     // A computer's answer come back from its thread: told, then given.
     void Respondeu(TResposta r);
     // A question to a person at this screen, or to a computer seat.

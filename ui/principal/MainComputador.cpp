@@ -136,7 +136,6 @@ void TPrincipal::EsqueceComputadores() {
     Descarta(std::move(AcaoPensada));
     Descarta(std::move(RespostaPensada));
     Pensando = false;
-    AcordaComputador();
     for (auto& c : Computadores)
         c.reset();
     for (int j = 1; j <= MaxJogadores; ++j)
@@ -147,9 +146,10 @@ void TPrincipal::EsqueceComputadores() {
 
 template <class T> void TPrincipal::Descarta(std::future<T>&& f) {
     // Kept until it is ready: dropping it would wait for the thread here.
-    if (f.valid())
-        Descartes.push_back(
-            [p = std::make_shared<std::future<T>>(std::move(f))] { return Pronto(*p); });
+    if (!f.valid()) return;
+    Descartes.push_back(
+        [p = std::make_shared<std::future<T>>(std::move(f))] { return Pronto(*p); });
+    AcordaComputador();
 }
 
 void TPrincipal::AcordaComputador() {
@@ -240,12 +240,16 @@ void TPrincipal::Pergunta(TJogo& jogo, const TPergunta& p) {
     if (!Mesa.Pergunta(jogo, p)) PerguntaAPessoa(jogo, p);
 }
 
+bool TPrincipal::AindaPergunta(unsigned serie) const {
+    return Motor->PerguntaPendente() && Motor->SeriePergunta() == serie;
+}
+
 std::function<void(TResposta)> TPrincipal::RespostaA(const TPergunta& p) {
     // Taken only while the rules still wait on that very question: a new
     // game or an opened one may have put it away meanwhile.
     return [this, serie = Motor->SeriePergunta(), jogador = p.Jogador](TResposta r) {
-        if (Motor->PerguntaPendente() && Motor->SeriePergunta() == serie)
-            Motor->Responde(jogador, r);
+        if (AindaPergunta(serie)) Motor->Responde(jogador, r);
+        // The computer's turn the answer held up goes on.
         AcordaComputador();
     };
 }
@@ -259,9 +263,8 @@ void TPrincipal::PerguntaAPessoa(TJogo& jogo, const TPergunta& p) {
                                   responde](const TEstadoJogo* novo) {
             if (!novo)
                 responde(TResposta::Cancelar);
-            else if (Motor->PerguntaPendente() && Motor->SeriePergunta() == serie)
+            else if (AindaPergunta(serie))
                 Motor->Responde(jogador, *novo);
-            AcordaComputador();
         });
         return;
     case P::AceitaCompra:
@@ -376,7 +379,6 @@ void TPrincipal::MostraSorteReves(const std::string& titulo, const std::string& 
     carta.show();
     QTimer::singleShot(4 * PausaComputador, &carta, [this, vez, &carta] {
         if (vez == CartasMostradas) carta.hide();
-        AcordaComputador();
     });
 }
 

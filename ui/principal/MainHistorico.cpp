@@ -59,7 +59,6 @@ void TPrincipal::MenuHistoricoClick() {
 
 void TPrincipal::Evento(const TEvento& evento) {
     PedeAutosalvo();
-    AcordaComputador();
     MostraLinha(Texto(TextoEvento(evento, Estado())));
     if (HistoricoForm) HistoricoForm->Atualiza();
     if (evento.Tipo == TTipoEvento::Vitoria)

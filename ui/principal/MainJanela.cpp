@@ -101,7 +101,6 @@ void TPrincipal::TimerDados(bool ligado) {
         TimerDadosT->start();
     else
         TimerDadosT->stop();
-    AcordaComputador();
 }
 
 void TPrincipal::TimerPino(bool ligado) {
@@ -109,7 +108,6 @@ void TPrincipal::TimerPino(bool ligado) {
         TimerPinoT->start();
     else
         TimerPinoT->stop();
-    AcordaComputador();
 }
 
 void TPrincipal::Som(TSom som) {
