@@ -4,6 +4,7 @@
 // last stopped may be continued.
 #include <QApplication>
 
+#include "Arquivos.h"
 #include "Main.h"
 #include "SaidaAposPintar.h"
 
@@ -17,8 +18,8 @@ int main(int argc, char* argv[]) {
     // Qt has taken its own options out; what is left is the file.
     const QStringList argumentos = QApplication::arguments();
     if (argumentos.size() > 1)
-        principal.AbreNaPartida(argumentos.at(1));
+        principal.Arquivos().AbreNaPartida(argumentos.at(1));
     else
-        principal.RetomaNaPartida();
+        principal.Arquivos().RetomaNaPartida();
     return app.exec();
 }

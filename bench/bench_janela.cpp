@@ -19,6 +19,7 @@
 #include "Aleatorio.h"
 #include "Controles.h"
 #include "Main.h"
+#include "PainelJogadores.h"
 
 namespace {
 
@@ -161,7 +162,7 @@ void BM_Visor(benchmark::State& state) {
     auto* visor = janela.findChild<QWidget*>(QStringLiteral("Pontos1"));
     int valor = 1000;
     for (auto _ : state) {
-        janela.Visor(1, valor++);
+        janela.PainelJogadores().Visor(1, valor++, QStringLiteral("Ana"));
         visor->repaint();
     }
 }

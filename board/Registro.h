@@ -11,14 +11,7 @@
 #include <vector>
 
 #include "Marcas.h"
-
-enum class TTipoMarca { Dono, ApagaDono, Hipoteca, ApagaHipoteca, ApagaCasas, Casa, RetiraCasa };
-
-struct TMarca {
-    TTipoMarca Tipo;
-    int Posicao;
-    int Valor = 0; // the owner's colour, or the building count of Casa and RetiraCasa
-};
+#include "Quadro.h"
 
 // Paints one operation, as the rules asked it, into a board picture drawn
 // for pecas.Escala.

@@ -12,7 +12,8 @@
 //      (Pergunta: a message box, the buy offer, a chance card);
 //   4. the turn passes: panels, player boxes and jail commands are updated.
 // Money changes redraw the player's display (Visor). Ownership, buildings
-// and mortgages are painted into the board picture as they change.
+// and mortgages are not told: the window reads them from the state when a
+// step is finished (PassoTerminado).
 //
 // Nothing here returns a player's answer: a question goes out as a value
 // (Pergunta) and its answer comes back later, to TJogo::Responde.
@@ -27,6 +28,7 @@
 #include "Estado.h"
 #include "Historico.h"
 #include "Pergunta.h"
+#include "Quadro.h"
 #include "Tabelas.h"
 
 // Every command of the window. Menu items and their toolbar twins are
@@ -118,14 +120,11 @@ public:
     virtual void MostraDados(int dado1, int dado2) = 0;
     virtual void MostraDuplas(bool visivel) = 0;
 
-    // Board marks, painted into the board picture at the moment they change.
-    virtual void MarcaDono(int posicao, TColor cor) = 0;
-    virtual void ApagaMarcaDono(int posicao) = 0;
-    virtual void MarcaHipoteca(int posicao) = 0;
-    virtual void ApagaMarcaHipoteca(int posicao) = 0;
-    virtual void ApagaMarcasCasas(int posicao) = 0;
-    virtual void MarcaCasa(int posicao, int casas) = 0;       // casas: the count after it rose
-    virtual void RetiraMarcaCasa(int posicao, int casas) = 0; // casas: the count before it falls
+    // The rules finished a step: an action, a tick of the dice or the pawn,
+    // an answer taken, a game put on the table; a question ends a step too
+    // (this comes just before Pergunta). What the window shows of the state
+    // (the board's marks among it: game/Quadro.h) is brought up to date here.
+    virtual void PassoTerminado(const TEstadoJogo& /*estado*/, TPasso /*passo*/) {}
 
     // The history. Evento: one more event, already in TJogo::Historico().
     // HistoricoRefeito: the history changed otherwise (a new game, a game
@@ -162,11 +161,4 @@ public:
     void VisorFaliu(int) override {}
     void MostraDados(int, int) override {}
     void MostraDuplas(bool) override {}
-    void MarcaDono(int, TColor) override {}
-    void ApagaMarcaDono(int) override {}
-    void MarcaHipoteca(int) override {}
-    void ApagaMarcaHipoteca(int) override {}
-    void ApagaMarcasCasas(int) override {}
-    void MarcaCasa(int, int) override {}
-    void RetiraMarcaCasa(int, int) override {}
 };

@@ -239,8 +239,6 @@ private:
     void EsqueceDesfazer();
     void AtualizaDesfazer();
     // A square's marks: all erased, and painted as the state holds them.
-    void ApagaTerreno(int q);
-    void PintaTerreno(int q);
     // JogoChegada.cpp: an informative landing message, as a box or a note.
     TTarefa AvisaChegada(std::string_view texto);
     // JogoTurno.cpp: a new game with the players and options of novo.
@@ -269,6 +267,19 @@ private:
     bool Perguntando = false; // inside IJanela::Pergunta: an answer now needs no resume
     bool Respondida = false;
     unsigned Serie = 0;
+    // Steps: the window is told once a step is finished (IJanela::
+    // PassoTerminado), when the outermost way in returns; Passo says what
+    // kind of step it was.
+    TPasso Passo = TPasso::Comum;
+    int Dentro = 0; // ways in under way
+    struct TPassoAberto {
+        explicit TPassoAberto(TJogo& j) : J(j) { ++J.Dentro; }
+        ~TPassoAberto();
+        TPassoAberto(const TPassoAberto&) = delete;
+        TPassoAberto& operator=(const TPassoAberto&) = delete;
+        TJogo& J;
+    };
+    void FimDePasso();
     TResposta Lida = TResposta::OK;
     TEstadoJogo NovoLido;
 };

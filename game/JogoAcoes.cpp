@@ -25,6 +25,8 @@ TResultado Recusa(std::string motivo) {
 } // namespace
 
 void TJogo::Roda(TTarefa tarefa) {
+    // The task ran as it was made; called from outside, that was a step.
+    TPassoAberto passo(*this);
     if (!tarefa.Pronta()) Tarefa = std::move(tarefa);
 }
 
@@ -43,9 +45,20 @@ TJogo::TEspera TJogo::Pergunta(TPergunta&& p) {
     return TEspera{this};
 }
 
+TJogo::TPassoAberto::~TPassoAberto() {
+    if (--J.Dentro == 0) J.FimDePasso();
+}
+
+void TJogo::FimDePasso() {
+    Janela.PassoTerminado(E, std::exchange(Passo, TPasso::Comum));
+}
+
 bool TJogo::Pergunta(std::coroutine_handle<> quem) {
     Espera = quem;
     Respondida = false;
+    // A question ends a step: what is seen behind it is the state as it
+    // stands when it is asked.
+    FimDePasso();
     Perguntando = true;
     Janela.Pergunta(*this, *Pendente);
     Perguntando = false;
@@ -59,6 +72,7 @@ bool TJogo::Pergunta(std::coroutine_handle<> quem) {
 TResultado TJogo::Retoma() {
     Respondida = true;
     if (Perguntando) return {};
+    TPassoAberto passo(*this);
     Pendente.reset();
     std::exchange(Espera, {}).resume();
     if (!Pendente && Tarefa.Pronta()) Tarefa = {};
@@ -131,6 +145,7 @@ const char* TJogo::Impedimento(const TAcao& a) const {
 TResultado TJogo::Executa(const TAcao& a) {
     using A = TTipoAcao;
     if (const char* motivo = Impedimento(a)) return Recusa(motivo);
+    TPassoAberto passo(*this);
     auto noTerreno = [&](TTarefa (TJogo::*comando)()) { Roda((this->*comando)()); };
     switch (a.Tipo) {
     case A::Dados:

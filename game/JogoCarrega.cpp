@@ -9,6 +9,7 @@ using enum TControle;
 void TJogo::CarregaJogo(const TEstadoJogo& salvo, const THistorico& historico) {
     // A load never continues a move nor a question: no timer runs after it,
     // and the commands a move switched off come back.
+    TPassoAberto passo(*this);
     Cancela();
     if (TimerDadosOn || TimerPinoOn || Movendo) {
         LigaTimerDados(false);
@@ -56,10 +57,9 @@ void TJogo::CarregaJogo(const TEstadoJogo& salvo, const THistorico& historico) {
 
     LigaComandosDeJogo(true);
 
-    // The board picture still shows the marks of whatever was on it; wipe
-    // every ownable square (a company's building area is its picture).
-    for (int q = 0; q < NumPosicoes; ++q)
-        if (PosTerrenos.Contem(q)) ApagaTerreno(q);
+    // The board picture still shows the marks of whatever was on it: the
+    // window wipes every ownable square and paints this game's.
+    Passo = TPasso::MesaNova;
     for (int q = 1; q < NumPosicoes; ++q)
         E.Terrenos[q] = salvo.Terrenos[q];
     E.Terrenos[0] = TTerreno{};
@@ -85,9 +85,6 @@ void TJogo::CarregaJogo(const TEstadoJogo& salvo, const THistorico& historico) {
         if (faliu) Janela.VisorFaliu(i);
         Janela.MostraPino(j.Cor, !faliu);
     }
-
-    for (int q = 1; q < NumPosicoes; ++q)
-        PintaTerreno(q);
 
     Janela.MostraDados(E.ValorDado1, E.ValorDado2);
     Janela.MostraDuplas(false);

@@ -17,22 +17,6 @@ namespace {
 using enum TControle;
 }
 
-void TJogo::ApagaTerreno(int q) {
-    if (PosRuas.Contem(q)) Janela.ApagaMarcasCasas(q);
-    Janela.ApagaMarcaDono(q);
-    Janela.ApagaMarcaHipoteca(q);
-}
-
-void TJogo::PintaTerreno(int q) {
-    const TTerreno& t = E.Terrenos[q];
-    if (t.Dono == 0) return;
-    Janela.MarcaDono(q, CoresPino[E.Jogadores[t.Dono].Cor]);
-    // One at a time, as they were built: the fifth turns the houses into the hotel.
-    for (int n = 1; n <= t.Casas; ++n)
-        Janela.MarcaCasa(q, n);
-    if (t.Hipotecado) Janela.MarcaHipoteca(q);
-}
-
 TJogo::TDesfazer TJogo::Retrato() const {
     TDesfazer d;
     d.Jogadores = E.Jogadores;
@@ -80,12 +64,9 @@ void TJogo::MenuDesfazerClick() {
         EsqueceDesfazer();
         return;
     }
-    for (int q = 0; q < NumPosicoes; ++q) {
-        if (E.Terrenos[q] == d.Terrenos[q]) continue;
-        ApagaTerreno(q);
-        E.Terrenos[q] = d.Terrenos[q];
-        PintaTerreno(q);
-    }
+    // The squares taken back are painted anew, from their state.
+    E.Terrenos = d.Terrenos;
+    Passo = TPasso::Desfeito;
     E.Devedor = d.Devedor;
     for (int i = 1; i <= MaxJogadores; ++i) {
         TJogador& j = E.Jogadores[i];

@@ -199,10 +199,7 @@ TTarefa TJogo::MenuHipotecarClick() {
     if (!MesmoLance(*this, p, q) || !Regras::PodeHipotecar(E, E.Atual, q) ||
         E.Terrenos[q].Casas != casas)
         co_return;
-    // A company's building area holds its picture: nothing to clear there.
     TDesfazer antes = Retrato();
-    if (PosRuas.Contem(q)) Janela.ApagaMarcasCasas(q);
-    Janela.MarcaHipoteca(q);
     const int valor = pos.Hipoteca + (casas * pos.PrecoCasa) / 2;
     E.Terrenos[q].Casas = 0;
     E.Terrenos[q].Hipotecado = true;
@@ -242,7 +239,6 @@ TTarefa TJogo::MenuDesipotecarClick() {
         preco >= E.Jogadores[p].Dinheiro)
         co_return;
     TDesfazer antes = Retrato();
-    Janela.ApagaMarcaHipoteca(q);
     E.Terrenos[q].Hipotecado = false;
     co_await MudaPontos(p, -preco);
     Habilita(C::BotDesipot, false);
@@ -279,7 +275,6 @@ TTarefa TJogo::MenuConstruirClick() {
     co_await MudaPontos(p, -custo);
     ++E.Terrenos[q].Casas;
     AtualizaComandosConstrucao(q);
-    Janela.MarcaCasa(q, E.Terrenos[q].Casas);
     TEvento ev = Evento(TTipoEvento::Construcao, p, 0, q, custo);
     ev.A = E.Terrenos[q].Casas;
     Registra(ev);
@@ -292,7 +287,6 @@ TTarefa TJogo::MenuVenderCasaClick() {
     const int p = E.Atual;
     if (!PodeVenderCasa(q)) co_return;
     TDesfazer antes = Retrato();
-    Janela.RetiraMarcaCasa(q, E.Terrenos[q].Casas);
     co_await MudaPontos(p, Posicoes[q].PrecoCasa / 2);
     --E.Terrenos[q].Casas;
     AtualizaComandosConstrucao(q);
@@ -341,14 +335,9 @@ TTarefa TJogo::MenuVenderCartaoClick(int comprador, int precoCombinado) {
 
 void TJogo::PoeDono(int q, int j) {
     E.Terrenos[q].Dono = static_cast<std::uint8_t>(j);
-    Janela.MarcaDono(q, CoresPino[E.Jogadores[j].Cor]);
 }
 
 void TJogo::DevolveAoBanco(int q) {
     E.TerrenoSel = q;
-    TTerreno& t = E.Terrenos[q];
-    if (t.Casas > 0) Janela.ApagaMarcasCasas(q);
-    if (t.Dono != 0) Janela.ApagaMarcaDono(q);
-    if (t.Hipotecado) Janela.ApagaMarcaHipoteca(q);
-    t = TTerreno{};
+    E.Terrenos[q] = TTerreno{};
 }

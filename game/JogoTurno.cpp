@@ -60,6 +60,7 @@ void TJogo::LimpaCaixaJogador(int i) {
 }
 
 void TJogo::Iniciar() {
+    TPassoAberto passo(*this);
     Cancela();
     for (int q = 0; q < NumPosicoes; ++q)
         DevolveAoBanco(q);

@@ -65,6 +65,7 @@ TEST_F(Dinheiro, FalenciaDevolveOsTerrenosEPassaAVez) {
     e.Atual = 2;
     J(2).Dinheiro = 10;
     jogo.Roda(jogo.MudaPontos(2, -50));
+    janela.Ve(e);
     janela.Chamadas.clear();
     jogo.Executa({.Tipo = TTipoAcao::Dados});
     EXPECT_EQ(janela.UltimaMensagem(),

@@ -42,6 +42,7 @@ struct TMesaEmJogo : TMesaTeste {
     void Da(int q, int dono, int casas = 0, bool hipotecado = false) {
         e.Terrenos[q] = {static_cast<std::uint8_t>(casas), static_cast<std::uint8_t>(dono),
                          hipotecado};
+        janela.Ve(e);
     }
     int& Dinheiro(int j) { return e.Jogadores[j].Dinheiro; }
 

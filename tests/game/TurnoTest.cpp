@@ -31,6 +31,7 @@ TEST_F(Turno, NovoJogoDepoisDeUmJogoTerminadoComecaLimpo) {
     J(3).Preso = true;
     e.Terrenos[1] = {2, 3, false};
     e.Terrenos[5] = {0, 4, true};
+    janela.Ve(e);
     janela.Chamadas.clear();
     Comeca({"X", "Y"});
     for (int c = 3; c <= 6; ++c)
@@ -69,6 +70,7 @@ TEST_F(Turno, CancelarONovoJogoVoltaAoJogoEmAndamento) {
         comandos.push_back(jogo.Habilitado(static_cast<TControle>(c)));
         comandos.push_back(jogo.Visivel(static_cast<TControle>(c)));
     }
+    janela.Ve(e);
     janela.Chamadas.clear();
 
     janela.Respostas = {TResposta::Nao};

@@ -132,25 +132,25 @@ public:
     void Nota(const std::string& texto) override { Notas.push_back(texto); }
     void HistoricoRefeito() override { ++HistoricosRefeitos; }
     void VezMostrada(int j) override { Vezes.push_back(j); }
-    void MarcaDono(int q, TColor cor) override {
-        Chamadas.push_back("MarcaDono " + std::to_string(q) + " " + std::to_string(cor));
+    // The board's marks, as a view that reads the state paints them.
+    void PassoTerminado(const TEstadoJogo& e, TPasso passo) override {
+        for (const TMarca& m : Quadro.Atualiza(e, passo))
+            Chamadas.push_back(TextoMarca(m));
     }
-    void ApagaMarcaDono(int q) override {
-        Chamadas.push_back("ApagaMarcaDono " + std::to_string(q));
+    static std::string TextoMarca(const TMarca& m) {
+        static const char* const nomes[] = {
+            "MarcaDono",        "ApagaMarcaDono", "MarcaHipoteca",  "ApagaMarcaHipoteca",
+            "ApagaMarcasCasas", "MarcaCasa",      "RetiraMarcaCasa"};
+        std::string t = nomes[static_cast<int>(m.Tipo)] + (" " + std::to_string(m.Posicao));
+        if (m.Tipo == TTipoMarca::Dono || m.Tipo == TTipoMarca::Casa ||
+            m.Tipo == TTipoMarca::RetiraCasa)
+            t += " " + std::to_string(m.Valor);
+        return t;
     }
-    void MarcaHipoteca(int q) override { Chamadas.push_back("MarcaHipoteca " + std::to_string(q)); }
-    void ApagaMarcaHipoteca(int q) override {
-        Chamadas.push_back("ApagaMarcaHipoteca " + std::to_string(q));
-    }
-    void ApagaMarcasCasas(int q) override {
-        Chamadas.push_back("ApagaMarcasCasas " + std::to_string(q));
-    }
-    void MarcaCasa(int q, int n) override {
-        Chamadas.push_back("MarcaCasa " + std::to_string(q) + " " + std::to_string(n));
-    }
-    void RetiraMarcaCasa(int q, int n) override {
-        Chamadas.push_back("RetiraMarcaCasa " + std::to_string(q) + " " + std::to_string(n));
-    }
+    // The squares a test set by hand, shown on the board as they stand: the
+    // rules' changes are painted, a test's own are not.
+    void Ve(const TEstadoJogo& e) { Quadro.Atualiza(e); }
+    TQuadro Quadro;
 
     template <class T> static std::optional<T> Tira(std::deque<T>& fila) {
         if (fila.empty()) return std::nullopt;

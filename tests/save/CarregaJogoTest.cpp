@@ -28,6 +28,7 @@ protected:
         for (int i = 1; i <= 8; ++i)
             nomes.push_back("Antigo " + std::to_string(i));
         Comeca(nomes);
+        janela.Ve(e);
         janela.Chamadas.clear();
         janela.Mensagens.clear();
     }

@@ -36,6 +36,7 @@
 #include "HistoricoJanela.h"
 #include "Main.h"
 #include "Mensagem.h"
+#include "VistaHistorico.h"
 
 namespace {
 
@@ -269,8 +270,8 @@ void Confere(bool ok, const char* o) {
 void MostraDialogos(TPartida& p) {
     Album->Foto(p.Janela(), "principal-partida");
     // Jogo → Histórico: the game so far and its chart.
-    p.Janela().AcaoHistorico()->trigger();
-    THistoricoJanela* historico = p.Janela().JanelaHistorico();
+    p.Janela().Historico().AcaoHistorico()->trigger();
+    THistoricoJanela* historico = p.Janela().Historico().JanelaHistorico();
     if (!historico || !QTest::qWaitForWindowExposed(historico)) Falha("o histórico não abriu");
     Album->Foto(*historico, "historico");
     historico->close();

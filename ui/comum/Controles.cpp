@@ -1,5 +1,7 @@
 #include "Controles.h"
 
+#include <QFrame>
+
 #include <QMouseEvent>
 #include <QPainter>
 #include <QStyle>
@@ -211,4 +213,13 @@ void TImagemClicavel::mouseReleaseEvent(QMouseEvent* e) {
     // A click is a release over the control that took the press.
     if (rect().contains(e->position().toPoint())) emit Clicado();
     QLabel::mouseReleaseEvent(e);
+}
+
+QFrame* Painel3D(QWidget* pai, const char* nome, QRect geometria, int sombra) {
+    auto* f = new QFrame(pai);
+    f->setObjectName(QLatin1String(nome));
+    f->setFrameStyle(QFrame::Panel | sombra);
+    f->setLineWidth(1);
+    f->setGeometry(geometria);
+    return f;
 }

@@ -79,6 +79,10 @@ QFont FonteCarta(int pixels);
 // A control filled with its own background colour, its text in another.
 void PintaFundo(QWidget* w, const QColor& fundo, const QColor& texto);
 
+// A frame with a one-pixel 3D edge, raised or sunken.
+class QFrame;
+QFrame* Painel3D(QWidget* pai, const char* nome, QRect geometria, int sombra);
+
 // For the dialogs a click closes (the chance card, the About box), from their
 // event filter: a release anywhere accepts the dialog, and a press on the
 // text accepts at once, the focus on the hidden button, so the text never

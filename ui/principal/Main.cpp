@@ -18,7 +18,9 @@
 #include <QToolButton>
 
 #include "About.h"
-#include "Autosalvo.h"
+#include "Arquivos.h"
+#include "Assentos.h"
+#include "BarraEstado.h"
 #include "Buy.h"
 #include "Cartao.h"
 #include "Comprar.h"
@@ -31,13 +33,14 @@
 #include "Imagens.h"
 #include "Info.h"
 #include "Mensagem.h"
-#include "NewGame.h"
-#include "Piloto.h"
+#include "PainelJogadores.h"
 #include "Regras.h"
 #include "Som.h"
-#include "SorteRev.h"
 #include "Vender.h"
-#include "Visor.h"
+#include "VistaDetalhes.h"
+#include "VistaHistorico.h"
+#include "VistaTabuleiro.h"
+#include "Vistas.h"
 
 namespace {
 using enum TControle;
@@ -88,13 +91,11 @@ public:
     }
 };
 
-QFrame* Painel3D(QWidget* pai, const char* nome, QRect geometria, QFrame::Shadow sombra) {
-    auto* f = new QFrame(pai);
-    f->setObjectName(QLatin1String(nome));
-    f->setFrameStyle(QFrame::Panel | sombra);
-    f->setLineWidth(1);
-    f->setGeometry(geometria);
-    return f;
+// Building every dialog up front cost a large share of the start-up, and a
+// game may never open most of them.
+template <class T, class... A> T& CriaUmaVez(T*& form, A&&... args) {
+    if (!form) form = new T(std::forward<A>(args)...);
+    return *form;
 }
 } // namespace
 
@@ -136,15 +137,31 @@ TPrincipal::TPrincipal(std::unique_ptr<IAleatorio> aleatorio, QWidget* pai)
     area->setGeometry(0, 0, LarguraJanela, AlturaJanela);
     Area = area;
 
+    // The rules exist before the parts that show them; they call the window
+    // only once it is whole.
+    Vistas = std::make_unique<TVistas>(*this);
+    Motor = std::make_unique<TJogo>(*Vistas, *Aleatorio);
+
     auto* fundoTab = Painel3D(area, "FundoTab", {0, 0, 401, 426}, QFrame::Sunken);
     CriaComandos();
     CriaBarra(fundoTab);
-    CriaTabuleiro(fundoTab);
-    CriaJogadores(area);
-    LigaDestaque();
-    CriaDetalhes(area);
-    CriaStatusBar(area);
-    CriaTeclado();
+    Vista = new TVistaTabuleiro(fundoTab, this, Estado(), Escala);
+    connect(Vista, &TVistaTabuleiro::DadosClicados, this, &TPrincipal::DadosClick);
+    connect(Vista, &TVistaTabuleiro::Aponta, this,
+            [this](int q) { Motor->Executa({.Tipo = TTipoAcao::Aponta, .Posicao = q}); });
+    connect(Vista, &TVistaTabuleiro::Seleciona, this,
+            [this](int q) { Motor->Executa({.Tipo = TTipoAcao::Seleciona, .Posicao = q}); });
+    connect(Vista, &TVistaTabuleiro::MenuDaCasa, this, &TPrincipal::MenuDaCasa);
+    connect(Tabuleiro(), &TImagemTabuleiro::MouseMove, this, &TPrincipal::TabuleiroMouseMove);
+    connect(Tabuleiro(), &TImagemTabuleiro::MouseUp, this,
+            [this](Qt::MouseButton, int x, int y) { TabuleiroMouseUp(x, y); });
+    Jogadores = new TPainelJogadores(area);
+    connect(Jogadores, &TPainelJogadores::Destaque, Vista, &TVistaTabuleiro::Destaca);
+    Detalhes = new TVistaDetalhes(
+        area, [this](const QString& nome) { return Figura(nome); }, Tabuleiro());
+    Rodape = new TBarraEstado(area, Escala);
+    // The read-only title never keeps the focus, so it never shows a caret.
+    connect(Detalhes, &TVistaDetalhes::TituloPressionado, Rodape, [this] { Rodape->setFocus(); });
 
     TimerDadosT = new QTimer(this);
     TimerDadosT->setObjectName(QStringLiteral("TimerDados"));
@@ -152,21 +169,23 @@ TPrincipal::TPrincipal(std::unique_ptr<IAleatorio> aleatorio, QWidget* pai)
     TimerPinoT = new QTimer(this);
     TimerPinoT->setObjectName(QStringLiteral("TimerPino"));
     TimerPinoT->setInterval(300);
-    AplicaRitmo();
     Sons = new TSons(this);
-
-    // The rules may call back into the window as soon as they exist, so they
-    // come after every control.
-    Motor = std::make_unique<TJogo>(*this, *Aleatorio);
     connect(TimerDadosT, &QTimer::timeout, this,
             [this] { Motor->Executa({.Tipo = TTipoAcao::QuadroDados}); });
     connect(TimerPinoT, &QTimer::timeout, this,
             [this] { Motor->Executa({.Tipo = TTipoAcao::PassoPino}); });
+
+    Historicos = new TVistaHistorico(this, *Motor, *Rodape, MenuJogo,
+                                     MenuJogo->findChild<QAction*>(QStringLiteral("N5")));
+    Assentos = new TAssentos(this, *Motor, *Rodape, Acoes);
+    connect(Assentos, &TAssentos::InfoPedida, this, &TPrincipal::MenuInfoClick);
+    Disco = new TArquivos(this, *Motor, *Rodape, MenuRecentes, Acao(MenuAbrir));
+    Disco->Pensando = [this] { return Assentos->Pensando(); };
+    Disco->Prepara = [this] { PreparaMesa(); };
+    connect(Assentos, &TAssentos::NovaPartidaAceita, Disco, [this] { Disco->DefineArquivo({}); });
+    connect(Disco, &TArquivos::MesaPosta, Detalhes, &TVistaDetalhes::MostraLogo);
+    AplicaRitmo();
     Motor->SincronizaComandos();
-    Motor->AvisosNoHistorico(MenuAvisos->isChecked());
-    CriaAutosalvo();
-    CriaComputador();
-    AtualizaRecentes();
 
     // Everything laid out so far is the layout at 100 %.
     Escala = std::make_unique<TEscala>(area);
@@ -177,52 +196,14 @@ TPrincipal::TPrincipal(std::unique_ptr<IAleatorio> aleatorio, QWidget* pai)
              QPoint(tamanho.width() / 2, tamanho.height() / 2));
 }
 
-TPrincipal::~TPrincipal() {
-    // The keys of the board (MainTeclado.cpp) stop with the window.
-    qApp->removeEventFilter(this);
+TPrincipal::~TPrincipal() = default;
+
+IJanela& TPrincipal::Janela() const {
+    return *Vistas;
 }
 
-// Building every dialog up front cost a large share of the start-up, and a
-// game may never open most of them.
-template <class T, class... A> static T& CriaUmaVez(T*& form, A&&... args) {
-    if (!form) form = new T(std::forward<A>(args)...);
-    return *form;
-}
-
-TNovoJogoForm& TPrincipal::NovoJogoF() {
-    return CriaUmaVez(NovoJogoForm, this, NovaPartida);
-}
-
-TVenderForm& TPrincipal::VenderF() {
-    return CriaUmaVez(VenderForm, this);
-}
-
-TAboutForm& TPrincipal::AboutF() {
-    return CriaUmaVez(AboutForm, this);
-}
-
-TComprarForm& TPrincipal::ComprarF() {
-    if (!ComprarForm) {
-        CriaUmaVez(ComprarForm, this);
-        connect(ComprarForm, &TComprarForm::InfoPedida, this, &TPrincipal::MenuInfoClick);
-    }
-    return *ComprarForm;
-}
-
-TInfoForm& TPrincipal::InfoF() {
-    return CriaUmaVez(InfoForm, this);
-}
-
-TSRForm& TPrincipal::SRF() {
-    return CriaUmaVez(SRForm, this);
-}
-
-TBuyForm& TPrincipal::BuyF() {
-    return CriaUmaVez(BuyForm, this);
-}
-
-TCartaoForm& TPrincipal::CartaoF() {
-    return CriaUmaVez(CartaoForm, this);
+TImagemTabuleiro* TPrincipal::Tabuleiro() const {
+    return Vista->Tabuleiro();
 }
 
 QAction* TPrincipal::NovaAcao(TControle c, const char* nome, const QString& texto) {
@@ -246,7 +227,7 @@ void TPrincipal::CriaComandos() {
     QMenuBar* barra = menuBar();
     barra->setObjectName(QStringLiteral("MainMenu"));
 
-    QMenu* jogo = barra->addMenu(QStringLiteral("&Jogo"));
+    QMenu* jogo = MenuJogo = barra->addMenu(QStringLiteral("&Jogo"));
     jogo->setObjectName(QStringLiteral("MenuJogo"));
     jogo->menuAction()->setObjectName(QStringLiteral("MenuJogo"));
     jogo->addAction(NovaAcao(MenuNovo, "MenuNovo", QStringLiteral("&Novo")));
@@ -254,7 +235,6 @@ void TPrincipal::CriaComandos() {
     MenuRecentes = jogo->addMenu(QStringLiteral("Abrir &recente"));
     MenuRecentes->setObjectName(QStringLiteral("MenuRecentes"));
     MenuRecentes->menuAction()->setObjectName(QStringLiteral("MenuRecentes"));
-    connect(MenuRecentes, &QMenu::aboutToShow, this, &TPrincipal::AtualizaRecentes);
     jogo->addAction(NovaAcao(MenuSalvar, "MenuSalvar", QStringLiteral("&Salvar...")));
     jogo->addSeparator()->setObjectName(QStringLiteral("N3"));
     jogo->addAction(NovaAcao(MenuInfo, "MenuInfo", QStringLiteral("&Informações")));
@@ -262,22 +242,14 @@ void TPrincipal::CriaComandos() {
     jogo->addAction(
         NovaAcao(MenuVenderCartao, "MenuVenderCartao", QStringLiteral("&Vender Cartão")));
     jogo->addAction(NovaAcao(MenuDesfazer, "MenuDesfazer", QStringLiteral("&Desfazer")));
-    MenuHistorico = jogo->addAction(QStringLiteral("&Histórico"));
-    MenuHistorico->setObjectName(QStringLiteral("MenuHistorico"));
-    MenuHistorico->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_H));
-    connect(MenuHistorico, &QAction::triggered, this, &TPrincipal::MenuHistoricoClick);
-    MenuAvisos = jogo->addAction(QStringLiteral("A&visos no histórico"));
-    MenuAvisos->setObjectName(QStringLiteral("MenuAvisos"));
-    MenuAvisos->setCheckable(true);
-    MenuAvisos->setChecked(AvisosGuardados());
-    connect(MenuAvisos, &QAction::toggled, this, &TPrincipal::AvisosNoHistoricoClick);
+    // "Histórico" and "Avisos no histórico" come here (TVistaHistorico).
     CriaPreferencias(jogo);
     CriaTela(jogo);
     jogo->addSeparator()->setObjectName(QStringLiteral("N4"));
     MenuSair = jogo->addAction(QStringLiteral("&Sair"));
     MenuSair->setObjectName(QStringLiteral("MenuSair"));
     MenuSair->setShortcut(Qt::Key_F12);
-    connect(MenuSair, &QAction::triggered, this, &TPrincipal::MenuSairClick);
+    connect(MenuSair, &QAction::triggered, this, &QWidget::close);
 
     MenuTerreno = barra->addMenu(QStringLiteral("&Terreno"));
     MenuTerreno->setObjectName(QStringLiteral("MenuTerreno"));
@@ -305,7 +277,8 @@ void TPrincipal::CriaComandos() {
 
     MenuAbout = barra->addAction(QStringLiteral("&Sobre..."));
     MenuAbout->setObjectName(QStringLiteral("MenuAbout"));
-    connect(MenuAbout, &QAction::triggered, this, &TPrincipal::MenuAboutClick);
+    connect(MenuAbout, &QAction::triggered, this,
+            [this] { CriaUmaVez(AboutForm, this).Executa(); });
 
     Acao(MenuNovo)->setShortcut(Qt::Key_F2);
     Acao(MenuAbrir)->setShortcut(Qt::Key_F3);
@@ -361,33 +334,33 @@ void TPrincipal::CriaComandos() {
     Liga(MenuPagar, BotPris, A::PagarPrisao);
     Liga(MenuDesfazer, MenuDesfazer, A::Desfazer);
     for (TControle c : {MenuAbrir, BotAbrir})
-        connect(Acao(c), &QAction::triggered, this, &TPrincipal::MenuAbrirClick);
+        connect(Acao(c), &QAction::triggered, this, [this] { Disco->AbreJogo(); });
     for (TControle c : {MenuSalvar, BotSalvar})
-        connect(Acao(c), &QAction::triggered, this, &TPrincipal::MenuSalvarClick);
+        connect(Acao(c), &QAction::triggered, this, [this] { Disco->SalvaJogo(); });
     for (TControle c : {MenuInfo, BotInfo})
         connect(Acao(c), &QAction::triggered, this, &TPrincipal::MenuInfoClick);
 }
 
 void TPrincipal::CriaBarra(QWidget* fundoTab) {
-    Barra = new QToolBar(fundoTab);
-    Barra->setObjectName(QStringLiteral("Barra"));
-    Barra->setGeometry(1, 1, 399, 25);
-    Barra->setIconSize(QSize(16, 16));
-    Barra->setMovable(false);
-    Barra->setFloatable(false);
-    Barra->setContentsMargins(0, 0, 0, 0);
+    Ferramentas = new QToolBar(fundoTab);
+    Ferramentas->setObjectName(QStringLiteral("Barra"));
+    Ferramentas->setGeometry(1, 1, 399, 25);
+    Ferramentas->setIconSize(QSize(16, 16));
+    Ferramentas->setMovable(false);
+    Ferramentas->setFloatable(false);
+    Ferramentas->setContentsMargins(0, 0, 0, 0);
     // A separator is blank space; a divider is a line.
     int espacos = 0;
     auto separador = [&] {
-        auto* vazio = new QWidget(Barra);
+        auto* vazio = new QWidget(Ferramentas);
         vazio->setObjectName(QStringLiteral("Separador%1").arg(++espacos));
         vazio->setFixedSize(8, 22);
-        Barra->addWidget(vazio);
+        Ferramentas->addWidget(vazio);
     };
-    auto divisor = [&] { Barra->addSeparator(); };
+    auto divisor = [&] { Ferramentas->addSeparator(); };
     auto botao = [&](TControle c) {
-        Barra->addAction(Acao(c));
-        if (QWidget* w = Barra->widgetForAction(Acao(c))) {
+        Ferramentas->addAction(Acao(c));
+        if (QWidget* w = Ferramentas->widgetForAction(Acao(c))) {
             w->setObjectName(Acao(c)->objectName());
             w->setFixedSize(23, 22);
         }
@@ -411,144 +384,14 @@ void TPrincipal::CriaBarra(QWidget* fundoTab) {
     botao(BotPris);
     botao(BotCartao);
     // "Informações" keeps its hint but does not show it.
-    if (QWidget* info = Barra->widgetForAction(Acao(BotInfo))) info->installEventFilter(this);
+    if (QWidget* info = Ferramentas->widgetForAction(Acao(BotInfo))) info->installEventFilter(this);
 }
 
 bool TPrincipal::eventFilter(QObject* alvo, QEvent* e) {
-    if (e->type() == QEvent::KeyPress && TeclaTabuleiro(alvo, static_cast<QKeyEvent*>(e)))
+    if (e->type() == QEvent::ToolTip && alvo == Ferramentas->widgetForAction(Acao(BotInfo)))
         return true;
-    if (e->type() == QEvent::ToolTip && alvo == Barra->widgetForAction(Acao(BotInfo))) return true;
     if (e->type() == QEvent::Resize && alvo == Moldura) AjustaEscala();
     return QMainWindow::eventFilter(alvo, e);
-}
-
-void TPrincipal::CriaTabuleiro(QWidget* fundoTab) {
-    Tab = new TImagemTabuleiro(fundoTab);
-    Tab->setObjectName(QStringLiteral("Tabuleiro"));
-    Tab->setGeometry(1, 26, 399, 399);
-    QImage tabuleiro = ImagemArte(QStringLiteral("TABULEIRO"));
-    if (tabuleiro.isNull()) {
-        tabuleiro = QImage(397, 397, QImage::Format_RGB32);
-        tabuleiro.fill(QColor(RgbQt(CorTabuleiro)));
-    }
-    Tab->DefineImagem(tabuleiro);
-    Pecas = CarregaPecas();
-    connect(Tab, &TImagemTabuleiro::MouseMove, this, &TPrincipal::TabuleiroMouseMove);
-    connect(Tab, &TImagemTabuleiro::MouseUp, this,
-            [this](Qt::MouseButton, int x, int y) { TabuleiroMouseUp(x, y); });
-
-    for (int c = 1; c <= 8; ++c) {
-        FigurasPino[c] = FiguraPino(c);
-        auto* pino = new QLabel(fundoTab);
-        pino->setObjectName(NomePino(c));
-        pino->setPixmap(FigurasPino[c]);
-        pino->setGeometry(PosTab(0).X, PosTab(0).Y, 16, 16);
-        // Clicks and moves go through the pawn to the square beneath it.
-        pino->setAttribute(Qt::WA_TransparentForMouseEvents);
-        pino->hide();
-        Pinos[c] = pino;
-    }
-
-    for (int d = 0; d < 2; ++d) {
-        auto* dado = new TImagemClicavel(fundoTab);
-        dado->setObjectName(QStringLiteral("Dado%1").arg(d + 1));
-        dado->setGeometry(PosDados[d].X, PosDados[d].Y, LarguraDado, AlturaDado);
-        connect(dado, &TImagemClicavel::Clicado, this, &TPrincipal::DadosClick);
-        Dados[d] = dado;
-    }
-    for (int d = 0; d < 2; ++d)
-        for (int k = 0; k < NumPips; ++k) {
-            auto* bola = new TImagemClicavel(fundoTab);
-            bola->setObjectName(QStringLiteral("Bola%1%2").arg(d + 1).arg(k + 1));
-            bola->setGeometry(PosPips[d][k].X, PosPips[d][k].Y, TamanhoPip, TamanhoPip);
-            connect(bola, &TImagemClicavel::Clicado, this, &TPrincipal::DadosClick);
-            // Both dice show 6 until the first roll.
-            bola->setVisible(PipVisivel(PipsVisiveis(6), k + 1));
-            Bolas[d][k] = bola;
-        }
-
-    Duplas = new QLabel(QStringLiteral("Duplas: Jogue Novamente"), fundoTab);
-    Duplas->setObjectName(QStringLiteral("Duplas"));
-    // In the middle of the board, on two lines under the dice, over the
-    // version and credit lines it hides whole: it hides no name of a square
-    // and never the dice.
-    Duplas->setGeometry(125, 258, 149, 40);
-    Duplas->setWordWrap(true);
-    QFont fonte(QStringLiteral("Liberation Sans"));
-    fonte.setPixelSize(16);
-    fonte.setBold(true);
-    Duplas->setFont(fonte);
-    Duplas->setAlignment(Qt::AlignCenter);
-    PintaFundo(Duplas, CorQt(CorTabuleiro), Qt::red);
-    Duplas->setAttribute(Qt::WA_TransparentForMouseEvents);
-    Duplas->hide();
-}
-
-void TPrincipal::CriaJogadores(QWidget* area) {
-    for (int i = 1; i <= 8; ++i) {
-        auto* caixa = new TCaixaJogador(area);
-        caixa->setObjectName(QStringLiteral("NomeJog%1").arg(i));
-        caixa->setGeometry(i % 2 == 1 ? 408 : 544, 56 * ((i - 1) / 2), 129, 49);
-        NomesJog[i] = caixa;
-
-        auto* fundoPts = new QFrame(caixa);
-        fundoPts->setObjectName(QStringLiteral("FundoPts%1").arg(i));
-        fundoPts->setGeometry(32, 16, 89, 26);
-        fundoPts->setAutoFillBackground(true);
-        QPalette preto = fundoPts->palette();
-        preto.setColor(QPalette::Window, Qt::black);
-        fundoPts->setPalette(preto);
-        auto* pontos = new QLabel(fundoPts);
-        pontos->setObjectName(QStringLiteral("Pontos%1").arg(i));
-        pontos->setGeometry(2, 2, 85, 22);
-        PontosJog[i] = pontos;
-
-        auto* fundoIcon = Painel3D(caixa, "", {6, 18, 19, 19}, QFrame::Raised);
-        fundoIcon->setObjectName(QStringLiteral("FundoIcon%1").arg(i));
-        auto* icone = new QLabel(fundoIcon);
-        icone->setObjectName(QStringLiteral("Icon%1").arg(i));
-        icone->setGeometry(2, 2, 15, 15);
-        Icones[i] = icone;
-    }
-}
-
-void TPrincipal::CriaStatusBar(QWidget* area) {
-    StatusBar = new QFrame(area);
-    StatusBar->setObjectName(QStringLiteral("StatusBar"));
-    StatusBar->setGeometry(0, 426, LarguraJanela, 19);
-    StatusBar->setFocusPolicy(Qt::ClickFocus);
-    static constexpr int Larguras[7] = {100, 75, 150, 36, 40, 90, 50};
-    int x = 0;
-    for (int i = 0; i < 7; ++i) {
-        // The last panel runs to the window's edge.
-        const int largura = i == 6 ? LarguraJanela - x : Larguras[i];
-        auto* painel = new QLabel(StatusBar);
-        painel->setObjectName(QStringLiteral("Painel%1").arg(i));
-        painel->setFrameStyle(QFrame::Panel | QFrame::Sunken);
-        painel->setGeometry(x, 1, largura - 2, 18);
-        painel->setIndent(3);
-        // The player's name is shown as typed, never read as markup.
-        painel->setTextFormat(Qt::PlainText);
-        painel->setAlignment(i == 0 || i == 3 || i == 4 ? Qt::AlignCenter
-                                                        : Qt::AlignLeft | Qt::AlignVCenter);
-        Paineis[i] = painel;
-        x += largura;
-    }
-    Paineis[5]->setText(QStringLiteral("Zelmora"));
-    Paineis[6]->setText(QStringLiteral("Boa sorte e bons negócios!"));
-}
-
-QString TPrincipal::TextoPainel(int painel) const {
-    return Paineis.at(painel)->text();
-}
-
-const QImage& TPrincipal::ImagemTabuleiro() const {
-    return Tab->Imagem();
-}
-
-void TPrincipal::CarregaFiguras() {
-    PoeDadosELogo();
-    VisorVazio = CarregaVisor();
 }
 
 void TPrincipal::PreparaMesa() {
@@ -556,9 +399,11 @@ void TPrincipal::PreparaMesa() {
     // opens, whichever comes first.
     if (Iniciado) return;
     Iniciado = true;
-    CarregaFiguras();
+    Vista->PoeDados(Figura(QStringLiteral("DADO"), true), Figura(QStringLiteral("BOLA")));
+    Detalhes->DefineLogo(devicePixelRatioF());
     // On a denser screen, or a window kept larger from the last run.
     RedesenhaFiguras();
+    Assentos->Inicia();
     Motor->Iniciar();
 }
 
@@ -598,7 +443,7 @@ void TPrincipal::closeEvent(QCloseEvent* e) {
         const auto decide = [this, agora, fecha](bool fechar) {
             PerguntaFechar = false;
             if (!fechar) return;
-            EncerraAutosalvo();
+            Disco->EncerraAutosalvo();
             if (*agora) {
                 *fecha = true;
                 return;
@@ -612,7 +457,7 @@ void TPrincipal::closeEvent(QCloseEvent* e) {
                         TResposta::Sim, [this, decide](TResposta r) {
                             // A save that was cancelled or failed returns to the game.
                             if (r == TResposta::Sim)
-                                SalvaJogo(decide);
+                                Disco->SalvaJogo(decide);
                             else
                                 decide(r == TResposta::Nao);
                         });
@@ -626,24 +471,8 @@ void TPrincipal::closeEvent(QCloseEvent* e) {
     e->accept();
 }
 
-void TPrincipal::MenuSairClick() {
-    close();
-}
-
-void TPrincipal::MenuAboutClick() {
-    AboutF().Executa();
-}
-
 void TPrincipal::MenuInfoClick() {
-    InfoF().Executa(Estado());
-}
-
-void TPrincipal::MenuSalvarClick() {
-    SalvaJogo();
-}
-
-void TPrincipal::MenuAbrirClick() {
-    AbreJogo();
+    CriaUmaVez(InfoForm, this).Executa(Estado());
 }
 
 void TPrincipal::AtualizaF7() {
@@ -657,7 +486,8 @@ void TPrincipal::AtualizaF7() {
 }
 
 void TPrincipal::DadosClick() {
-    if (!Bloqueado && Motor->Habilitado(MenuJogarDados)) Motor->Executa({.Tipo = TTipoAcao::Dados});
+    if (!Assentos->Bloqueado() && Motor->Habilitado(MenuJogarDados))
+        Motor->Executa({.Tipo = TTipoAcao::Dados});
 }
 
 void TPrincipal::Comanda(TTipoAcao tipo) {
@@ -678,11 +508,12 @@ void TPrincipal::Comanda(TTipoAcao tipo) {
     switch (tipo) {
     case A::Vender:
         if (!livre || !Regras::PodeVender(e, e.Atual, q)) return;
-        VenderF().Executa(Regras::Candidatos(e, e.Atual), e, Posicoes[q].Preco, negocio);
+        CriaUmaVez(VenderForm, this)
+            .Executa(Regras::Candidatos(e, e.Atual), e, Posicoes[q].Preco, negocio);
         return;
     case A::Comprar:
         if (!livre || !Regras::PodeComprarDoDono(e, e.Atual, q)) return;
-        BuyF().Executa(Posicoes[q].Preco, [negocio](std::optional<int> preco) {
+        CriaUmaVez(BuyForm, this).Executa(Posicoes[q].Preco, [negocio](std::optional<int> preco) {
             negocio(preco ? std::optional<TNegocio>(TNegocio{.Preco = *preco}) : std::nullopt);
         });
         return;
@@ -690,7 +521,7 @@ void TPrincipal::Comanda(TTipoAcao tipo) {
         if (!livre || !Motor->Habilitado(MenuVenderCartao) || !Regras::Sentado(e, e.Atual) ||
             !e.JogadorAtual().Cartao)
             return;
-        CartaoF().Executa(Regras::Candidatos(e, e.Atual), e, negocio);
+        CriaUmaVez(CartaoForm, this).Executa(Regras::Candidatos(e, e.Atual), e, negocio);
         return;
     default:
         break;
@@ -703,4 +534,29 @@ void TPrincipal::Comanda(TTipoAcao tipo) {
 void TPrincipal::TabuleiroMouseUp(int x, int y) {
     // Any button selects; the rules decide what the square allows.
     Motor->Executa({.Tipo = TTipoAcao::Seleciona, .Posicao = VerificaPos(x, y)});
+}
+
+void TPrincipal::TabuleiroMouseMove(int x, int y) {
+    // Another square: the details panel follows, at the end of the step.
+    const int q = VerificaPos(x, y);
+    if (Estado().JogoAtivo && q != Estado().TerrenoMouse)
+        Motor->Executa({.Tipo = TTipoAcao::Aponta, .Posicao = q});
+}
+
+void TPrincipal::MenuDaCasa(int sq) {
+    // As a right click: the square under the cursor is selected first.
+    if (sq != PosNenhuma && sq != Estado().TerrenoSel)
+        Motor->Executa({.Tipo = TTipoAcao::Seleciona, .Posicao = sq});
+    sq = Estado().TerrenoSel;
+    const QAction* terreno = MenuTerreno->menuAction();
+    if (sq == PosNenhuma || !terreno->isVisible() || !terreno->isEnabled()) return;
+    MenuTerreno->popup(Vista->PontoDaCasa(sq));
+}
+
+void TPrincipal::MostraDetalhes() {
+    // A game that is over is not shown: the logo, and the next game starts
+    // from no square, as a loaded one does.
+    if (!Estado().JogoAtivo && Estado().TerrenoMouse != PosNenhuma)
+        Motor->Executa({.Tipo = TTipoAcao::Aponta, .Posicao = PosNenhuma});
+    Detalhes->Mostra(Estado());
 }

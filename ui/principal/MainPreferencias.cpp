@@ -11,6 +11,7 @@
 #include <array>
 
 #include "Ajustes.h"
+#include "Assentos.h"
 #include "Som.h"
 
 namespace {
@@ -74,5 +75,5 @@ void TPrincipal::AplicaRitmo() {
     const TRitmo& r = Andamentos[static_cast<std::size_t>(RitmoGuardado())];
     TimerDadosT->setInterval(r.Dados);
     TimerPinoT->setInterval(r.Pino);
-    PausaComputador = r.Computador;
+    Assentos->Pausa(r.Computador);
 }

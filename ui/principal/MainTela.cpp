@@ -14,12 +14,15 @@
 #include <algorithm>
 
 #include "Ajustes.h"
+#include "BarraEstado.h"
 #include "Controles.h"
 #include "Escala.h"
 #include "Escritura.h"
 #include "Figuras.h"
 #include "Imagens.h"
-#include "Visor.h"
+#include "PainelJogadores.h"
+#include "VistaDetalhes.h"
+#include "VistaTabuleiro.h"
 
 namespace {
 // The described layout, without the menu bar.
@@ -41,18 +44,16 @@ void TPrincipal::CriaTela(QMenu* jogo) {
     MenuTelaCheia->setCheckable(true);
     // F11 is "Vender Casa".
     MenuTelaCheia->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_F));
-    connect(MenuTelaCheia, &QAction::triggered, this, &TPrincipal::TelaCheiaClick);
+    connect(MenuTelaCheia, &QAction::triggered, this, [this](bool ligada) {
+        if (ligada)
+            showFullScreen();
+        else
+            showNormal();
+    });
 }
 
 qreal TPrincipal::FatorEscala() const {
     return Escala ? Escala->Fator() : 1;
-}
-
-void TPrincipal::TelaCheiaClick(bool ligada) {
-    if (ligada)
-        showFullScreen();
-    else
-        showNormal();
 }
 
 void TPrincipal::AjustaEscala() {
@@ -67,7 +68,7 @@ void TPrincipal::AjustaEscala() {
     if (fator != Escala->Fator()) {
         Escala->Aplica(fator);
         // The status line is cut to its panel's width.
-        if (Paineis[5]->isHidden()) MostraLinha(LinhaStatus());
+        Rodape->Reescala();
     }
     if (MenuTelaCheia) MenuTelaCheia->setChecked(isFullScreen());
     RedesenhaFiguras();
@@ -90,53 +91,25 @@ QPixmap TPrincipal::Figura(const QString& nome, bool transparente) const {
     return p;
 }
 
-void TPrincipal::PoeDadosELogo() {
-    const QPixmap dado = Figura(QStringLiteral("DADO"), true);
-    for (auto* d : Dados)
-        d->setPixmap(dado);
-    const QPixmap bola = Figura(QStringLiteral("BOLA"));
-    for (auto& faces : Bolas)
-        for (auto* b : faces)
-            b->setPixmap(bola);
-    // Scaled once, as a scaled label would, but without keeping the full
-    // picture beside the scaled one.
-    Logo->DefineFigura(
-        ImagemArteEscalada(QStringLiteral("LOGO"), Logo->size() * devicePixelRatioF()));
-}
-
 void TPrincipal::RedesenhaFiguras() {
-    // Before the first reset the pictures are not loaded yet (CarregaFiguras).
+    // Before the first reset the pictures are not drawn yet (PreparaMesa).
     if (!Iniciado || !Escala) return;
     const qreal razao = devicePixelRatioF();
     const qreal escala = Escala->Fator() * razao;
     if (escala == EscalaFiguras) return;
     EscalaFiguras = escala;
 
-    if (escala == 1) {
-        Tab->DefineEscalada({}, 1);
-        VisorVazioEscala = {};
-    } else {
-        QImage tabuleiro =
-            ImagemArte(QStringLiteral("TABULEIRO"), escala).convertToFormat(QImage::Format_RGB32);
-        PecasEscala = CarregaPecas(escala);
-        Marcas.Repinta(tabuleiro, PecasEscala);
-        Tab->DefineEscalada(tabuleiro, Escala->Fator());
-        VisorVazioEscala = CarregaVisor(escala);
-    }
-
-    for (int c = 1; c <= 8; ++c) {
-        FigurasPino[c] = Figura(NomePino(c), true);
-        Pinos[c]->setPixmap(FigurasPino[c]);
-    }
-    PoeDadosELogo();
+    std::array<QPixmap, 9> pinos;
+    for (int c = 1; c <= 8; ++c)
+        pinos[static_cast<std::size_t>(c)] = Figura(NomePino(c), true);
+    Vista->Redesenha(escala, Escala->Fator(), pinos, Figura(QStringLiteral("DADO"), true),
+                     Figura(QStringLiteral("BOLA")));
+    Detalhes->DefineLogo(razao);
     for (const char* nome : Botoes)
         if (QAction* a = findChild<QAction*>(QLatin1String(nome)))
             a->setIcon(QIcon(Figura(QLatin1String(nome))));
-    for (int j = 1; j <= 8; ++j) {
-        if (!Icones[j]->pixmap().isNull()) IconeJogador(j, CorIcone[j]);
-        if (!PontosJog[j]->pixmap().isNull()) MostraVisor(j);
-    }
-    MostraDetalhes();
+    Jogadores->Redesenha(escala, pinos);
+    Detalhes->Mostra(Estado(), true);
 }
 
 void TPrincipal::GuardaJanela() {

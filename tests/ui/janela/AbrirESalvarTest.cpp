@@ -43,7 +43,7 @@ struct TRetrato {
     explicit TRetrato(TPrincipal& j) {
         QApplication::processEvents();
         Janela = Rgb(j.grab().toImage());
-        Tabuleiro = Rgb(j.ImagemTabuleiro());
+        Tabuleiro = Rgb(j.Tabuleiro()->Imagem());
         for (int i = 1; i <= 8; ++i) {
             const QString n = QString::number(i);
             Visores.push_back(
@@ -54,7 +54,7 @@ struct TRetrato {
         // The status bar's last panel tells what just happened (the save,
         // the opening): news, not part of the table.
         for (int p = 0; p < 6; ++p)
-            Paineis << j.TextoPainel(p);
+            Paineis << j.Barra().TextoPainel(p);
         QPainter pintor(&Janela);
         const QWidget* linha = j.findChild<QWidget*>(QStringLiteral("Painel6"));
         pintor.fillRect(QRect(linha->mapTo(&j, QPoint(0, 0)), linha->size()), Qt::black);
@@ -215,7 +215,7 @@ TEST_F(AbrirESalvar, UmJogoSalvoEAbertoDeNovoFicaIgual) {
     Joga(3, 4);
     EXPECT_EQ(J->Jogo().Estado().Jogadores[1].Posicao, 10);
     EXPECT_TRUE(J->Jogo().Estado().Jogadores[1].Preso);
-    EXPECT_EQ(J->TextoPainel(0), QStringLiteral("Beto"));
+    EXPECT_EQ(J->Barra().TextoPainel(0), QStringLiteral("Beto"));
 }
 
 TEST_F(AbrirESalvar, OPainelDeDetalhesMostraOLogoDepoisDeAbrir) {
@@ -447,7 +447,7 @@ TEST_F(AbrirESalvar, OProgramaAbreOArquivoQueRecebe) {
         auto sorte = std::make_unique<TAleatorioRoteiro>();
         Sorte = sorte.get();
         J = std::make_unique<TPrincipal>(std::move(sorte));
-        J->AbreNaPartida(Caminho(QLatin1String(c.arquivo)));
+        J->Arquivos().AbreNaPartida(Caminho(QLatin1String(c.arquivo)));
         J->show();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(J.get()));
         ASSERT_TRUE(
@@ -505,7 +505,7 @@ TEST_F(AbrirESalvar, QuemAbreSemDinheiroDeveEJogaNaSuaVez) {
     ASSERT_TRUE(J->Jogo().Estado().JogoAtivo);
     EXPECT_EQ(J->Jogo().Estado().Atual, 1);
     EXPECT_EQ(J->Jogo().Estado().Devedor, 1);
-    EXPECT_EQ(J->TextoPainel(0), QStringLiteral("Ana"));
+    EXPECT_EQ(J->Barra().TextoPainel(0), QStringLiteral("Ana"));
     EXPECT_TRUE(Filho<QWidget>(J.get(), "PinoBlack")->isVisible());
 
     TMensagem::DefineProximasRespostas({TResposta::Nao});
@@ -519,9 +519,9 @@ TEST_F(AbrirESalvar, QuemAbreSemDinheiroDeveEJogaNaSuaVez) {
 
     // And the window never reaches for a pawn of a colour that does not exist.
     for (int cor : {0, 9, -1}) {
-        J->PosicionaPino(cor, 5);
-        J->MostraPino(cor, true);
-        J->PinoNaFrente(cor);
+        J->Janela().PosicionaPino(cor, 5);
+        J->Janela().MostraPino(cor, true);
+        J->Janela().PinoNaFrente(cor);
     }
 }
 

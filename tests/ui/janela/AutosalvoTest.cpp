@@ -81,8 +81,8 @@ protected:
     // The autosave holds exactly the game on the table and its history.
     void ConfereComAMesa(TPrincipal* janela = nullptr) {
         TPrincipal& j = janela ? *janela : *J;
-        j.EsperaAutosalvo();
-        auto lido = LeArquivoJogo(NoDisco(j.ArquivoAutosalvo()), Apendice::Limite);
+        j.Arquivos().EsperaAutosalvo();
+        auto lido = LeArquivoJogo(NoDisco(j.Arquivos().ArquivoAutosalvo()), Apendice::Limite);
         ASSERT_TRUE(std::holds_alternative<TArquivoLido>(lido));
         const auto& arquivo = std::get<TArquivoLido>(lido);
         const TJogoCodificado mesa = CodificaArquivo(j.Jogo().Estado(), j.Jogo().Historico());
@@ -105,7 +105,7 @@ protected:
 };
 
 TEST_F(Autosalvo, CadaPassoTerminadoFicaGravado) {
-    J->EsperaAutosalvo();
+    J->Arquivos().EsperaAutosalvo();
     EXPECT_FALSE(Existe()) << "nothing before a game";
 
     ComecaPartida({"Ana", "Beto"});
@@ -132,7 +132,7 @@ TEST_F(Autosalvo, ARetomadaPerguntaAntesETrazOJogoDeVolta) {
         TDialogoArquivo::DefineProximasEscolhas({Pasta.filePath(QStringLiteral("p.zel"))});
         Acao(BotSalvar)->trigger();
         ASSERT_FALSE(J->Jogo().Historico().Eventos.empty());
-        J->EsperaAutosalvo();
+        J->Arquivos().EsperaAutosalvo();
     };
     auto deixa = [](const TEstadoJogo& e, const TBytes& depois) {
         ASSERT_TRUE(QDir().mkpath(TAutosalvo::Pasta()));
@@ -181,8 +181,8 @@ TEST_F(Autosalvo, ARetomadaPerguntaAntesETrazOJogoDeVolta) {
         NovaJanela();
         Vistas.clear();
         Resposta = c.Resposta;
-        J->OfereceRetomada();
-        J->EsperaAutosalvo();
+        J->Arquivos().OfereceRetomada();
+        J->Arquivos().EsperaAutosalvo();
         EXPECT_EQ(Vistas, c.Pergunta ? QStringList{Continuar} : QStringList{});
         EXPECT_EQ(J->Jogo().Estado().JogoAtivo, c.Retoma);
         // Taken back, the file stays until the game ends; refused, it goes.
@@ -234,7 +234,7 @@ TEST_F(Autosalvo, NaoSobraAutosalvoQuandoOJogoAcaba) {
     Acao(BotJogar)->trigger(); // "abandonar o jogo?": Sim
     EsperaParar();
     ASSERT_FALSE(J->Jogo().Estado().JogoAtivo);
-    J->EsperaAutosalvo();
+    J->Arquivos().EsperaAutosalvo();
     EXPECT_FALSE(Existe());
 }
 
@@ -256,12 +256,12 @@ TEST_F(Autosalvo, FecharAJanelaDecideOQueSobra) {
         SCOPED_TRACE(c.Nome);
         NovaJanela();
         DoisPassos();
-        J->EsperaAutosalvo();
+        J->Arquivos().EsperaAutosalvo();
         ASSERT_TRUE(Existe());
         Resposta = c.Resposta;
         TDialogoArquivo::DefineProximasEscolhas({c.Arquivo});
         EXPECT_EQ(J->close(), c.Fecha);
-        J->EsperaAutosalvo();
+        J->Arquivos().EsperaAutosalvo();
         EXPECT_EQ(Existe(), c.Sobra);
         if (!c.Arquivo.isEmpty()) {
             EXPECT_TRUE(QFile::exists(c.Arquivo));
@@ -269,9 +269,9 @@ TEST_F(Autosalvo, FecharAJanelaDecideOQueSobra) {
         // Nothing more is written once the window has closed.
         if (c.Fecha) {
             J->Jogo().ContaTempo(1);
-            J->HistoricoRefeito();
+            J->Janela().HistoricoRefeito();
             QTest::qWait(5);
-            J->EsperaAutosalvo();
+            J->Arquivos().EsperaAutosalvo();
             EXPECT_FALSE(Existe());
         }
         TDialogoArquivo::Limpa();
@@ -353,19 +353,19 @@ TEST_F(Autosalvo, DepoisDeUmKillOJogoVoltaComoNoUltimoPassoTerminado) {
 TEST_F(Autosalvo, DuasCopiasGuardamCadaUmaOSeuJogo) {
     DoisPassos();
     ConfereComAMesa();
-    const QString primeiro = J->ArquivoAutosalvo();
+    const QString primeiro = J->Arquivos().ArquivoAutosalvo();
     auto primeira = std::move(J);
 
     AbreJanela();
     Prepara();
     Ativa();
     Vistas.clear();
-    J->OfereceRetomada();
+    J->Arquivos().OfereceRetomada();
     EXPECT_TRUE(Vistas.isEmpty()) << Vistas.join(u'|').toStdString();
     ComecaPartida({"Caio", "Duda"});
     Joga(4, 6); // Caio to the jail, visiting
     ConfereComAMesa();
-    EXPECT_NE(J->ArquivoAutosalvo(), primeiro);
+    EXPECT_NE(J->Arquivos().ArquivoAutosalvo(), primeiro);
     ConfereComAMesa(primeira.get());
     const TEstadoJogo jogoDaPrimeira = primeira->Jogo().Estado();
 
@@ -380,9 +380,9 @@ TEST_F(Autosalvo, DuasCopiasGuardamCadaUmaOSeuJogo) {
     Ativa();
     Vistas.clear();
     Resposta = TResposta::Sim;
-    J->OfereceRetomada();
+    J->Arquivos().OfereceRetomada();
     EXPECT_EQ(Vistas, QStringList{Continuar});
-    EXPECT_EQ(J->ArquivoAutosalvo(), primeiro);
+    EXPECT_EQ(J->Arquivos().ArquivoAutosalvo(), primeiro);
     EXPECT_EQ(J->Jogo().Estado().Jogadores[1].Nome, "Ana");
     EXPECT_EQ(J->Jogo().Estado().Terrenos, jogoDaPrimeira.Terrenos);
     ConfereComAMesa();
@@ -412,7 +412,7 @@ TEST_F(Autosalvo, AbrirUmArquivoNaoApagaAPartidaInterrompida) {
         SCOPED_TRACE(linhaDeComando ? "argumento" : "Abrir...");
         NovaJanela();
         if (linhaDeComando) {
-            J->AbreNaPartida(arquivo);
+            J->Arquivos().AbreNaPartida(arquivo);
         } else {
             TDialogoArquivo::DefineProximasEscolhas({arquivo});
             Acao(MenuAbrir)->trigger();
@@ -420,7 +420,7 @@ TEST_F(Autosalvo, AbrirUmArquivoNaoApagaAPartidaInterrompida) {
         ASSERT_TRUE(QTest::qWaitFor([&] { return J->Jogo().Estado().JogoAtivo; }, 2000));
         Joga(4, 6); // Caio to the jail, visiting
         ConfereComAMesa();
-        EXPECT_NE(J->ArquivoAutosalvo(), esperando);
+        EXPECT_NE(J->Arquivos().ArquivoAutosalvo(), esperando);
         EXPECT_EQ(bytes(), antes);
         // Closed without saving: its own autosave goes, the other stays.
         Resposta = TResposta::Nao;
@@ -431,7 +431,7 @@ TEST_F(Autosalvo, AbrirUmArquivoNaoApagaAPartidaInterrompida) {
     NovaJanela();
     Vistas.clear();
     Resposta = TResposta::Sim;
-    J->OfereceRetomada();
+    J->Arquivos().OfereceRetomada();
     EXPECT_EQ(Vistas, QStringList{Continuar});
     EXPECT_EQ(J->Jogo().Estado().Jogadores[1].Nome, "Ana");
     EXPECT_EQ(J->Jogo().Estado().Terrenos[3].Dono, 1);
@@ -473,9 +473,9 @@ TEST_F(Autosalvo, FalhaAoGuardarEAvisadaUmaVezEOJogoVoltaASerGuardado) {
     // A step, and whatever the writer tells coming back to the window.
     auto passo = [this](int d1, int d2) {
         Joga(d1, d2);
-        J->EsperaAutosalvo();
+        J->Arquivos().EsperaAutosalvo();
         QTest::qWait(20);
-        J->EsperaAutosalvo();
+        J->Arquivos().EsperaAutosalvo();
         QTest::qWait(20);
     };
     for (const TCaso& c : casos) {
@@ -483,11 +483,11 @@ TEST_F(Autosalvo, FalhaAoGuardarEAvisadaUmaVezEOJogoVoltaASerGuardado) {
         NovaJanela();
         DoisPassos();
         ConfereComAMesa();
-        const QString arquivo = J->ArquivoAutosalvo();
+        const QString arquivo = J->Arquivos().ArquivoAutosalvo();
         c.Impede(arquivo);
         passo(3, 4); // Ana to the jail, visiting
-        EXPECT_TRUE(J->LinhaStatus().contains(QStringLiteral("não está mais sendo guardado")))
-            << J->LinhaStatus().toStdString();
+        EXPECT_TRUE(J->Barra().Linha().contains(QStringLiteral("não está mais sendo guardado")))
+            << J->Barra().Linha().toStdString();
         passo(3, 4); // Beto too
         EXPECT_EQ(avisos(0), 1);
         EXPECT_EQ(avisos(1), 0);
@@ -503,7 +503,7 @@ TEST_F(Autosalvo, FalhaAoGuardarEAvisadaUmaVezEOJogoVoltaASerGuardado) {
         passo(4, 6); // Ana to Parada Livre
         EXPECT_EQ(avisos(0), 1);
         EXPECT_EQ(avisos(1), 1);
-        EXPECT_EQ(J->LinhaStatus(),
+        EXPECT_EQ(J->Barra().Linha(),
                   QStringLiteral("O jogo voltou a ser guardado automaticamente."));
         ConfereComAMesa();
     }

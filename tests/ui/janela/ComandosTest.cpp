@@ -59,9 +59,9 @@ TEST_F(ComandosDaJanela, OsComandosQuandoAJanelaAbre) {
             EXPECT_EQ(a->isEnabled(), e.Habilitado) << e.Nome;
         }
     }
-    EXPECT_EQ(J->TextoPainel(5), QStringLiteral("Zelmora"));
+    EXPECT_EQ(J->Barra().TextoPainel(5), QStringLiteral("Zelmora"));
     for (int p = 0; p < 5; ++p)
-        EXPECT_TRUE(J->TextoPainel(p).isEmpty()) << p;
+        EXPECT_TRUE(J->Barra().TextoPainel(p).isEmpty()) << p;
     EXPECT_EQ(J->windowTitle(), QStringLiteral("Zelmora"));
     EXPECT_EQ(J->centralWidget()->size(), QSize(674, 445));
 }

@@ -61,7 +61,7 @@ TEST_F(ComputadorNaJanela, PartidaSoDeComputadoresChegaSozinhaAUmVencedor) {
     QTemporaryDir pasta;
     const std::string arquivo = pasta.filePath(QStringLiteral("fim.zel")).toStdString();
     ASSERT_FALSE(SalvaJogo(arquivo, e));
-    J->AbreNaPartida(QString::fromStdString(arquivo));
+    J->Arquivos().AbreNaPartida(QString::fromStdString(arquivo));
     ASSERT_TRUE(QTest::qWaitFor([&] { return Estado().JogoAtivo; }, 2000));
     EXPECT_EQ(Estado().Jogadores[2].Nivel, TNivel::Dificil);
 
@@ -78,8 +78,9 @@ TEST_F(ComputadorNaJanela, PartidaSoDeComputadoresChegaSozinhaAUmVencedor) {
     EXPECT_EQ(Eventos(TTipoEvento::Falencia, 2), 1);
     // Nobody had to click anything: what a box would say went to the status bar.
     EXPECT_TRUE(Caixas.isEmpty()) << Caixas.join(u'|').toStdString();
-    EXPECT_TRUE(QTest::qWaitFor([&] { return J->JanelaFimDeJogo() != nullptr; }, 2000));
-    EXPECT_TRUE(J->LinhaStatus().contains(QStringLiteral("Rui"))) << J->LinhaStatus().toStdString();
+    EXPECT_TRUE(QTest::qWaitFor([&] { return J->Historico().JanelaFimDeJogo() != nullptr; }, 2000));
+    EXPECT_TRUE(J->Barra().Linha().contains(QStringLiteral("Rui")))
+        << J->Barra().Linha().toStdString();
 }
 
 TEST_F(ComputadorNaJanela, ComputadorJogaSuaVezEDevolveAVezAPessoa) {
@@ -169,7 +170,7 @@ TEST_F(ComputadorNaJanela, PessoaQueRecusouAOfertaNaoEPerguntadaDeNovo) {
     QTemporaryDir pasta;
     const std::string arquivo = pasta.filePath(QStringLiteral("oferta.zel")).toStdString();
     ASSERT_FALSE(SalvaJogo(arquivo, e));
-    J->AbreNaPartida(QString::fromStdString(arquivo));
+    J->Arquivos().AbreNaPartida(QString::fromStdString(arquivo));
     EsperaVezDe(1);
     EXPECT_EQ(Filho<QGroupBox>(J.get(), "NomeJog2")->toolTip(),
               QStringLiteral("Computador (Difícil)"));
@@ -202,14 +203,14 @@ TEST_F(ComputadorNaJanela, PessoaQueRecusouAOfertaNaoEPerguntadaDeNovo) {
 // itself. A decision that takes a while keeps the rules waiting in the
 // middle of a landing (the buy offer) while the window goes on.
 TEST_F(ComputadorNaJanela, CadaAutosalvoRetomaSemRepetirUmaJogada) {
-    TPrincipal::DemoraAoPensar(4);
+    TAssentos::DemoraAoPensar(4);
     std::vector<TJogoCodificado> gravados;
-    J->Autosalvando = [&](const TJogoCodificado& b) { gravados.push_back(b); };
+    J->Arquivos().Autosalvando = [&](const TJogoCodificado& b) { gravados.push_back(b); };
     ComecaPartida({"Rui", "Eva", "Lia"}, {}, MenuNovo, {1, 1, 1});
     const bool fim =
         QTest::qWaitFor([&] { return gravados.size() >= 30 || !Estado().JogoAtivo; }, 90000);
-    TPrincipal::DemoraAoPensar(0);
-    J->Autosalvando = nullptr;
+    TAssentos::DemoraAoPensar(0);
+    J->Arquivos().Autosalvando = nullptr;
     ASSERT_TRUE(fim);
 
     const std::vector<TEvento> eventos = J->Jogo().Historico().Eventos;

@@ -80,7 +80,7 @@ TEST_F(Escala, JanelaMaiorEscalaTudoJuntoComFaixasNasSobras) {
         const qreal e = k * tab->devicePixelRatioF();
         EXPECT_EQ(tab->ImagemEscalada().width(), e == 1 ? 0 : qRound(397 * e));
         // The picture the rules paint into keeps its size.
-        EXPECT_EQ(J->ImagemTabuleiro().size(), QSize(397, 397));
+        EXPECT_EQ(J->Tabuleiro()->Imagem().size(), QSize(397, 397));
     }
 }
 
@@ -95,7 +95,7 @@ TEST_F(Escala, NaJanelaMaiorMarcasPinosECliquesFicamNasCasas) {
     // The owner bar is in Ana's colour in both pictures, at the same spot.
     const QRgb preto = CorQt(CoresPino[1]).rgb();
     const QRect dono(PosTab(3).X - 8 + 1, PosTab(3).Y + 4 + 3, 27, 2);
-    EXPECT_EQ(J->ImagemTabuleiro().pixel(dono.center()), preto);
+    EXPECT_EQ(J->Tabuleiro()->Imagem().pixel(dono.center()), preto);
     const QImage escalada = J->Tabuleiro()->ImagemEscalada();
     const qreal e = escalada.width() / 397.0;
     EXPECT_EQ(

@@ -76,17 +76,17 @@ TEST_F(FimDeJogo, TresJogadoresAteDoisDesistirem) {
     ComecaComQuinhentos({"Ana", "Beto", "Caio"});
     EXPECT_EQ(J->Jogo().Estado().NumJogadores, 3);
     ConfereVisores(500, 500, 500);
-    EXPECT_EQ(J->TextoPainel(0), QStringLiteral("Ana"));
+    EXPECT_EQ(J->Barra().TextoPainel(0), QStringLiteral("Ana"));
 
     // Ana buys "Ferrovia Central", Beto "Viação Sabiá".
     R.Quando("TComprarForm", Compra);
     Rola(2, 3);
-    const QImage comFerrovia = J->ImagemTabuleiro();
+    const QImage comFerrovia = J->Tabuleiro()->Imagem();
     R.Quando("TComprarForm", Compra);
     Rola(3, 4);
     EXPECT_EQ(Dono(5), 1);
     EXPECT_EQ(Dono(7), 2);
-    EXPECT_NE(J->ImagemTabuleiro(), comFerrovia) << "Beto's owner mark";
+    EXPECT_NE(J->Tabuleiro()->Imagem(), comFerrovia) << "Beto's owner mark";
     ConfereVisores(300, 300, 500);
 
     // Caio rolls 5 onto Ana's railway: 5 x 50.
@@ -102,13 +102,13 @@ TEST_F(FimDeJogo, TresJogadoresAteDoisDesistirem) {
     Rola(3, 5);
     EXPECT_EQ(TMensagem::Vistas().back(), SemDinheiro("Beto"));
     ConfereVisores(720, -20, 250);
-    EXPECT_EQ(J->TextoPainel(0), QStringLiteral("Beto"));
+    EXPECT_EQ(J->Barra().TextoPainel(0), QStringLiteral("Beto"));
 
     // He does not give up at first: nothing changes, the game waits for him.
     TMensagem::DefineProximasRespostas({TResposta::Nao});
     ClicaDados();
     EXPECT_EQ(TMensagem::Vistas().back(), Abandonar);
-    EXPECT_EQ(J->TextoPainel(0), QStringLiteral("Beto"));
+    EXPECT_EQ(J->Barra().TextoPainel(0), QStringLiteral("Beto"));
     EXPECT_EQ(J->Jogo().Estado().Devedor, 2);
     EXPECT_EQ(Dono(7), 2);
 
@@ -119,11 +119,11 @@ TEST_F(FimDeJogo, TresJogadoresAteDoisDesistirem) {
     EXPECT_EQ(Dono(7), 0);
     QImage esperado = comFerrovia;
     DesenhaDono(esperado, CarregaPecas(), 15, CoresPino[1]);
-    EXPECT_EQ(J->ImagemTabuleiro(), esperado) << "only Ana's two owner marks";
+    EXPECT_EQ(J->Tabuleiro()->Imagem(), esperado) << "only Ana's two owner marks";
     EXPECT_EQ(VisorNaTela(2), VisorFaliu());
     EXPECT_FALSE(Filho<QWidget>(J.get(), "PinoBlue")->isVisible());
     EXPECT_TRUE(Filho<QWidget>(J.get(), "PinoCyan")->isVisible());
-    EXPECT_EQ(J->TextoPainel(0), QStringLiteral("Caio"));
+    EXPECT_EQ(J->Barra().TextoPainel(0), QStringLiteral("Caio"));
     EXPECT_TRUE(J->Jogo().Estado().JogoAtivo);
 
     // Caio draws "Nasceu o bebê!" (R$ 100); Ana turns down "Av. das Araucárias"
@@ -139,7 +139,7 @@ TEST_F(FimDeJogo, TresJogadoresAteDoisDesistirem) {
     R.Quando("TComprarForm", Recusa);
     Rola(2, 4);
     EXPECT_EQ(Dono(21), 0);
-    EXPECT_EQ(J->TextoPainel(0), QStringLiteral("Caio"));
+    EXPECT_EQ(J->Barra().TextoPainel(0), QStringLiteral("Caio"));
 
     // Caio pays the income tax, falls into debt and gives up: Ana wins.
     Rola(3, 5);
@@ -158,7 +158,7 @@ TEST_F(FimDeJogo, TresJogadoresAteDoisDesistirem) {
     EXPECT_EQ(VisorNaTela(3), VisorFaliu());
     EXPECT_FALSE(Filho<QWidget>(J.get(), "PinoCyan")->isVisible());
     EXPECT_TRUE(Filho<QWidget>(J.get(), "PinoBlack")->isVisible());
-    EXPECT_EQ(J->TextoPainel(0), QStringLiteral("Ana"));
+    EXPECT_EQ(J->Barra().TextoPainel(0), QStringLiteral("Ana"));
     for (TControle c : {MenuSalvar, BotSalvar, MenuInfo, BotInfo, MenuJogarDados, BotJogar})
         EXPECT_FALSE(Acao(c)->isEnabled()) << Acao(c)->objectName().toStdString();
     for (TControle c : {MenuNovo, BotNovo, MenuAbrir, BotAbrir})
@@ -170,8 +170,9 @@ TEST_F(FimDeJogo, TresJogadoresAteDoisDesistirem) {
 
     // The end-of-game window, once the rules are done: Ana, then Caio who
     // left last, then Beto.
-    ASSERT_TRUE(QTest::qWaitFor([this] { return J->JanelaFimDeJogo() != nullptr; }, 2000));
-    TFimDeJogoJanela* fim = J->JanelaFimDeJogo();
+    ASSERT_TRUE(
+        QTest::qWaitFor([this] { return J->Historico().JanelaFimDeJogo() != nullptr; }, 2000));
+    TFimDeJogoJanela* fim = J->Historico().JanelaFimDeJogo();
     EXPECT_TRUE(fim->isVisible());
     auto texto = [fim](const char* nome) { return Filho<QLabel>(fim, nome)->text(); };
     EXPECT_EQ(texto("Titulo"), QStringLiteral("Ana ganhou o jogo!"));

@@ -69,12 +69,12 @@ TEST_F(HistoricoPrincipal, CtrlHAbreAJanelaQueSegueOJogo) {
     const QList<QAction*> itens = Filho<QMenu>(J.get(), "MenuJogo")->actions();
     const qsizetype desfazer = itens.indexOf(Acao(TControle::MenuDesfazer));
     ASSERT_GE(desfazer, 0);
-    EXPECT_EQ(itens.value(desfazer + 1), J->AcaoHistorico());
-    EXPECT_EQ(J->AcaoHistorico()->text(), QStringLiteral("&Histórico"));
+    EXPECT_EQ(itens.value(desfazer + 1), J->Historico().AcaoHistorico());
+    EXPECT_EQ(J->Historico().AcaoHistorico()->text(), QStringLiteral("&Histórico"));
 
-    EXPECT_EQ(J->JanelaHistorico(), nullptr);
+    EXPECT_EQ(J->Historico().JanelaHistorico(), nullptr);
     QTest::keyClick(J.get(), Qt::Key_H, Qt::ControlModifier);
-    THistoricoJanela* h = J->JanelaHistorico();
+    THistoricoJanela* h = J->Historico().JanelaHistorico();
     ASSERT_NE(h, nullptr);
     ASSERT_TRUE(QTest::qWaitForWindowExposed(h));
     EXPECT_TRUE(h->isWindow());
@@ -91,17 +91,17 @@ TEST_F(HistoricoPrincipal, CtrlHAbreAJanelaQueSegueOJogo) {
     ASSERT_NE(h->Grafico()->Linha(3), nullptr);
     EXPECT_EQ(h->Grafico()->Linha(2)->name(), QStringLiteral("Beto"));
     EXPECT_EQ(h->Grafico()->Linha(2)->points(), QList<QPointF>({{11, 1284}}));
-    EXPECT_EQ(J->LinhaStatus(), QStringLiteral("Jogo aberto."));
+    EXPECT_EQ(J->Barra().Linha(), QStringLiteral("Jogo aberto."));
 
     // One more event: the window and the status bar follow it.
     J->Jogo().JogoSalvo();
     EXPECT_EQ(Textos(h->Lista()).value(4), QStringLiteral("Jogo salvo."));
-    EXPECT_EQ(J->LinhaStatus(), QStringLiteral("Jogo salvo."));
+    EXPECT_EQ(J->Barra().Linha(), QStringLiteral("Jogo salvo."));
 
     // Closed and opened again, it is the same window.
     h->close();
-    J->AcaoHistorico()->trigger();
-    EXPECT_EQ(J->JanelaHistorico(), h);
+    J->Historico().AcaoHistorico()->trigger();
+    EXPECT_EQ(J->Historico().JanelaHistorico(), h);
     EXPECT_TRUE(h->isVisible());
 }
 
@@ -109,31 +109,31 @@ TEST_F(HistoricoPrincipal, LinhaDaBarraDeStatusNaoEscondeOsPaineis) {
     ComecaPartida({"Ana", "Beto"});
     QStringList paineis;
     for (int p = 0; p < 5; ++p)
-        paineis << J->TextoPainel(p);
+        paineis << J->Barra().TextoPainel(p);
     const QString longa = QStringLiteral("Ana parou em Av. das Araucárias, que é dela: não paga "
                                          "aluguel nenhum e segue o jogo tranquila.");
-    J->Nota(longa.toStdString());
-    EXPECT_EQ(J->LinhaStatus(), longa);
+    J->Janela().Nota(longa.toStdString());
+    EXPECT_EQ(J->Barra().Linha(), longa);
     // Shortened to its panel, whole in the panel's hint.
     auto* linha = Filho<QLabel>(J.get(), "Painel6");
     EXPECT_LE(linha->fontMetrics().horizontalAdvance(linha->text()), linha->contentsRect().width());
     EXPECT_TRUE(linha->text().endsWith(QChar(0x2026)));
     for (int p = 0; p < 5; ++p) {
-        EXPECT_EQ(J->TextoPainel(p), paineis[p]) << p;
+        EXPECT_EQ(J->Barra().TextoPainel(p), paineis[p]) << p;
         auto* painel = Filho<QLabel>(J.get(), ("Painel" + QByteArray::number(p)).constData());
         EXPECT_TRUE(painel->isVisible()) << p;
         EXPECT_FALSE(painel->geometry().intersects(linha->geometry())) << p;
     }
     // Every event takes the line over, the window closed or not.
-    J->Evento({.Tipo = TTipoEvento::Dados, .Jogador = 2, .A = 6, .B = 6});
-    EXPECT_EQ(J->LinhaStatus(), QStringLiteral("Beto tirou 6 e 6. Dupla!"));
+    J->Janela().Evento({.Tipo = TTipoEvento::Dados, .Jogador = 2, .A = 6, .B = 6});
+    EXPECT_EQ(J->Barra().Linha(), QStringLiteral("Beto tirou 6 e 6. Dupla!"));
     EXPECT_EQ(linha->text(), QStringLiteral("Beto tirou 6 e 6. Dupla!"));
 }
 
 TEST_F(HistoricoPrincipal, AJanelaAcompanhaUmaPartidaJogada) {
     ComecaPartida({"Ana", "Beto"});
-    J->AcaoHistorico()->trigger();
-    THistoricoJanela* h = J->JanelaHistorico();
+    J->Historico().AcaoHistorico()->trigger();
+    THistoricoJanela* h = J->Historico().JanelaHistorico();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(h));
     Ativa();
     R.Quando("TComprarForm", Compra);
@@ -147,7 +147,7 @@ TEST_F(HistoricoPrincipal, AJanelaAcompanhaUmaPartidaJogada) {
         esperadas << QString::fromStdString(TextoEvento(ev, J->Jogo().Estado()));
     EXPECT_EQ(Textos(h->Lista()), esperadas);
     EXPECT_TRUE(esperadas.contains(QStringLiteral("Ana comprou Av. das Paineiras por R$ 60,00.")));
-    EXPECT_EQ(J->LinhaStatus(), esperadas.back());
+    EXPECT_EQ(J->Barra().Linha(), esperadas.back());
     // A point per turn ended on each player's line.
     ASSERT_GE(historico.Patrimonio.size(), 3u);
     for (int j = 1; j <= 2; ++j) {
@@ -168,17 +168,19 @@ TEST_F(HistoricoPrincipal, FimDeJogoVemDepoisDaCaixaDoVencedor) {
     bool junto = true;
     R.Quando("QMessageBox", [this, &junto](QWidget* caixa) {
         QTest::qWait(200);
-        junto = J->JanelaFimDeJogo() != nullptr;
+        junto = J->Historico().JanelaFimDeJogo() != nullptr;
         qobject_cast<QMessageBox*>(caixa)->escapeButton()->click();
     });
     // As the rules do it: the win is reported, then announced in a box.
-    J->Evento({.Tipo = TTipoEvento::Vitoria, .Jogador = 1, .Turno = 12});
-    J->Mensagem(TTipoMensagem::Informacao, "Ana ganhou o jogo!", TBotoes::OK, TResposta::OK);
+    J->Janela().Evento({.Tipo = TTipoEvento::Vitoria, .Jogador = 1, .Turno = 12});
+    TMensagem::Abre(J.get(), TTipoMensagem::Informacao, QStringLiteral("Ana ganhou o jogo!"),
+                    TBotoes::OK, TResposta::OK, {});
     EsperaPerguntas();
     EXPECT_TRUE(R.Terminou());
     EXPECT_FALSE(junto);
-    ASSERT_TRUE(QTest::qWaitFor([this] { return J->JanelaFimDeJogo() != nullptr; }, 2000));
-    EXPECT_TRUE(J->JanelaFimDeJogo()->isVisible());
+    ASSERT_TRUE(
+        QTest::qWaitFor([this] { return J->Historico().JanelaFimDeJogo() != nullptr; }, 2000));
+    EXPECT_TRUE(J->Historico().JanelaFimDeJogo()->isVisible());
 }
 
 TEST_F(HistoricoPrincipal, OpcaoAvisosNoHistoricoLigaORegraEFicaGuardada) {
@@ -187,7 +189,7 @@ TEST_F(HistoricoPrincipal, OpcaoAvisosNoHistoricoLigaORegraEFicaGuardada) {
     for (bool ligado : {true, false}) {
         {
             auto w = nova();
-            QAction* opcao = w->AcaoAvisos();
+            QAction* opcao = w->Historico().AcaoAvisos();
             EXPECT_TRUE(opcao->isCheckable());
             EXPECT_EQ(opcao->text(), QStringLiteral("A&visos no histórico"));
             // Off the first time, then as it was left.
@@ -197,7 +199,7 @@ TEST_F(HistoricoPrincipal, OpcaoAvisosNoHistoricoLigaORegraEFicaGuardada) {
             EXPECT_EQ(w->Jogo().AvisosNoHistorico(), ligado);
         }
         auto w = nova();
-        EXPECT_EQ(w->AcaoAvisos()->isChecked(), ligado);
+        EXPECT_EQ(w->Historico().AcaoAvisos()->isChecked(), ligado);
         EXPECT_EQ(w->Jogo().AvisosNoHistorico(), ligado);
     }
 }

@@ -22,12 +22,16 @@
 
 #include "AjudaWidgets.h"
 #include "Ajustes.h"
+#include "Arquivos.h"
+#include "Assentos.h"
+#include "BarraEstado.h"
 #include "Controles.h"
 #include "Geometria.h"
 #include "JanelaFalsa.h"
 #include "Main.h"
 #include "Mensagem.h"
 #include "Visor.h"
+#include "VistaHistorico.h"
 
 // Answers the modal dialogs in the order they are expected: each step acts
 // on the next modal widget of its class. A modal nobody expected is

@@ -17,6 +17,7 @@
 
 #include "Apendice.h"
 #include "Arquivo.h"
+#include "Arquivos.h"
 #include "Controles.h"
 #include "Geometria.h"
 #include "JogoSalvo.h"
@@ -104,12 +105,12 @@ int main(int argc, char* argv[]) {
         ocupado = true;
         // A step that leaves "Salvar" off (a debt to settle) is not finished.
         if (andou && jogo.Estado().JogoAtivo && jogo.Habilitado(MenuSalvar)) {
-            j.EsperaAutosalvo();
+            j.Arquivos().EsperaAutosalvo();
             const TJogoCodificado c = CodificaArquivo(jogo.Estado(), jogo.Historico());
             std::vector<std::uint8_t> bytes(c.Registro.begin(), c.Registro.end());
             bytes.insert(bytes.end(), c.Apendice.begin(), c.Apendice.end());
             std::printf("gravado %08x %s\n", Crc32(bytes),
-                        QFile::encodeName(j.ArquivoAutosalvo()).constData());
+                        QFile::encodeName(j.Arquivos().ArquivoAutosalvo()).constData());
             std::fflush(stdout);
         }
         andou = true;

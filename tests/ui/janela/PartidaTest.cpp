@@ -16,10 +16,10 @@ class Partida : public TJanelaTeste {
 protected:
     void ConferePaineis(const QString& nome, const QString& dinheiro, const QString& casa,
                         const QString& preso = {}) {
-        EXPECT_EQ(J->TextoPainel(0), nome);
-        EXPECT_EQ(J->TextoPainel(1), dinheiro);
-        EXPECT_EQ(J->TextoPainel(2), casa);
-        EXPECT_EQ(J->TextoPainel(3), preso);
+        EXPECT_EQ(J->Barra().TextoPainel(0), nome);
+        EXPECT_EQ(J->Barra().TextoPainel(1), dinheiro);
+        EXPECT_EQ(J->Barra().TextoPainel(2), casa);
+        EXPECT_EQ(J->Barra().TextoPainel(3), preso);
     }
     void ConfereVisores(int ana, int beto) {
         EXPECT_EQ(VisorNaTela(1), VisorDe(ana));
@@ -49,7 +49,7 @@ TEST_F(Partida, DoisJogadoresEmVariasVezes) {
     EXPECT_FALSE(Filho<QWidget>(J.get(), "PinoCyan")->isVisible());
 
     // Ana: 1 + 2 to "Av. das Paineiras", and buys it. The dice show the roll.
-    QImage tabuleiro = J->ImagemTabuleiro();
+    QImage tabuleiro = J->Tabuleiro()->Imagem();
     R.Quando("TComprarForm", Compra);
     Joga(1, 2);
     EXPECT_TRUE(Filho<QWidget>(J.get(), "Bola14")->isVisible()); // 1: the centre pip only
@@ -59,7 +59,7 @@ TEST_F(Partida, DoisJogadoresEmVariasVezes) {
     EXPECT_EQ(PinoEm("PinoBlack"), QPoint(PosTab(3).X, PosTab(3).Y));
     EXPECT_EQ(J->Jogo().Estado().Terrenos[3].Dono, 1);
     DesenhaDono(tabuleiro, CarregaPecas(), 3, CoresPino[1]);
-    EXPECT_EQ(J->ImagemTabuleiro(), tabuleiro) << "the owner mark of square 3";
+    EXPECT_EQ(J->Tabuleiro()->Imagem(), tabuleiro) << "the owner mark of square 3";
     ConferePaineis("Beto", "R$ 2.500,00", "Ponto de Partida");
     ConfereVisores(2440, 2500);
     EXPECT_TRUE(Filho<QGroupBox>(J.get(), "NomeJog2")->font().bold());
@@ -156,7 +156,7 @@ TEST_F(Partida, OsComandosDesligamEnquantoOsDadosRolamEOPinoAnda) {
     timerPino->setInterval(1);
     EsperaParar();
     ConfereJogoLivre();
-    EXPECT_EQ(J->TextoPainel(0), QStringLiteral("Beto"));
+    EXPECT_EQ(J->Barra().TextoPainel(0), QStringLiteral("Beto"));
 }
 
 // Nothing waits for a person's answer: the roll that ends on the buy offer

@@ -35,12 +35,12 @@ TEST_F(Preferencias, SomDesligadoNaoPedeSomEFicaGuardado) {
     EXPECT_TRUE(som->isChecked());
     const TSons* sons = J->findChild<TSons*>();
     ASSERT_NE(sons, nullptr);
-    J->Som(TSom::Dados);
+    J->Janela().Som(TSom::Dados);
     EXPECT_EQ(sons->Pedidos(TSom::Dados), 1);
     som->trigger();
     EXPECT_FALSE(som->isChecked());
-    J->Som(TSom::Dados);
-    J->Som(TSom::Pino);
+    J->Janela().Som(TSom::Dados);
+    J->Janela().Som(TSom::Pino);
     EXPECT_EQ(sons->Pedidos(TSom::Dados), 1);
     EXPECT_EQ(sons->Pedidos(TSom::Pino), 0);
     // The program started again keeps it off.

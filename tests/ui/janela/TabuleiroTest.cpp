@@ -97,14 +97,14 @@ TEST_F(Tabuleiro, PinosNaMesmaCasaSeAfastamEUmSozinhoFicaNaAncora) {
     EXPECT_NE(beto->pos(), QPoint(PosTab(1).X, PosTab(1).Y));
 
     // A pawn leaving the board leaves the other alone at the anchor.
-    J->MostraPino(3, false);
+    J->Janela().MostraPino(3, false);
     EXPECT_EQ(beto->pos(), QPoint(PosTab(1).X, PosTab(1).Y));
-    J->MostraPino(3, true);
+    J->Janela().MostraPino(3, true);
     ConfereSeparados({beto, caio}, 1);
 }
 
 TEST_F(Tabuleiro, ACaixaDoJogadorDestacaSeusTerrenos) {
-    const QImage figura = J->ImagemTabuleiro();
+    const QImage figura = J->Tabuleiro()->Imagem();
     EXPECT_TRUE(Destaque().empty());
 
     // The mouse over Beto's box: his two squares, in his pawn's colour, over
@@ -119,7 +119,7 @@ TEST_F(Tabuleiro, ACaixaDoJogadorDestacaSeusTerrenos) {
     EXPECT_NE(tela.pixel(a.X + 10, a.Y + 10), figura.pixel(a.X + 10, a.Y + 10)) << "the fill";
     const TRetangulo b = AreaPosicao(12);
     EXPECT_EQ(tela.pixel(b.X + 10, b.Y + 10), figura.pixel(b.X + 10, b.Y + 10)) << "not his";
-    EXPECT_EQ(J->ImagemTabuleiro(), figura);
+    EXPECT_EQ(J->Tabuleiro()->Imagem(), figura);
     Sai(Caixa(2));
     EXPECT_TRUE(Destaque().empty());
 

@@ -109,7 +109,7 @@ TEST_F(Teclado, OCursorSoAparecePelasSetasEContornaACasa) {
     // Until an arrow is pressed the board is the picture alone.
     const QImage antes = Tela();
     EXPECT_EQ(Cursor(), PosNenhuma);
-    EXPECT_EQ(antes.copy(0, 0, 397, 397), J->ImagemTabuleiro());
+    EXPECT_EQ(antes.copy(0, 0, 397, 397), J->Tabuleiro()->Imagem());
 
     // The board is the window's one control Tab reaches: it has the focus
     // from the start, and keeps it.

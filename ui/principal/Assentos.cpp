@@ -1,8 +1,6 @@
-// The seats the computer plays: its turn taken step by step on a timer, at
-// the pace chosen in Jogo → Ritmo, its thinking done off the window's
-// thread, and the people's offers answered by it at once.
-#include "Main.h"
+#include "Assentos.h"
 
+#include <QAction>
 #include <QApplication>
 #include <QRandomGenerator>
 #include <QTimer>
@@ -13,15 +11,14 @@
 #include <future>
 #include <thread>
 
-#include "Buy.h"
-#include "Cartao.h"
+#include "BarraEstado.h"
 #include "Comprar.h"
 #include "Mensagem.h"
+#include "NewGame.h"
 #include "Niveis.h"
 #include "Piloto.h"
 #include "SorteRev.h"
 #include "Texto.h"
-#include "Vender.h"
 
 namespace {
 using namespace std::chrono_literals;
@@ -31,7 +28,7 @@ QString Texto(const std::string& s) {
     return QString::fromStdString(s);
 }
 
-// The least a decision takes (TPrincipal::DemoraAoPensar).
+// The least a decision takes (TAssentos::DemoraAoPensar).
 std::atomic<int> Demora{0};
 
 // Runs f on a thread of its own: the window keeps painting and taking
@@ -77,33 +74,35 @@ const std::string& Nome(const TEstadoJogo& e, int jogador) {
 
 // The two kinds of seat at this screen: a person, asked in the boxes and
 // dialogs, and a computer, which thinks off the window's thread.
-class TPrincipal::TAssentoPessoa : public IAssento {
+class TAssentos::TAssentoPessoa : public IAssento {
 public:
-    explicit TAssentoPessoa(TPrincipal& janela) : Janela(janela) {}
+    explicit TAssentoPessoa(TAssentos& janela) : Janela(janela) {}
     void Pergunta(TJogo& jogo, const TPergunta& p) override { Janela.PerguntaAPessoa(jogo, p); }
 
 private:
-    TPrincipal& Janela;
+    TAssentos& Janela;
 };
 
-class TPrincipal::TAssentoComputador : public IAssento {
+class TAssentos::TAssentoComputador : public IAssento {
 public:
-    TAssentoComputador(TPrincipal& janela, std::shared_ptr<IComputador> c)
+    TAssentoComputador(TAssentos& janela, std::shared_ptr<IComputador> c)
         : Janela(janela), C(std::move(c)) {}
     void Pergunta(TJogo& jogo, const TPergunta& p) override {
         Janela.PerguntaAoComputador(jogo, p, C);
     }
 
 private:
-    TPrincipal& Janela;
+    TAssentos& Janela;
     std::shared_ptr<IComputador> C;
 };
 
-void TPrincipal::DemoraAoPensar(int milissegundos) {
+void TAssentos::DemoraAoPensar(int milissegundos) {
     Demora = milissegundos;
 }
 
-void TPrincipal::CriaComputador() {
+TAssentos::TAssentos(QWidget* janela, TJogo& jogo, TBarraEstado& barra,
+                     const std::array<QAction*, NumControles>& acoes)
+    : QObject(janela), Janela(janela), Motor(jogo), Barra(barra), Acoes(acoes) {
     Pessoa = std::make_shared<TAssentoPessoa>(*this);
     for (int j = 0; j <= MaxJogadores; ++j)
         Mesa.Senta(j, Pessoa);
@@ -111,11 +110,13 @@ void TPrincipal::CriaComputador() {
     TimerComputador = new QTimer(this);
     TimerComputador->setObjectName(QStringLiteral("TimerComputador"));
     TimerComputador->setInterval(20);
-    connect(TimerComputador, &QTimer::timeout, this, &TPrincipal::PassoComputador);
+    connect(TimerComputador, &QTimer::timeout, this, &TAssentos::Passo);
     TimerComputador->start();
 }
 
-IComputador* TPrincipal::ComputadorDe(int jogador) {
+TAssentos::~TAssentos() = default;
+
+IComputador* TAssentos::ComputadorDe(int jogador) {
     if (jogador < 1 || jogador > MaxJogadores) return nullptr;
     const auto i = static_cast<std::size_t>(jogador);
     const TNivel nivel = Estado().Jogadores[i].Nivel;
@@ -130,12 +131,12 @@ IComputador* TPrincipal::ComputadorDe(int jogador) {
     return c.get();
 }
 
-void TPrincipal::EsqueceComputadores() {
+void TAssentos::EsqueceComputadores() {
     // A decision under way belongs to the table that was: it finishes on
     // its thread (with its own computer) and is dropped.
     Descarta(std::move(AcaoPensada));
     Descarta(std::move(RespostaPensada));
-    Pensando = false;
+    Ocupado = false;
     for (auto& c : Computadores)
         c.reset();
     for (int j = 1; j <= MaxJogadores; ++j)
@@ -144,61 +145,68 @@ void TPrincipal::EsqueceComputadores() {
     Piloto = std::make_unique<TPiloto>();
 }
 
-template <class T> void TPrincipal::Descarta(std::future<T>&& f) {
+template <class T> void TAssentos::Descarta(std::future<T>&& f) {
     // Kept until it is ready: dropping it would wait for the thread here.
     if (!f.valid()) return;
     Descartes.push_back(
         [p = std::make_shared<std::future<T>>(std::move(f))] { return Pronto(*p); });
-    AcordaComputador();
+    Acorda();
 }
 
-void TPrincipal::AcordaComputador() {
+void TAssentos::Acorda() {
     if (TimerComputador && !TimerComputador->isActive()) TimerComputador->start();
 }
 
-bool TPrincipal::VezDoComputador() const {
-    if (!Motor) return false;
+bool TAssentos::VezDoComputador() const {
     const TEstadoJogo& e = Estado();
     return e.JogoAtivo && e.Atual >= 1 && e.Atual <= MaxJogadores &&
            e.Jogadores[static_cast<std::size_t>(e.Atual)].Nivel != TNivel::Pessoa;
 }
 
-void TPrincipal::HabilitaComando(TControle c) {
+void TAssentos::HabilitaComando(TControle c) {
     const auto i = static_cast<std::size_t>(c);
-    if (QAction* a = Acao(c)) a->setEnabled(Pedidos[i] && !(Bloqueado && DoTurno(c)));
+    if (QAction* a = Acoes[i]) a->setEnabled(Pedidos[i] && !(Preso && DoTurno(c)));
 }
 
-bool TPrincipal::AtualizaBloqueio() {
+void TAssentos::Pede(TControle c, bool habilitado) {
+    Pedidos[static_cast<std::size_t>(c)] = habilitado;
+    // A change of turn re-applies every command; else this one alone.
+    if (VezDoComputador() != Preso)
+        AtualizaBloqueio();
+    else
+        HabilitaComando(c);
+}
+
+void TAssentos::AtualizaBloqueio() {
     const bool vez = VezDoComputador();
-    if (vez == Bloqueado) return false;
-    Bloqueado = vez;
+    if (vez == Preso) return;
+    Preso = vez;
     for (int i = 0; i < NumControles; ++i)
         HabilitaComando(static_cast<TControle>(i));
-    return true;
 }
 
-void TPrincipal::PassoComputador() {
+void TAssentos::Passo() {
     if (!Iniciado) return;
     std::erase_if(Descartes, [](const std::function<bool()>& pronto) { return pronto(); });
     // A decision come back from its thread is carried out at once.
     if (Pronto(RespostaPensada)) {
-        Pensando = false;
+        Ocupado = false;
         Respondeu(RespostaPensada.get());
         return;
     }
     if (Pronto(AcaoPensada)) {
-        Pensando = false;
+        Ocupado = false;
         const TAcao a = AcaoPensada.get();
-        if (VezDoComputador() && !Motor->PerguntaPendente()) Piloto->Faz(*Motor, a);
+        if (VezDoComputador() && !Motor.PerguntaPendente()) Piloto->Faz(Motor, a);
         UltimoPasso = Relogio::now();
-        if (PausaComputador == 0) QTimer::singleShot(0, this, &TPrincipal::PassoComputador);
+        if (PausaComputador == 0) QTimer::singleShot(0, this, &TAssentos::Passo);
         return;
     }
-    if (Pensando) return;
+    if (Ocupado) return;
     AtualizaBloqueio();
-    const bool vez = Bloqueado;
+    const bool vez = Preso;
     const auto agora = Relogio::now();
-    const TPergunta* pergunta = Motor->PerguntaPendente();
+    const TPergunta* pergunta = Motor.PerguntaPendente();
     // Nothing for a computer to do until the table changes (AcordaComputador):
     // a person's turn, or a person's answer awaited.
     if (Descartes.empty() && (!vez || (pergunta && !ComputadorDe(pergunta->Jogador)))) {
@@ -206,7 +214,7 @@ void TPrincipal::PassoComputador() {
         UltimoPasso = agora;
         return;
     }
-    const bool ocupado = Motor->TimerDadosLigado() || Motor->TimerPinoLigado() || pergunta ||
+    const bool ocupado = Motor.TimerDadosLigado() || Motor.TimerPinoLigado() || pergunta ||
                          QApplication::activeModalWidget() || (SRForm && SRForm->isVisible());
     if (!vez || ocupado) {
         // The pause runs from the moment the table is still.
@@ -219,13 +227,13 @@ void TPrincipal::PassoComputador() {
         ComputadorDe(j);
     const TEstadoJogo& e = Estado();
     if (const auto imposta = Piloto->Imposta(e)) {
-        Piloto->Faz(*Motor, *imposta);
+        Piloto->Faz(Motor, *imposta);
         UltimoPasso = Relogio::now();
-        if (PausaComputador == 0) QTimer::singleShot(0, this, &TPrincipal::PassoComputador);
+        if (PausaComputador == 0) QTimer::singleShot(0, this, &TAssentos::Passo);
         return;
     }
     // The seat's next action, thought on a copy of the table.
-    Pensando = true;
+    Ocupado = true;
     AcaoPensada = PensaAParte([c = Computadores[static_cast<std::size_t>(e.Atual)], e,
                                j = e.Atual] { return c->ProximaAcao(e, j); });
 }
@@ -234,27 +242,27 @@ void TPrincipal::PassoComputador() {
 // computer's are answered by it, the people at the table are asked only
 // what concerns them.
 
-void TPrincipal::Pergunta(TJogo& jogo, const TPergunta& p) {
+void TAssentos::Pergunta(TJogo& jogo, const TPergunta& p) {
     // The seat follows the player's level as it stands.
     ComputadorDe(p.Jogador);
     if (!Mesa.Pergunta(jogo, p)) PerguntaAPessoa(jogo, p);
 }
 
-bool TPrincipal::AindaPergunta(unsigned serie) const {
-    return Motor->PerguntaPendente() && Motor->SeriePergunta() == serie;
+bool TAssentos::AindaPergunta(unsigned serie) const {
+    return Motor.PerguntaPendente() && Motor.SeriePergunta() == serie;
 }
 
-std::function<void(TResposta)> TPrincipal::RespostaA(const TPergunta& p) {
+std::function<void(TResposta)> TAssentos::RespostaA(const TPergunta& p) {
     // Taken only while the rules still wait on that very question: a new
     // game or an opened one may have put it away meanwhile.
-    return [this, serie = Motor->SeriePergunta(), jogador = p.Jogador](TResposta r) {
-        if (AindaPergunta(serie)) Motor->Responde(jogador, r);
+    return [this, serie = Motor.SeriePergunta(), jogador = p.Jogador](TResposta r) {
+        if (AindaPergunta(serie)) Motor.Responde(jogador, r);
         // The computer's turn the answer held up goes on.
-        AcordaComputador();
+        Acorda();
     };
 }
 
-void TPrincipal::PerguntaAPessoa(TJogo& jogo, const TPergunta& p) {
+void TAssentos::PerguntaAPessoa(TJogo& jogo, const TPergunta& p) {
     using P = TTipoPergunta;
     auto responde = RespostaA(p);
     switch (p.Tipo) {
@@ -264,7 +272,7 @@ void TPrincipal::PerguntaAPessoa(TJogo& jogo, const TPergunta& p) {
             if (!novo)
                 responde(TResposta::Cancelar);
             else if (AindaPergunta(serie))
-                Motor->Responde(jogador, *novo);
+                Motor.Responde(jogador, *novo);
         });
         return;
     case P::AceitaCompra:
@@ -286,7 +294,7 @@ void TPrincipal::PerguntaAPessoa(TJogo& jogo, const TPergunta& p) {
     }
 }
 
-void TPrincipal::PerguntaAoComputador(TJogo& jogo, const TPergunta& p,
+void TAssentos::PerguntaAoComputador(TJogo& jogo, const TPergunta& p,
                                       const std::shared_ptr<IComputador>& c) {
     using P = TTipoPergunta;
     switch (p.Tipo) {
@@ -307,19 +315,19 @@ void TPrincipal::PerguntaAoComputador(TJogo& jogo, const TPergunta& p,
     case P::AceitaCartao:
         // A decision of its level: thought off the window's thread, answered
         // when it comes back (PassoComputador).
-        Pensando = true;
+        Ocupado = true;
         PerguntaPensada = p;
         RespostaPensada = PensaAParte([c, e = Estado(), p] {
             return RespostaDoComputador(*c, e, p).value_or(TResposta::Nao);
         });
-        AcordaComputador();
+        Acorda();
         return;
     default:
         break;
     }
     if (p.Botoes == TBotoes::OK) {
         // What a box would tell goes to the status bar: a watched game runs on.
-        MostraLinha(Texto(p.Texto));
+        Barra.MostraLinha(Texto(p.Texto));
         jogo.Responde(p.Jogador, TResposta::OK);
         return;
     }
@@ -327,20 +335,20 @@ void TPrincipal::PerguntaAoComputador(TJogo& jogo, const TPergunta& p,
     PerguntaAPessoa(jogo, p);
 }
 
-void TPrincipal::Mensagem(TTipoMensagem tipo, const std::string& texto, TBotoes botoes,
+void TAssentos::Mensagem(TTipoMensagem tipo, const std::string& texto, TBotoes botoes,
                           TResposta padrao, std::function<void(TResposta)> fim) {
-    TMensagem::Abre(this, tipo, Texto(texto), botoes, padrao, std::move(fim));
+    TMensagem::Abre(Janela, tipo, Texto(texto), botoes, padrao, std::move(fim));
 }
 
-void TPrincipal::Respondeu(TResposta r) {
+void TAssentos::Respondeu(TResposta r) {
     using P = TTipoPergunta;
     const TPergunta p = std::move(PerguntaPensada);
-    const TPergunta* pendente = Motor->PerguntaPendente();
+    const TPergunta* pendente = Motor.PerguntaPendente();
     // The question may be gone: a new game or a game opened meanwhile.
     if (!pendente || pendente->Tipo != p.Tipo || pendente->Jogador != p.Jogador) return;
     const TEstadoJogo& e = Estado();
     if (p.Tipo == P::CompraTerreno && r != TResposta::Sim)
-        MostraLinha(Texto(Nome(e, p.Jogador) + " não comprou " + NomeCasa(p.Posicao) + "."));
+        Barra.MostraLinha(Texto(Nome(e, p.Jogador) + " não comprou " + NomeCasa(p.Posicao) + "."));
     if ((p.Tipo == P::AceitaCompra || p.Tipo == P::AceitaVenda || p.Tipo == P::AceitaCartao) &&
         !ComputadorDe(p.Outro)) {
         // A person who offered is told at once: "Robô 2 aceitou comprar Av.
@@ -358,10 +366,10 @@ void TPrincipal::Respondeu(TResposta r) {
                  [responde = RespostaA(p), r](TResposta) { responde(r); });
         return;
     }
-    Motor->Responde(p.Jogador, r);
+    Motor.Responde(p.Jogador, r);
 }
 
-void TPrincipal::MostraSorteReves(const std::string& titulo, const std::string& texto,
+void TAssentos::MostraSorteReves(const std::string& titulo, const std::string& texto,
                                   const std::string& valor, std::function<void()> fim) {
     // A card shown for the computer closes by itself, unless the card has
     // been drawn again since.
@@ -371,7 +379,7 @@ void TPrincipal::MostraSorteReves(const std::string& titulo, const std::string& 
         return;
     }
     // The card stays up for a while, and the computer waits for it.
-    MostraLinha(Texto(titulo + ": " + texto));
+    Barra.MostraLinha(Texto(titulo + ": " + texto));
     if (PausaComputador == 0) return;
     TSRForm& carta = SRF();
     carta.Prepara(Texto(titulo), Texto(texto), Texto(valor));
@@ -382,7 +390,7 @@ void TPrincipal::MostraSorteReves(const std::string& titulo, const std::string& 
     });
 }
 
-void TPrincipal::AceitaNegocio(const TPergunta& p, std::function<void(TResposta)> fim) {
+void TAssentos::AceitaNegocio(const TPergunta& p, std::function<void(TResposta)> fim) {
     using P = TTipoPergunta;
     const TEstadoJogo& e = Estado();
     const int q = p.Posicao;
@@ -410,4 +418,31 @@ void TPrincipal::AceitaNegocio(const TPergunta& p, std::function<void(TResposta)
                  }
                  fim(r);
              });
+}
+
+void TAssentos::DialogoNovoJogo(const TEstadoJogo& novo,
+                                std::function<void(const TEstadoJogo*)> fim) {
+    NovaPartida = novo;
+    if (!NovoJogoForm) NovoJogoForm = new TNovoJogoForm(Janela, NovaPartida);
+    NovoJogoForm->FormCreate();
+    AbreModal(*NovoJogoForm, this, [this, fim = std::move(fim)](int r) {
+        if (r != QDialog::Accepted) return fim(nullptr);
+        emit NovaPartidaAceita();
+        fim(&NovaPartida);
+    });
+}
+
+// Building every dialog up front cost a large share of the start-up, and a
+// game may never open most of them.
+TComprarForm& TAssentos::ComprarF() {
+    if (!ComprarForm) {
+        ComprarForm = new TComprarForm(Janela);
+        connect(ComprarForm, &TComprarForm::InfoPedida, this, &TAssentos::InfoPedida);
+    }
+    return *ComprarForm;
+}
+
+TSRForm& TAssentos::SRF() {
+    if (!SRForm) SRForm = new TSRForm(Janela);
+    return *SRForm;
 }

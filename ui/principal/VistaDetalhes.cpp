@@ -1,5 +1,4 @@
-// The details panel: what the square under the mouse is.
-#include "Main.h"
+#include "VistaDetalhes.h"
 
 #include <QFrame>
 #include <QLabel>
@@ -9,7 +8,9 @@
 #include "Escritura.h"
 #include "Figuras.h"
 #include "Geometria.h"
+#include "Imagens.h"
 #include "Texto.h"
+#include "VistaTabuleiro.h"
 
 namespace {
 // The chance squares and Parada Livre: shown with a picture.
@@ -44,7 +45,9 @@ QLabel* PainelBaixo(QWidget* pai, const char* nome, const QString& texto, QRect 
 }
 } // namespace
 
-void TPrincipal::CriaDetalhes(QWidget* area) {
+TVistaDetalhes::TVistaDetalhes(QWidget* area, std::function<QPixmap(const QString&)> figura,
+                               TImagemTabuleiro* tabuleiro)
+    : QObject(area), Figura(std::move(figura)), Tab(tabuleiro) {
     FundoLogo = new QFrame(area);
     FundoLogo->setObjectName(QStringLiteral("FundoLogo"));
     FundoLogo->setFrameStyle(QFrame::Box | QFrame::Sunken);
@@ -53,11 +56,11 @@ void TPrincipal::CriaDetalhes(QWidget* area) {
     Logo->setObjectName(QStringLiteral("Logo"));
     Logo->setGeometry(409, 225, 262, 199);
     Logo->setAccessibleName(QStringLiteral("Zelmora"));
-    // The picture is scaled to the label when loaded (CarregaFiguras).
+    // The picture is scaled to the label when the window shows (DefineLogo).
 
     Carta = new TEscritura(area, QPoint(408, 224));
     Carta->setObjectName(QStringLiteral("CartaDetalhes"));
-    connect(Carta, &TEscritura::TituloPressionado, this, &TPrincipal::CartaTitleMouseDown);
+    connect(Carta, &TEscritura::TituloPressionado, this, &TVistaDetalhes::TituloPressionado);
 
     CPrecoT = Rotulo(area, "CPrecoT", QStringLiteral("Preço:"), {560, 226, 60, 13});
     CPreco = new QLineEdit(area);
@@ -88,45 +91,26 @@ void TPrincipal::CriaDetalhes(QWidget* area) {
     Acinzenta(IlustText);
 }
 
-void TPrincipal::EscondeDetalhes() {
+void TVistaDetalhes::Esconde() {
     Carta->Esconde();
     for (QWidget* w : std::initializer_list<QWidget*>{CDono, CDonoT, CPreco, CPrecoT, Monop, Hipot})
         w->hide();
 }
 
-void TPrincipal::CartaTitleMouseDown() {
-    // The read-only title never keeps the focus, so it never shows a caret.
-    StatusBar->setFocus();
-}
-
-void TPrincipal::TabuleiroMouseMove(int x, int y) {
-    if (!Estado().JogoAtivo) return;
-    const int antes = Estado().TerrenoMouse;
-    Motor->Executa({.Tipo = TTipoAcao::Aponta, .Posicao = VerificaPos(x, y)});
-    if (Estado().TerrenoMouse == antes) return;
-    MostraDetalhes();
-}
-
-void TPrincipal::AtualizaDetalhes() {
-    if (DetalhesPedidos) return;
-    DetalhesPedidos = true;
-    QMetaObject::invokeMethod(
-        this,
-        [this] {
-            DetalhesPedidos = false;
-            MostraDetalhes();
-        },
-        Qt::QueuedConnection);
-}
-
-void TPrincipal::MostraDetalhes() {
-    const TEstadoJogo& e = Estado();
-    // A game that is over is not shown: the logo, and the next game starts
-    // from no square, as a loaded one does.
-    if (!e.JogoAtivo) Motor->Executa({.Tipo = TTipoAcao::Aponta, .Posicao = PosNenhuma});
+void TVistaDetalhes::Mostra(const TEstadoJogo& e, bool forca) {
     const int sq = e.TerrenoMouse;
+    // What the panel would show, and what its names would tell: a step that
+    // changed none of it leaves the panel alone.
+    const int cursor = Tab->Cursor();
+    const QString visto =
+        QString::number(sq) + QLatin1Char('|') + DescreveCasa(e, sq) + QLatin1Char('|') +
+        QString::number(PosRuas.Contem(sq) && e.GrupoCompleto(sq, e.Terrenos[sq].Dono)) +
+        QLatin1Char('|') + QString::number(e.OpcaoParadaLivre) + QLatin1Char('|') +
+        (cursor != PosNenhuma ? DescreveCasa(e, cursor) : QString());
+    if (!forca && visto == Visto) return;
+    Visto = visto;
 
-    EscondeDetalhes();
+    Esconde();
     const bool ilustrada = PosIlustracao.Contem(sq);
     IlustText->setVisible(ilustrada);
     Ilustracao->setVisible(ilustrada);
@@ -163,17 +147,17 @@ void TPrincipal::MostraDetalhes() {
     } else {
         mostraLogo(true);
     }
-    Descreve(sq);
+    Descreve(e, sq);
 }
 
-void TPrincipal::Descreve(int sq) {
+void TVistaDetalhes::Descreve(const TEstadoJogo& e, int sq) {
     // A screen reader is told which square the panel shows, on whichever of
     // the deed, the picture and the logo is in view.
     const bool casa = sq >= 0 && sq < NumPosicoes;
     const QString nome = casa ? QString::fromUtf8(Posicoes[sq].Nome.data(),
                                                   static_cast<qsizetype>(Posicoes[sq].Nome.size()))
                               : QString();
-    const QString texto = casa ? DescreveCasa(sq) : QString();
+    const QString texto = casa ? DescreveCasa(e, sq) : QString();
     for (QWidget* w :
          {static_cast<QWidget*>(Carta->Carta()), static_cast<QWidget*>(Carta->Transp()),
           static_cast<QWidget*>(Ilustracao), static_cast<QWidget*>(Logo)})
@@ -184,5 +168,20 @@ void TPrincipal::Descreve(int sq) {
     CPreco->setAccessibleName(QStringLiteral("Preço"));
     CDono->setAccessibleName(QStringLiteral("Dono: ") + CDono->text());
     // The board's own name follows the square under its cursor as it changes.
-    if (Tab->Cursor() != PosNenhuma) Tab->setAccessibleName(DescreveCasa(Tab->Cursor()));
+    if (Tab->Cursor() != PosNenhuma) Tab->setAccessibleName(DescreveCasa(e, Tab->Cursor()));
+}
+
+void TVistaDetalhes::MostraLogo() {
+    Visto.clear();
+    Esconde();
+    Ilustracao->hide();
+    IlustText->hide();
+    FundoLogo->show();
+    Logo->show();
+}
+
+void TVistaDetalhes::DefineLogo(qreal razao) {
+    // Scaled once, as a scaled label would, but without keeping the full
+    // picture beside the scaled one.
+    Logo->DefineFigura(ImagemArteEscalada(QStringLiteral("LOGO"), Logo->size() * razao));
 }
