@@ -13,13 +13,19 @@
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
+#include <ctime>
 #include <memory>
+#include <random>
 #include <vector>
 
+#include "Ajustes.h"
 #include "Aleatorio.h"
+#include "Arquivos.h"
 #include "Controles.h"
 #include "Main.h"
+#include "Niveis.h"
 #include "PainelJogadores.h"
+#include "Piloto.h"
 
 namespace {
 
@@ -167,6 +173,89 @@ void BM_Visor(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_Visor)->Arg(0)->Arg(1)->Arg(2)->Unit(benchmark::kMicrosecond)->UseRealTime();
+
+// A fixed seed: the same games every run.
+class TAleatorioFixo : public IAleatorio {
+public:
+    void Semeia() override {}
+    int Sorteia(int n) override { return std::uniform_int_distribution<int>(0, n - 1)(Gerador); }
+
+private:
+    std::mt19937 Gerador{2026u};
+};
+
+// Three computers of the simple level, the first on turn.
+TEstadoJogo TresComputadores() {
+    TEstadoJogo e = DoisJogadores();
+    e.NumJogadores = 3;
+    const char* nomes[] = {"", "Ana", "Bruno", "Caio"};
+    for (int i = 1; i <= 3; ++i) {
+        e.Jogadores[i].Cor = static_cast<std::uint8_t>(i);
+        e.Jogadores[i].Nome = nomes[i];
+        e.Jogadores[i].Dinheiro = 2500;
+        e.Jogadores[i].Nivel = TNivel::Facil;
+    }
+    return e;
+}
+
+// The CPU time of the whole process, every thread: the window's, the
+// computers' thinking, the autosave's writer.
+double Cpu() {
+    timespec t{};
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &t);
+    return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_nsec) * 1e-9;
+}
+
+// One turn of a game of computers at "Instantâneo", as the window plays it:
+// the computer's timer, its thinking on a thread, the dice and the pawn
+// with no pause, the views brought up to date, the game kept on the disk.
+// The time is the process's CPU time from one turn's start to the next's.
+void BM_TurnoComputadores(benchmark::State& state) {
+    Ajustes().setValue(QStringLiteral("Jogo/Ritmo"), 2);
+    TPrincipal janela(std::make_unique<TAleatorioFixo>());
+    janela.show();
+    EsperaPintar();
+    TJogo& jogo = janela.Jogo();
+    jogo.CarregaJogo(TresComputadores());
+    for (auto _ : state) {
+        const int antes = jogo.Historico().Turno;
+        const double inicio = Cpu();
+        while (jogo.Historico().Turno == antes && jogo.Estado().JogoAtivo)
+            QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+        state.SetIterationTime(Cpu() - inicio);
+        // A game won: the next one, from the start.
+        if (!jogo.Estado().JogoAtivo) jogo.CarregaJogo(TresComputadores());
+    }
+    janela.Arquivos().EncerraAutosalvo();
+    Ajustes().remove(QStringLiteral("Jogo/Ritmo"));
+}
+BENCHMARK(BM_TurnoComputadores)->Iterations(300)->UseManualTime()->Unit(benchmark::kMillisecond);
+
+// The same turns with no window: the rules and the same computers alone.
+void BM_TurnoComputadoresMotor(benchmark::State& state) {
+    TJanelaComputador mesa;
+    TAleatorioFixo aleatorio;
+    TJogo jogo(mesa, aleatorio);
+    std::vector<std::unique_ptr<IComputador>> computadores;
+    for (int j = 1; j <= 3; ++j) {
+        computadores.push_back(NovoComputador(TNivel::Facil, static_cast<std::uint32_t>(j)));
+        mesa.Senta(j, computadores.back().get());
+    }
+    TPiloto piloto;
+    jogo.CarregaJogo(TresComputadores());
+    for (auto _ : state) {
+        const int antes = mesa.Turnos;
+        const double inicio = Cpu();
+        while (mesa.Turnos == antes && jogo.Estado().JogoAtivo)
+            piloto.Passo(jogo, mesa);
+        state.SetIterationTime(Cpu() - inicio);
+        if (!jogo.Estado().JogoAtivo) jogo.CarregaJogo(TresComputadores());
+    }
+}
+BENCHMARK(BM_TurnoComputadoresMotor)
+    ->Iterations(300)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond);
 
 } // namespace
 

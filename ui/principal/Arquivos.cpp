@@ -150,6 +150,9 @@ TArquivos::TArquivos(QWidget* janela, TJogo& jogo, TBarraEstado& barra, QMenu* r
     : QObject(janela), Janela(janela), Motor(jogo), Barra(barra), MenuRecentes(recentes),
       Abrir(abrir) {
     connect(MenuRecentes, &QMenu::aboutToShow, this, &TArquivos::AtualizaRecentes);
+    Pedido = new QTimer(this);
+    Pedido->setSingleShot(true);
+    connect(Pedido, &QTimer::timeout, this, &TArquivos::VerificaAutosalvo);
     Autosalvo = std::make_unique<TAutosalvo>();
     // Told on the writer's thread; handled on the window's.
     Autosalvo->AoGravar([this](std::optional<std::string> erro) {
@@ -203,14 +206,16 @@ void TArquivos::AvisaAutosalvo() {
 }
 
 void TArquivos::PedeAutosalvo() {
-    // A step of the rules may be one of many in a row (a computer's turn):
-    // one check, once they have run.
-    if (AutosalvoPedido || !Autosalvo) return;
-    AutosalvoPedido = true;
-    QTimer::singleShot(0, this, [this] {
-        AutosalvoPedido = false;
-        VerificaAutosalvo();
-    });
+    if (!Autosalvo) return;
+    // A step of the rules may be one of many in a row: one check, once they
+    // have run. While a computer plays, a person watches at most, and acts
+    // on nothing: the game is kept then once a second at most, and at once
+    // when the turn comes back to a person.
+    int espera = 0;
+    if (VezDoComputador() && Gravado.isValid())
+        espera = std::max<int>(0, IntervaloComputador - static_cast<int>(Gravado.elapsed()));
+    if (Pedido->isActive() && Pedido->remainingTime() <= espera) return;
+    Pedido->start(espera);
 }
 
 void TArquivos::VerificaAutosalvo() {
@@ -237,6 +242,7 @@ void TArquivos::VerificaAutosalvo() {
     }
     // Encoding is cheap; the disk is the writer's thread's business.
     TJogoCodificado bytes = CodificaArquivo(Motor.Estado(), jogo.Historico());
+    Gravado.start();
     if (Autosalvando) Autosalvando(bytes);
     Autosalvo->Grava(std::move(bytes));
 }

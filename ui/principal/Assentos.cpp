@@ -3,6 +3,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QRandomGenerator>
+#include <QThreadPool>
 #include <QTimer>
 
 #include <algorithm>
@@ -31,14 +32,20 @@ QString Texto(const std::string& s) {
 // The least a decision takes (TAssentos::DemoraAoPensar).
 std::atomic<int> Demora{0};
 
-// Runs f on a thread of its own: the window keeps painting and taking
-// input meanwhile, and the computer's timer collects the result.
-template <class F> auto PensaAParte(F f) -> std::future<decltype(f())> {
-    return std::async(std::launch::async, [f = std::move(f)]() mutable {
+// Runs f on a thread of the pool: the window keeps painting and taking
+// input meanwhile, and the computer's timer collects the result. The pool's
+// threads are kept between decisions (a thread of its own for each cost
+// more than a simple level's whole decision).
+template <class F> auto PensaAParte(QThreadPool& pool, F f) -> std::future<decltype(f())> {
+    using R = decltype(f());
+    auto tarefa = std::make_shared<std::packaged_task<R()>>([f = std::move(f)]() mutable {
         if (const int ms = Demora.load())
             std::this_thread::sleep_for(std::chrono::milliseconds(ms));
         return f();
     });
+    std::future<R> futuro = tarefa->get_future();
+    pool.start([tarefa] { (*tarefa)(); });
+    return futuro;
 }
 
 template <class T> bool Pronto(const std::future<T>& f) {
@@ -234,8 +241,8 @@ void TAssentos::Passo() {
     }
     // The seat's next action, thought on a copy of the table.
     Ocupado = true;
-    AcaoPensada = PensaAParte([c = Computadores[static_cast<std::size_t>(e.Atual)], e,
-                               j = e.Atual] { return c->ProximaAcao(e, j); });
+    AcaoPensada = PensaAParte(Pensadores, [c = Computadores[static_cast<std::size_t>(e.Atual)], e,
+                                           j = e.Atual] { return c->ProximaAcao(e, j); });
 }
 
 // The questions of the rules go to the seat of the player they name: a
@@ -295,7 +302,7 @@ void TAssentos::PerguntaAPessoa(TJogo& jogo, const TPergunta& p) {
 }
 
 void TAssentos::PerguntaAoComputador(TJogo& jogo, const TPergunta& p,
-                                      const std::shared_ptr<IComputador>& c) {
+                                     const std::shared_ptr<IComputador>& c) {
     using P = TTipoPergunta;
     switch (p.Tipo) {
     case P::Carta:
@@ -317,7 +324,7 @@ void TAssentos::PerguntaAoComputador(TJogo& jogo, const TPergunta& p,
         // when it comes back (PassoComputador).
         Ocupado = true;
         PerguntaPensada = p;
-        RespostaPensada = PensaAParte([c, e = Estado(), p] {
+        RespostaPensada = PensaAParte(Pensadores, [c, e = Estado(), p] {
             return RespostaDoComputador(*c, e, p).value_or(TResposta::Nao);
         });
         Acorda();
@@ -336,7 +343,7 @@ void TAssentos::PerguntaAoComputador(TJogo& jogo, const TPergunta& p,
 }
 
 void TAssentos::Mensagem(TTipoMensagem tipo, const std::string& texto, TBotoes botoes,
-                          TResposta padrao, std::function<void(TResposta)> fim) {
+                         TResposta padrao, std::function<void(TResposta)> fim) {
     TMensagem::Abre(Janela, tipo, Texto(texto), botoes, padrao, std::move(fim));
 }
 
@@ -370,7 +377,7 @@ void TAssentos::Respondeu(TResposta r) {
 }
 
 void TAssentos::MostraSorteReves(const std::string& titulo, const std::string& texto,
-                                  const std::string& valor, std::function<void()> fim) {
+                                 const std::string& valor, std::function<void()> fim) {
     // A card shown for the computer closes by itself, unless the card has
     // been drawn again since.
     const int vez = ++CartasMostradas;

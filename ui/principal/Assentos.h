@@ -8,6 +8,7 @@
 #pragma once
 
 #include <QObject>
+#include <QThreadPool>
 
 #include <array>
 #include <chrono>
@@ -111,6 +112,7 @@ private:
     TPergunta PerguntaPensada;
     std::vector<std::function<bool()>> Descartes; // each tells whether it is done
     std::unique_ptr<TPiloto> Piloto;
+    QThreadPool Pensadores; // where the decisions are thought
     QTimer* TimerComputador = nullptr;
     std::chrono::steady_clock::time_point UltimoPasso;
     int PausaComputador = 0;                  // ms between two of the computer's steps

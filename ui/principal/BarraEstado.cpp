@@ -51,9 +51,9 @@ void TBarraEstado::MostraLinha(const QString& texto) {
         // In the layout at 100 %: a larger window scales it.
         const QRect marca = Escala->Base(Paineis[5]);
         Paineis[5]->hide();
-        Escala->Posiciona(linha, QRect(marca.left(), marca.top(),
-                                       Escala->Base(this).width() - marca.left() - 2,
-                                       marca.height()));
+        Escala->Posiciona(linha,
+                          QRect(marca.left(), marca.top(),
+                                Escala->Base(this).width() - marca.left() - 2, marca.height()));
     }
     const int largura = linha->contentsRect().width() - 2 * linha->indent();
     const QString simples = QString(texto).replace(QLatin1String("\r\n"), QLatin1String(" "));

@@ -170,10 +170,22 @@ TPrincipal::TPrincipal(std::unique_ptr<IAleatorio> aleatorio, QWidget* pai)
     TimerPinoT->setObjectName(QStringLiteral("TimerPino"));
     TimerPinoT->setInterval(300);
     Sons = new TSons(this);
-    connect(TimerDadosT, &QTimer::timeout, this,
-            [this] { Motor->Executa({.Tipo = TTipoAcao::QuadroDados}); });
-    connect(TimerPinoT, &QTimer::timeout, this,
-            [this] { Motor->Executa({.Tipo = TTipoAcao::PassoPino}); });
+    // At the pace "Instantâneo" (no wait between frames) the dice and the
+    // pawn are not animated: their frames run in one go, and the window
+    // shows where they end.
+    auto anima = [this](QTimer* timer, TTipoAcao quadro) {
+        connect(timer, &QTimer::timeout, this, [this, timer, quadro] {
+            // A roll has 23 frames and a walk 40 steps at most: the bound
+            // only guards against a timer the rules forgot to stop.
+            int n = 0;
+            do
+                Motor->Executa({.Tipo = quadro});
+            while (timer->isActive() && timer->interval() == 0 && !Motor->PerguntaPendente() &&
+                   ++n < 100);
+        });
+    };
+    anima(TimerDadosT, TTipoAcao::QuadroDados);
+    anima(TimerPinoT, TTipoAcao::PassoPino);
 
     Historicos = new TVistaHistorico(this, *Motor, *Rodape, MenuJogo,
                                      MenuJogo->findChild<QAction*>(QStringLiteral("N5")));
@@ -182,6 +194,7 @@ TPrincipal::TPrincipal(std::unique_ptr<IAleatorio> aleatorio, QWidget* pai)
     Disco = new TArquivos(this, *Motor, *Rodape, MenuRecentes, Acao(MenuAbrir));
     Disco->Pensando = [this] { return Assentos->Pensando(); };
     Disco->Prepara = [this] { PreparaMesa(); };
+    Disco->VezDoComputador = [this] { return Assentos->Bloqueado(); };
     connect(Assentos, &TAssentos::NovaPartidaAceita, Disco, [this] { Disco->DefineArquivo({}); });
     connect(Disco, &TArquivos::MesaPosta, Detalhes, &TVistaDetalhes::MostraLogo);
     AplicaRitmo();

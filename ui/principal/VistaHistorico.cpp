@@ -47,7 +47,8 @@ THistoricoJanela& TVistaHistorico::HistoricoF() {
     if (!HistoricoForm) {
         // Beside the board, on the right where the screen has room for it,
         // else on the left.
-        HistoricoForm = new THistoricoJanela(Motor.Historico(), std::as_const(Motor).Estado(), Janela);
+        HistoricoForm =
+            new THistoricoJanela(Motor.Historico(), std::as_const(Motor).Estado(), Janela);
         const QRect janela = Janela->frameGeometry();
         QPoint canto(janela.right() + 8, janela.top());
         if (const QScreen* tela = Janela->screen()) {

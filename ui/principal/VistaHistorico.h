@@ -20,8 +20,7 @@ class TVistaHistorico : public QObject {
     Q_OBJECT
 public:
     // Its two commands go into menu, before antes.
-    TVistaHistorico(QWidget* janela, TJogo& jogo, TBarraEstado& barra, QMenu* menu,
-                    QAction* antes);
+    TVistaHistorico(QWidget* janela, TJogo& jogo, TBarraEstado& barra, QMenu* menu, QAction* antes);
 
     void Evento(const TEvento& evento);
     // The history changed otherwise (a new game, a game opened, an undo).

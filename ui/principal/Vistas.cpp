@@ -118,9 +118,8 @@ void TVistas::NegritoJogador(int jogador, bool negrito) {
 
 void TVistas::IconeJogador(int jogador, int cor) {
     const auto& pinos = P.Vista->FigurasPino();
-    P.Jogadores->IconeJogador(jogador, cor,
-                              cor >= 1 && cor <= 8 ? pinos[static_cast<std::size_t>(cor)]
-                                                   : QPixmap());
+    P.Jogadores->IconeJogador(
+        jogador, cor, cor >= 1 && cor <= 8 ? pinos[static_cast<std::size_t>(cor)] : QPixmap());
 }
 
 void TVistas::VisorBranco(int jogador) {
