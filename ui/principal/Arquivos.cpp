@@ -18,6 +18,9 @@
 #include "Mensagem.h"
 
 namespace {
+// The least time between two autosaves while a computer plays.
+int Intervalo = 1000;
+
 std::string NomeNoDisco(const QString& caminho) {
     return QFile::encodeName(caminho).toStdString();
 }
@@ -205,6 +208,10 @@ void TArquivos::AvisaAutosalvo() {
                           .arg(MotivoAutosalvo));
 }
 
+void TArquivos::IntervaloComputador(int milissegundos) {
+    Intervalo = milissegundos;
+}
+
 void TArquivos::PedeAutosalvo() {
     if (!Autosalvo) return;
     // A step of the rules may be one of many in a row: one check, once they
@@ -213,7 +220,7 @@ void TArquivos::PedeAutosalvo() {
     // when the turn comes back to a person.
     int espera = 0;
     if (VezDoComputador() && Gravado.isValid())
-        espera = std::max<int>(0, IntervaloComputador - static_cast<int>(Gravado.elapsed()));
+        espera = std::max<int>(0, Intervalo - static_cast<int>(Gravado.elapsed()));
     if (Pedido->isActive() && Pedido->remainingTime() <= espera) return;
     Pedido->start(espera);
 }

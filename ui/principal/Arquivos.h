@@ -68,6 +68,9 @@ public:
     std::function<void(const TJogoCodificado&)> Autosalvando;
     // Whether a computer's decision is under way (a step is not finished).
     std::function<bool()> Pensando = [] { return false; };
+    // The least time between two autosaves while a computer plays (a
+    // second, the normal case).
+    static void IntervaloComputador(int milissegundos);
     // Whether a computer plays the turn.
     std::function<bool()> VezDoComputador = [] { return false; };
     // The window's first reset, which a game opened at start-up must follow.
@@ -94,12 +97,11 @@ private:
     TBarraEstado& Barra;
     QMenu* MenuRecentes;
     QAction* Abrir;
-    std::unique_ptr<TAutosalvo> Autosalvo;           // null once the window has closed
-    QTimer* Pedido = nullptr;                        // the next check
-    QElapsedTimer Gravado;                           // since the game was last kept
-    static constexpr int IntervaloComputador = 1000; // ms between two while a computer plays
-    bool AutosalvoFalhando = false;                  // the last write failed
-    bool AutosalvoAvisado = true; // what the player was last told: kept (true) or not
-    QString MotivoAutosalvo;      // why the last write failed
-    QTimer* Relogio = nullptr;    // the seconds of play
+    std::unique_ptr<TAutosalvo> Autosalvo; // null once the window has closed
+    QTimer* Pedido = nullptr;              // the next check
+    QElapsedTimer Gravado;                 // since the game was last kept
+    bool AutosalvoFalhando = false;        // the last write failed
+    bool AutosalvoAvisado = true;          // what the player was last told: kept (true) or not
+    QString MotivoAutosalvo;               // why the last write failed
+    QTimer* Relogio = nullptr;             // the seconds of play
 };

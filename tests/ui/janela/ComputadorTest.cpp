@@ -2,6 +2,7 @@
 // plays itself to a winner without a box to click, the people's commands of
 // the turn wait while the computer plays, and a person's offer to a
 // computer is answered at once with a message.
+#include <QElapsedTimer>
 #include <QTemporaryDir>
 
 #include "Arquivo.h"
@@ -112,6 +113,35 @@ TEST_F(ComputadorNaJanela, ORelogioDoComputadorDormeNaVezDaPessoa) {
     }
 }
 
+// While the computers play the game is kept once a second at most, not at
+// every step; when the turn comes back to the person, at once: a kill then
+// leaves behind the table she sees.
+TEST_F(ComputadorNaJanela, AutosalvoUmaVezPorSegundoNaVezDoComputadorENaHoraNaDaPessoa) {
+    std::vector<TJogoCodificado> gravados;
+    J->Arquivos().Autosalvando = [&](const TJogoCodificado& b) { gravados.push_back(b); };
+    ComecaPartida({"Ana", "Rui", "Eva"}, QStringLiteral("2500"), MenuNovo, {0, 1, 1});
+    for (int vez = 0; vez < 3; ++vez) {
+        SCOPED_TRACE(vez);
+        R.Quando("TComprarForm", Recusa);
+        Joga(1, 2);
+        // Ana's roll is kept at once; the computers' two turns follow.
+        ASSERT_TRUE(QTest::qWaitFor([&] { return Estado().Atual != 1; }, 5000));
+        const std::size_t antes = gravados.size();
+        QElapsedTimer relogio;
+        relogio.start();
+        EsperaVezDe(1);
+        const qint64 segundos = relogio.elapsed() / 1000;
+        EXPECT_TRUE(QTest::qWaitFor(
+            [&] {
+                return !gravados.empty() &&
+                       gravados.back() == CodificaArquivo(Estado(), J->Jogo().Historico());
+            },
+            100));
+        EXPECT_LE(gravados.size() - antes, static_cast<std::size_t>(segundos + 1));
+    }
+    J->Arquivos().Autosalvando = nullptr;
+}
+
 // Ana buys the square she lands on, then offers it to the computer: at a
 // price far beyond its worth it says no, at a bargain yes; each time a
 // message says so at once, and only the sale it took is made.
@@ -204,12 +234,15 @@ TEST_F(ComputadorNaJanela, PessoaQueRecusouAOfertaNaoEPerguntadaDeNovo) {
 // middle of a landing (the buy offer) while the window goes on.
 TEST_F(ComputadorNaJanela, CadaAutosalvoRetomaSemRepetirUmaJogada) {
     TAssentos::DemoraAoPensar(4);
+    // Every step kept, not once a second: many positions in a short game.
+    TArquivos::IntervaloComputador(0);
     std::vector<TJogoCodificado> gravados;
     J->Arquivos().Autosalvando = [&](const TJogoCodificado& b) { gravados.push_back(b); };
     ComecaPartida({"Rui", "Eva", "Lia"}, {}, MenuNovo, {1, 1, 1});
     const bool fim =
         QTest::qWaitFor([&] { return gravados.size() >= 30 || !Estado().JogoAtivo; }, 90000);
     TAssentos::DemoraAoPensar(0);
+    TArquivos::IntervaloComputador(1000);
     J->Arquivos().Autosalvando = nullptr;
     ASSERT_TRUE(fim);
 
