@@ -214,7 +214,7 @@ void TAssentos::Passo() {
     const bool vez = Preso;
     const auto agora = Relogio::now();
     const TPergunta* pergunta = Motor.PerguntaPendente();
-    // Nothing for a computer to do until the table changes (AcordaComputador):
+    // Nothing for a computer to do until the table changes (Acorda):
     // a person's turn, or a person's answer awaited.
     if (Descartes.empty() && (!vez || (pergunta && !ComputadorDe(pergunta->Jogador)))) {
         TimerComputador->stop();
