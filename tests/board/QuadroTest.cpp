@@ -33,7 +33,9 @@ QImage DoEstado(const TEstadoJogo& e, const TPecasTabuleiro& pecas) {
 // One square changed as the rules change it, or at random (anything a
 // saved game may hold): a street's houses, a mortgage, a new owner, the bank.
 void Muda(TEstadoJogo& e, std::mt19937& sorte) {
-    auto numero = [&sorte](int de, int ate) { return std::uniform_int_distribution(de, ate)(sorte); };
+    auto numero = [&sorte](int de, int ate) {
+        return std::uniform_int_distribution(de, ate)(sorte);
+    };
     int q = numero(0, NumPosicoes - 1);
     while (!PosTerrenos.Contem(q))
         q = numero(0, NumPosicoes - 1);
@@ -45,7 +47,8 @@ void Muda(TEstadoJogo& e, std::mt19937& sorte) {
         break;
     case 1: // built on, or sold back, one at a time
         if (rua && t.Dono != 0 && !t.Hipotecado)
-            t.Casas = static_cast<std::uint8_t>(std::clamp(t.Casas + (numero(0, 1) ? 1 : -1), 0, 5));
+            t.Casas =
+                static_cast<std::uint8_t>(std::clamp(t.Casas + (numero(0, 1) ? 1 : -1), 0, 5));
         break;
     case 2: // mortgaged, its buildings sold with it
         if (t.Dono != 0) {
@@ -84,8 +87,8 @@ TEST(Quadro, OTabuleiroDosPassosEOTabuleiroDoEstado) {
             const int mudancas = std::uniform_int_distribution(1, 3)(sorte);
             for (int k = 0; k < mudancas; ++k)
                 Muda(e, sorte);
-            const TPasso tipo = std::uniform_int_distribution(0, 9)(sorte) == 0 ? TPasso::Desfeito
-                                                                               : TPasso::Comum;
+            const TPasso tipo =
+                std::uniform_int_distribution(0, 9)(sorte) == 0 ? TPasso::Desfeito : TPasso::Comum;
             Pinta(visto, pecas, quadro.Atualiza(e, tipo));
             if (passo % 20 == 19) {
                 ASSERT_EQ(visto, DoEstado(e, pecas)) << "passo " << passo;

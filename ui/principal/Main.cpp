@@ -178,10 +178,12 @@ TPrincipal::TPrincipal(std::unique_ptr<IAleatorio> aleatorio, QWidget* pai)
             // A roll has 23 frames and a walk 40 steps at most: the bound
             // only guards against a timer the rules forgot to stop.
             int n = 0;
+            Vista->Segura(timer->interval() == 0);
             do
                 Motor->Executa({.Tipo = quadro});
             while (timer->isActive() && timer->interval() == 0 && !Motor->PerguntaPendente() &&
                    ++n < 100);
+            Vista->Segura(false);
         });
     };
     anima(TimerDadosT, TTipoAcao::QuadroDados);

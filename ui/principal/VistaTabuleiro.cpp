@@ -205,6 +205,11 @@ void TVistaTabuleiro::PintaMarca(const TMarca& marca) {
 void TVistaTabuleiro::PosicionaPino(int cor, int posicao) {
     if (!PinoDaCor(Pinos.Rotulos, cor)) return;
     const int antes = std::exchange(Pinos.Casa[static_cast<std::size_t>(cor)], posicao);
+    if (Seguro.Ativo) {
+        for (int q : {antes, posicao})
+            if (q >= 0 && q < NumPosicoes) Seguro.Casas |= std::uint64_t{1} << q;
+        return;
+    }
     ArrumaPinos(antes);
     if (posicao != antes) ArrumaPinos(posicao);
 }
@@ -240,7 +245,21 @@ void TVistaTabuleiro::PinoNaFrente(int cor) {
     if (QLabel* pino = PinoDaCor(Pinos.Rotulos, cor)) pino->raise();
 }
 
+void TVistaTabuleiro::Segura(bool segura) {
+    Seguro.Ativo = segura;
+    if (segura) return;
+    if (Seguro.Dado1 != 0) MostraDados(Seguro.Dado1, Seguro.Dado2);
+    for (int q = 0; q < NumPosicoes; ++q)
+        if (Seguro.Casas & (std::uint64_t{1} << q)) ArrumaPinos(q);
+    Seguro = {};
+}
+
 void TVistaTabuleiro::MostraDados(int dado1, int dado2) {
+    if (Seguro.Ativo) {
+        Seguro.Dado1 = dado1;
+        Seguro.Dado2 = dado2;
+        return;
+    }
     const int valores[2] = {dado1, dado2};
     for (int d = 0; d < 2; ++d) {
         const TPips pips = PipsVisiveis(valores[d]);

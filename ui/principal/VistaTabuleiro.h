@@ -42,6 +42,10 @@ public:
     void MostraPino(int cor, bool visivel);
     void PinoNaFrente(int cor);
     void MostraDados(int dado1, int dado2);
+    // Frames that nobody sees (the pace "Instantâneo" runs a roll or a walk
+    // in one go): held, the dice and the pawns show only where they end,
+    // once let go.
+    void Segura(bool segura);
     void MostraDuplas(bool visivel);
     // The squares of jogador stand out (0: none), as the state has them.
     void Destaca(int jogador);
@@ -91,4 +95,9 @@ private:
     std::array<std::array<TImagemClicavel*, 7>, 2> Bolas{};
     QLabel* Duplas = nullptr;
     int Destacado = 0;
+    struct TSeguro {
+        bool Ativo = false;
+        int Dado1 = 0, Dado2 = 0; // 0: no new faces
+        std::uint64_t Casas = 0;  // the squares whose pawns moved, by bit
+    } Seguro;
 };

@@ -52,6 +52,8 @@ QString TVistas::Nome(int jogador) const {
 }
 
 void TVistas::Pergunta(TJogo& jogo, const TPergunta& pergunta) {
+    // Behind the question the dice and the pawn show where they are.
+    P.Vista->Segura(false);
     P.Assentos->Pergunta(jogo, pergunta);
 }
 
