@@ -52,8 +52,8 @@ bool Carregada(const char* biblioteca) {
     QFile mapas(QStringLiteral("/proc/self/maps"));
     return mapas.open(QIODevice::ReadOnly) && mapas.readAll().contains(biblioteca);
 }
-bool MultimediaCarregado() {
-    return Carregada("libQt6Multimedia");
+bool AudioCarregado() {
+    return Carregada("libpulse");
 }
 } // namespace
 
@@ -87,13 +87,13 @@ TEST(Sons, OTocadorMudoContaOsPedidosSemCarregarAsBibliotecasDeAudio) {
     EXPECT_EQ(sons.Pedidos(TSom::Dados), 2);
     EXPECT_EQ(sons.Pedidos(TSom::Pino), 1);
     EXPECT_FALSE(sons.Ativo());
-    EXPECT_FALSE(MultimediaCarregado());
+    EXPECT_FALSE(AudioCarregado());
 }
 
 TEST(Sons, OModuloEstaOndeOProgramaProcuraEExportaOTocador) {
-    ASSERT_FALSE(MultimediaCarregado()) << "the window must not link Qt Multimedia";
+    ASSERT_FALSE(AudioCarregado()) << "the window must not link the audio libraries";
     QLibrary modulo(TSons::CaminhoModulo(QStringLiteral(ZELMORA_PASTA_DO_JOGO)));
     ASSERT_TRUE(modulo.load()) << qPrintable(modulo.errorString());
     EXPECT_NE(modulo.resolve(NomeCriaTocadorSom), nullptr);
-    EXPECT_TRUE(MultimediaCarregado());
+    EXPECT_TRUE(AudioCarregado());
 }
