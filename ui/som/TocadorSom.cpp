@@ -7,11 +7,15 @@
 // sound plays on under it, as two sounds do in a room. The server holds about
 // 40 ms of what is mixed, which is how late a sound may start.
 //
-// The connection is opened at the first sound and closed after a few quiet
-// seconds: a stream left open keeps the server's output busy, and the game at
-// rest wakes no one. Without a server the connection fails at once (it never
-// starts one of its own) and the player stays silent, trying again at most
-// every half minute.
+// PulseAudio's client library is loaded by that thread at the first sound,
+// not with the module: it and the codecs it links cost more than a megabyte,
+// a game that plays no sound never pays it, and the window's thread never
+// waits for it. The connection is opened then too, and closed after a few
+// quiet seconds: a stream left open keeps the server's output busy, and the
+// game at rest wakes no one. Without a server the connection fails at once
+// (it never starts one of its own) and the player stays silent, trying again
+// at most every half minute; without the library it stays silent for good.
+#include <dlfcn.h>
 #include <pulse/pulseaudio.h>
 
 #include <QFile>
@@ -40,6 +44,53 @@ constexpr auto PrazoConexao = 2s;   // the longest a connection may take
 constexpr auto NovaTentativa = 30s; // after a failed connection
 constexpr std::size_t Parado = std::numeric_limits<std::size_t>::max();
 
+// The library's functions the player calls, looked up when it is loaded.
+#define ZELMORA_FUNCOES_PULSE(X)                                                                   \
+    X(pa_mainloop_new)                                                                             \
+    X(pa_mainloop_free)                                                                            \
+    X(pa_mainloop_get_api)                                                                         \
+    X(pa_mainloop_prepare)                                                                         \
+    X(pa_mainloop_poll)                                                                            \
+    X(pa_mainloop_dispatch)                                                                        \
+    X(pa_mainloop_iterate)                                                                         \
+    X(pa_mainloop_wakeup)                                                                          \
+    X(pa_proplist_new)                                                                             \
+    X(pa_proplist_sets)                                                                            \
+    X(pa_proplist_free)                                                                            \
+    X(pa_context_new_with_proplist)                                                                \
+    X(pa_context_connect)                                                                          \
+    X(pa_context_get_state)                                                                        \
+    X(pa_context_disconnect)                                                                       \
+    X(pa_context_unref)                                                                            \
+    X(pa_stream_new)                                                                               \
+    X(pa_stream_connect_playback)                                                                  \
+    X(pa_stream_get_state)                                                                         \
+    X(pa_stream_writable_size)                                                                     \
+    X(pa_stream_write)                                                                             \
+    X(pa_stream_trigger)                                                                           \
+    X(pa_stream_disconnect)                                                                        \
+    X(pa_stream_unref)                                                                             \
+    X(pa_operation_unref)
+
+struct TPulse {
+#define ZELMORA_CAMPO(f) decltype(&::f) f = nullptr;
+    ZELMORA_FUNCOES_PULSE(ZELMORA_CAMPO)
+#undef ZELMORA_CAMPO
+
+    // Loads the library, never to unload it; false when it or one of its
+    // functions is missing.
+    bool Carrega() {
+        void* biblioteca = dlopen("libpulse.so.0", RTLD_NOW | RTLD_LOCAL);
+        if (!biblioteca) return false;
+#define ZELMORA_PROCURA(f)                                                                         \
+    f = reinterpret_cast<decltype(f)>(dlsym(biblioteca, #f));                                      \
+    if (!f) return false;
+        ZELMORA_FUNCOES_PULSE(ZELMORA_PROCURA)
+#undef ZELMORA_PROCURA
+        return true;
+    }
+};
+
 class TTocadorSom final : public ITocadorSom {
 public:
     TTocadorSom(TOnda dados, TOnda pino) : Ondas{std::move(dados), std::move(pino)} {
@@ -50,7 +101,7 @@ public:
         {
             std::lock_guard trava(Trava);
             Fim = true;
-            if (Laco) pa_mainloop_wakeup(Laco);
+            if (Laco) Pa.pa_mainloop_wakeup(Laco);
         }
         Sinal.notify_one();
         Fio.join();
@@ -61,12 +112,13 @@ public:
         {
             std::lock_guard trava(Trava);
             Pedidos[Indice(som)] = true;
-            if (Laco) pa_mainloop_wakeup(Laco);
+            if (Laco) Pa.pa_mainloop_wakeup(Laco);
         }
         Sinal.notify_one();
     }
 
 private:
+    std::size_t BytesQuadro() const { return sizeof(std::int16_t) * Formato.channels; }
     static std::size_t Indice(TSom som) { return som == TSom::Dados ? 0 : 1; }
 
     // The thread: sleeps until a sound is asked for, then plays until the
@@ -74,6 +126,7 @@ private:
     void Corre() {
         TRelogio::time_point falha{};
         bool falhou = false;
+        bool carregada = false;
         std::unique_lock trava(Trava);
         for (;;) {
             Sinal.wait(trava, [this] { return Fim || Pedidos[0] || Pedidos[1]; });
@@ -83,6 +136,12 @@ private:
                 continue;
             }
             trava.unlock();
+            if (!carregada && !(carregada = Pa.Carrega())) {
+                // No library, no sound: the thread waits only for the end.
+                trava.lock();
+                Sinal.wait(trava, [this] { return Fim; });
+                break;
+            }
             falhou = !Abre();
             if (falhou)
                 falha = TRelogio::now();
@@ -98,8 +157,8 @@ private:
     bool Itera(std::chrono::microseconds limite) {
         const auto us = std::clamp<std::chrono::microseconds::rep>(limite.count(), 0,
                                                                    std::numeric_limits<int>::max());
-        return pa_mainloop_prepare(Conexao.Laco, int(us)) >= 0 &&
-               pa_mainloop_poll(Conexao.Laco) >= 0 && pa_mainloop_dispatch(Conexao.Laco) >= 0;
+        return Pa.pa_mainloop_prepare(Conexao.Laco, int(us)) >= 0 &&
+               Pa.pa_mainloop_poll(Conexao.Laco) >= 0 && Pa.pa_mainloop_dispatch(Conexao.Laco) >= 0;
     }
 
     // Turns the loop until `pronto` says yes, or no, or time runs out.
@@ -114,26 +173,26 @@ private:
     }
 
     bool Abre() {
-        pa_mainloop* laco = pa_mainloop_new();
+        pa_mainloop* laco = Pa.pa_mainloop_new();
         if (!laco) return false;
         Conexao.Laco = laco;
         {
             std::lock_guard trava(Trava);
             Laco = laco;
         }
-        pa_proplist* props = pa_proplist_new();
-        pa_proplist_sets(props, PA_PROP_APPLICATION_NAME, "Zelmora");
-        pa_proplist_sets(props, PA_PROP_APPLICATION_ICON_NAME, "zelmora");
-        pa_proplist_sets(props, PA_PROP_MEDIA_ROLE, "game");
+        pa_proplist* props = Pa.pa_proplist_new();
+        Pa.pa_proplist_sets(props, PA_PROP_APPLICATION_NAME, "Zelmora");
+        Pa.pa_proplist_sets(props, PA_PROP_APPLICATION_ICON_NAME, "zelmora");
+        Pa.pa_proplist_sets(props, PA_PROP_MEDIA_ROLE, "game");
         Conexao.Contexto =
-            pa_context_new_with_proplist(pa_mainloop_get_api(laco), "Zelmora", props);
-        pa_proplist_free(props);
+            Pa.pa_context_new_with_proplist(Pa.pa_mainloop_get_api(laco), "Zelmora", props);
+        Pa.pa_proplist_free(props);
         if (!Conexao.Contexto) return false;
         // No server of our own: with none running, the connection fails now.
-        if (pa_context_connect(Conexao.Contexto, nullptr, PA_CONTEXT_NOAUTOSPAWN, nullptr) < 0)
+        if (Pa.pa_context_connect(Conexao.Contexto, nullptr, PA_CONTEXT_NOAUTOSPAWN, nullptr) < 0)
             return false;
         const bool conectado = Espera([this]() -> std::optional<bool> {
-            const pa_context_state_t e = pa_context_get_state(Conexao.Contexto);
+            const pa_context_state_t e = Pa.pa_context_get_state(Conexao.Contexto);
             if (e == PA_CONTEXT_READY) return true;
             if (!PA_CONTEXT_IS_GOOD(e)) return false;
             return std::nullopt;
@@ -142,18 +201,18 @@ private:
 
         const TOnda& onda = Ondas[0];
         Formato = {PA_SAMPLE_S16NE, onda.Taxa, std::uint8_t(onda.Canais)};
-        Conexao.Fluxo = pa_stream_new(Conexao.Contexto, "Efeitos", &Formato, nullptr);
+        Conexao.Fluxo = Pa.pa_stream_new(Conexao.Contexto, "Efeitos", &Formato, nullptr);
         if (!Conexao.Fluxo) return false;
         const std::uint32_t padrao = std::numeric_limits<std::uint32_t>::max();
-        const pa_buffer_attr buffer{
-            padrao,
-            std::uint32_t(pa_usec_to_bytes(std::chrono::microseconds(Atraso).count(), &Formato)),
-            padrao, padrao, padrao};
-        if (pa_stream_connect_playback(Conexao.Fluxo, nullptr, &buffer, PA_STREAM_ADJUST_LATENCY,
-                                       nullptr, nullptr) < 0)
+        const pa_buffer_attr buffer{padrao,
+                                    std::uint32_t(BytesQuadro() * Formato.rate *
+                                                  std::chrono::milliseconds(Atraso).count() / 1000),
+                                    padrao, padrao, padrao};
+        if (Pa.pa_stream_connect_playback(Conexao.Fluxo, nullptr, &buffer, PA_STREAM_ADJUST_LATENCY,
+                                          nullptr, nullptr) < 0)
             return false;
         return Espera([this]() -> std::optional<bool> {
-            const pa_stream_state_t e = pa_stream_get_state(Conexao.Fluxo);
+            const pa_stream_state_t e = Pa.pa_stream_get_state(Conexao.Fluxo);
             if (e == PA_STREAM_READY) return true;
             if (!PA_STREAM_IS_GOOD(e)) return false;
             return std::nullopt;
@@ -162,19 +221,19 @@ private:
 
     void Fecha() {
         if (Conexao.Fluxo) {
-            pa_stream_disconnect(Conexao.Fluxo);
-            pa_stream_unref(Conexao.Fluxo);
+            Pa.pa_stream_disconnect(Conexao.Fluxo);
+            Pa.pa_stream_unref(Conexao.Fluxo);
         }
         if (Conexao.Contexto) {
-            pa_context_disconnect(Conexao.Contexto);
-            pa_context_unref(Conexao.Contexto);
+            Pa.pa_context_disconnect(Conexao.Contexto);
+            Pa.pa_context_unref(Conexao.Contexto);
         }
         if (Conexao.Laco) {
             {
                 std::lock_guard trava(Trava);
                 Laco = nullptr;
             }
-            pa_mainloop_free(Conexao.Laco);
+            Pa.pa_mainloop_free(Conexao.Laco);
         }
         Conexao = {};
         Posicoes = {Parado, Parado};
@@ -192,19 +251,19 @@ private:
                 for (std::size_t i = 0; i < Ondas.size(); ++i)
                     if (std::exchange(Pedidos[i], false)) Posicoes[i] = 0;
             }
-            if (!PA_CONTEXT_IS_GOOD(pa_context_get_state(Conexao.Contexto)) ||
-                !PA_STREAM_IS_GOOD(pa_stream_get_state(Conexao.Fluxo)))
+            if (!PA_CONTEXT_IS_GOOD(Pa.pa_context_get_state(Conexao.Contexto)) ||
+                !PA_STREAM_IS_GOOD(Pa.pa_stream_get_state(Conexao.Fluxo)))
                 return;
             const bool toca = Posicoes[0] != Parado || Posicoes[1] != Parado;
             if (toca) {
-                const std::size_t livre = pa_stream_writable_size(Conexao.Fluxo);
+                const std::size_t livre = Pa.pa_stream_writable_size(Conexao.Fluxo);
                 if (livre == std::size_t(-1)) return;
-                const std::size_t quadro = pa_frame_size(&Formato);
+                const std::size_t quadro = BytesQuadro();
                 if (livre >= quadro) {
                     Mistura(livre / quadro);
-                    if (pa_stream_write(Conexao.Fluxo, Saida.data(),
-                                        Saida.size() * sizeof(std::int16_t), nullptr, 0,
-                                        PA_SEEK_RELATIVE) < 0)
+                    if (Pa.pa_stream_write(Conexao.Fluxo, Saida.data(),
+                                           Saida.size() * sizeof(std::int16_t), nullptr, 0,
+                                           PA_SEEK_RELATIVE) < 0)
                         return;
                     ultimo = TRelogio::now();
                     tocava = true;
@@ -213,15 +272,15 @@ private:
             } else if (tocava) {
                 // The end of a sound shorter than the server's buffer would
                 // otherwise wait for more before it starts.
-                if (pa_operation* op = pa_stream_trigger(Conexao.Fluxo, nullptr, nullptr))
-                    pa_operation_unref(op);
+                if (pa_operation* op = Pa.pa_stream_trigger(Conexao.Fluxo, nullptr, nullptr))
+                    Pa.pa_operation_unref(op);
                 tocava = false;
             }
             const auto resta = toca ? std::chrono::microseconds(-1)
                                     : std::chrono::duration_cast<std::chrono::microseconds>(
                                           Ocioso - (TRelogio::now() - ultimo));
             if (!toca && resta <= 0us) return;
-            if (toca ? pa_mainloop_iterate(Conexao.Laco, 1, nullptr) < 0 : !Itera(resta)) return;
+            if (toca ? Pa.pa_mainloop_iterate(Conexao.Laco, 1, nullptr) < 0 : !Itera(resta)) return;
         }
     }
 
@@ -253,7 +312,9 @@ private:
     bool Fim = false;
     pa_mainloop* Laco = nullptr; // to wake the thread while it waits on the server
 
-    // The thread's own.
+    // The thread's own (Pa is read by the window's thread only once Laco is
+    // set, under Trava).
+    TPulse Pa;
     struct TConexao {
         pa_mainloop* Laco = nullptr;
         pa_context* Contexto = nullptr;

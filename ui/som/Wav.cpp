@@ -20,8 +20,7 @@ bool Marca(const unsigned char* p, const char* quatro) {
 } // namespace
 
 std::optional<TOnda> LeWav(std::span<const unsigned char> arquivo) {
-    if (arquivo.size() < 12 || !Marca(arquivo.data(), "RIFF") ||
-        !Marca(arquivo.data() + 8, "WAVE"))
+    if (arquivo.size() < 12 || !Marca(arquivo.data(), "RIFF") || !Marca(arquivo.data() + 8, "WAVE"))
         return std::nullopt;
 
     std::span<const unsigned char> formato;
