@@ -161,11 +161,16 @@ private:
                Pa.pa_mainloop_poll(Conexao.Laco) >= 0 && Pa.pa_mainloop_dispatch(Conexao.Laco) >= 0;
     }
 
-    // Turns the loop until `pronto` says yes, or no, or time runs out.
+    // Turns the loop until `pronto` says yes, or no, or time runs out, or the
+    // program ends.
     template <class F> bool Espera(F pronto) {
         const auto prazo = TRelogio::now() + PrazoConexao;
         for (;;) {
             if (const auto r = pronto()) return *r;
+            {
+                std::lock_guard trava(Trava);
+                if (Fim) return false;
+            }
             const auto resta = prazo - TRelogio::now();
             if (resta <= 0s || !Itera(std::chrono::duration_cast<std::chrono::microseconds>(resta)))
                 return false;
