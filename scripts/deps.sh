@@ -7,8 +7,8 @@ set -euo pipefail
 # on Debian 12: libqt6opengl6-dev is listed for it.
 PACKAGES=(
   cmake ninja-build g++ pkg-config
-  qt6-base-dev qt6-multimedia-dev qt6-svg-dev qt6-charts-dev libqt6opengl6-dev
-  qt6-translations-l10n
+  qt6-base-dev qt6-svg-dev qt6-charts-dev libqt6opengl6-dev
+  qt6-translations-l10n libpulse-dev
   libqt6svg6 qt6-image-formats-plugins
   fonts-dejavu-core fonts-liberation2
   libgtest-dev libgmock-dev libbenchmark-dev

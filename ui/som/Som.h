@@ -18,8 +18,9 @@ public:
     explicit TSons(QObject* pai = nullptr);
     ~TSons() override;
 
-    // Loads the sound module, looks for an audio output and loads both
-    // sounds, once. The first Toca does it when nobody did before.
+    // Loads the sound module and reads both sounds, once; the module meets
+    // the sound server at the first sound, on a thread of its own. The first
+    // Toca does it when nobody did before.
     void Prepara();
     void Toca(TSom som);
     bool Ativo() const { return Tocador != nullptr; }

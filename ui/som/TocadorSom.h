@@ -9,11 +9,12 @@
 class ITocadorSom {
 public:
     virtual ~ITocadorSom() = default;
-    // Starts the sound at once; a new one cuts the previous one short.
+    // Starts the sound at once, never waiting for the audio system: a sound
+    // asked for again while it plays starts over, the other plays on beside it.
     virtual void Toca(TSom som) = 0;
 };
 
-// The module exports this C function. It returns nullptr when there is no
-// audio output to play on.
+// The module exports this C function. It returns nullptr when the sounds
+// cannot be read; without a sound server, its player stays silent.
 using TCriaTocadorSom = ITocadorSom* (*)();
 inline constexpr const char* NomeCriaTocadorSom = "zelmora_cria_tocador_som";

@@ -3,6 +3,7 @@
 // is wired like the others.
 #include <QFile>
 #include <QLibrary>
+#include <memory>
 
 #include "JanelaTeste.h"
 #include "Mensagem.h"
@@ -52,8 +53,8 @@ bool Carregada(const char* biblioteca) {
     QFile mapas(QStringLiteral("/proc/self/maps"));
     return mapas.open(QIODevice::ReadOnly) && mapas.readAll().contains(biblioteca);
 }
-bool MultimediaCarregado() {
-    return Carregada("libQt6Multimedia");
+bool AudioCarregado() {
+    return Carregada("libpulse");
 }
 } // namespace
 
@@ -78,6 +79,8 @@ TEST(InicioSemPlugins, OsTextosDoQtFicamEmPortuguesDepoisDeCarregados) {
 
 // The audio libraries stay out of start-up: the program does not link them,
 // and finds the sound module where the build (and the installation) put it.
+// The module reads both sounds from the program's resources and leaves
+// PulseAudio's library until a sound is played.
 
 TEST(Sons, OTocadorMudoContaOsPedidosSemCarregarAsBibliotecasDeAudio) {
     TSons sons;
@@ -87,13 +90,16 @@ TEST(Sons, OTocadorMudoContaOsPedidosSemCarregarAsBibliotecasDeAudio) {
     EXPECT_EQ(sons.Pedidos(TSom::Dados), 2);
     EXPECT_EQ(sons.Pedidos(TSom::Pino), 1);
     EXPECT_FALSE(sons.Ativo());
-    EXPECT_FALSE(MultimediaCarregado());
+    EXPECT_FALSE(AudioCarregado());
 }
 
 TEST(Sons, OModuloEstaOndeOProgramaProcuraEExportaOTocador) {
-    ASSERT_FALSE(MultimediaCarregado()) << "the window must not link Qt Multimedia";
+    ASSERT_FALSE(AudioCarregado()) << "the window must not link the audio libraries";
     QLibrary modulo(TSons::CaminhoModulo(QStringLiteral(ZELMORA_PASTA_DO_JOGO)));
     ASSERT_TRUE(modulo.load()) << qPrintable(modulo.errorString());
-    EXPECT_NE(modulo.resolve(NomeCriaTocadorSom), nullptr);
-    EXPECT_TRUE(MultimediaCarregado());
+    const auto cria = reinterpret_cast<TCriaTocadorSom>(modulo.resolve(NomeCriaTocadorSom));
+    ASSERT_NE(cria, nullptr);
+    const std::unique_ptr<ITocadorSom> tocador(cria());
+    EXPECT_NE(tocador, nullptr) << "the module could not read the sounds";
+    EXPECT_FALSE(AudioCarregado());
 }
