@@ -28,8 +28,9 @@ TEST(CaixaGrupo, PintaComoAsCaixasDoEstilo) {
         QSize Tamanho;
         bool Habilitada;
     };
-    for (const TCaso c : {TCaso{"Jogadores", {259, 249}, true}, TCaso{"Classificação", {420, 90}, true},
-                          TCaso{"A partida", {60, 40}, false}, TCaso{"", {120, 80}, true}}) {
+    for (const TCaso c :
+         {TCaso{"Jogadores", {259, 249}, true}, TCaso{"Classificação", {420, 90}, true},
+          TCaso{"A partida", {60, 40}, false}, TCaso{"", {120, 80}, true}}) {
         const QString titulo = QString::fromUtf8(c.Titulo);
         SCOPED_TRACE(c.Titulo);
         QGroupBox estilo(titulo);
