@@ -3,6 +3,7 @@
 // it follows the end, and the wealth chart alone. The goal is under 200 ms
 // to open at any length. Its own main, for the QApplication; offscreen
 // unless QT_QPA_PLATFORM says otherwise.
+#include <QAbstractScrollArea>
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QListView>
@@ -65,6 +66,14 @@ void EsperaPintar(QWidget* a, QWidget* b) {
     b->removeEventFilter(&pb);
 }
 
+// Where the wealth chart paints: its view's viewport (the chart is a
+// graphics view, drawn by its module).
+QWidget* Tela(const TGrafico* g) {
+    auto* vista = qobject_cast<QAbstractScrollArea*>(g->Vista());
+    if (!vista) std::abort(); // the chart's module is missing
+    return vista->viewport();
+}
+
 double Segundos(const QElapsedTimer& relogio) {
     return static_cast<double>(relogio.nsecsElapsed()) / 1e9;
 }
@@ -78,7 +87,7 @@ void Abre(benchmark::State& state, const THistorico& h) {
         relogio.start();
         auto w = std::make_unique<THistoricoJanela>(h, e);
         w->show();
-        EsperaPintar(w->Lista()->viewport(), w->Grafico()->viewport());
+        EsperaPintar(w->Lista()->viewport(), Tela(w->Grafico()));
         state.SetIterationTime(Segundos(relogio));
         w.reset();
         QTest::qWait(0);
@@ -119,7 +128,7 @@ void BM_AcrescentaEvento(benchmark::State& state) {
     h.Patrimonio.reserve(h.Patrimonio.size() + 100000);
     THistoricoJanela w(h, e);
     w.show();
-    EsperaPintar(w.Lista()->viewport(), w.Grafico()->viewport());
+    EsperaPintar(w.Lista()->viewport(), Tela(w.Grafico()));
     for (auto _ : state) {
         QElapsedTimer relogio;
         relogio.start();
@@ -130,7 +139,7 @@ void BM_AcrescentaEvento(benchmark::State& state) {
         b.Turno = h.Turno;
         h.Patrimonio.push_back(b);
         w.Atualiza();
-        EsperaPintar(w.Lista()->viewport(), w.Grafico()->viewport());
+        EsperaPintar(w.Lista()->viewport(), Tela(w.Grafico()));
         state.SetIterationTime(Segundos(relogio));
     }
     if (!w.SegueOFim()) state.SkipWithError("the list stopped following the end");
@@ -152,7 +161,7 @@ void BM_Grafico(benchmark::State& state) {
         auto g = std::make_unique<TGrafico>(h, e);
         g->resize(410, 230);
         g->show();
-        EsperaPintar(g->viewport(), g->viewport());
+        EsperaPintar(Tela(g.get()), Tela(g.get()));
         state.SetIterationTime(Segundos(relogio));
         g.reset();
         QTest::qWait(0);

@@ -2,7 +2,6 @@
 
 #include <QCheckBox>
 #include <QEvent>
-#include <QGroupBox>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -19,6 +18,7 @@
 #include <vector>
 
 #include "Ajustes.h"
+#include "CaixaGrupo.h"
 #include "CampoDinheiro.h"
 #include "Controles.h"
 #include "Cp1252.h"
@@ -214,7 +214,7 @@ TNovoJogoForm::TNovoJogoForm(QWidget* pai, TEstadoJogo& estado) : QDialog(pai), 
     // seats the computer plays: everything right of the players moves over.
     setFixedSize(433 + LarguraNivel, 252);
 
-    auto* grupo = new QGroupBox(QStringLiteral("Jogadores"), this);
+    auto* grupo = new TCaixaGrupo(QStringLiteral("Jogadores"), this);
     grupo->setObjectName(QStringLiteral("GrupoJogadores"));
     grupo->setGeometry(0, 0, 193 + LarguraNivel, 249);
     Titulo(grupo, "IniciaisTitle", QStringLiteral("Nome"), {15, 24, 90, 17});

@@ -3,12 +3,12 @@
 
 #include <QFormLayout>
 #include <QGridLayout>
-#include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include "CaixaGrupo.h"
 #include "Figuras.h"
 #include "Grafico.h"
 #include "Legibilidade.h"
@@ -49,7 +49,7 @@ TFimDeJogoJanela::TFimDeJogoJanela(const THistorico& historico, const TEstadoJog
 
     // The ranking: place, pawn, name, and the final net worth or when the
     // player left.
-    auto* classificacao = new QGroupBox(QStringLiteral("Classificação"), this);
+    auto* classificacao = new TCaixaGrupo(QStringLiteral("Classificação"), this);
     classificacao->setObjectName(QStringLiteral("Classificacao"));
     auto* grade = new QGridLayout(classificacao);
     grade->setHorizontalSpacing(8);
@@ -83,7 +83,7 @@ TFimDeJogoJanela::TFimDeJogoJanela(const THistorico& historico, const TEstadoJog
     }
 
     // The game in figures.
-    auto* numeros = new QGroupBox(QStringLiteral("A partida"), this);
+    auto* numeros = new TCaixaGrupo(QStringLiteral("A partida"), this);
     numeros->setObjectName(QStringLiteral("Numeros"));
     auto* formulario = new QFormLayout(numeros);
     formulario->setHorizontalSpacing(10);

@@ -1,6 +1,7 @@
 // The history window (the event list and the wealth chart) and the
 // end-of-game window, each on a history built by hand.
 #include <QCategoryAxis>
+#include <QChartView>
 #include <QLabel>
 #include <QLegendMarker>
 #include <QLineSeries>
@@ -8,6 +9,7 @@
 #include <QPushButton>
 #include <QScrollBar>
 #include <QSignalSpy>
+#include <QTemporaryDir>
 #include <QTest>
 
 #include <algorithm>
@@ -25,6 +27,7 @@
 #include "Grafico.h"
 #include "HistoricoFicticio.h"
 #include "HistoricoJanela.h"
+#include "Pontos.h"
 
 namespace {
 
@@ -114,8 +117,13 @@ TEvento CartaMaisLonga(const TEstadoJogo& e, int turno) {
 }
 
 QList<QPointF> Pontos(const TGrafico* g, int j) {
-    const QLineSeries* s = g->Linha(j);
-    return s ? s->points() : QList<QPointF>{};
+    return g->Desenho() ? g->Desenho()->Pontos(j) : QList<QPointF>{};
+}
+
+// The chart the module drew, as Qt Charts holds it.
+QChart* Quadro(const TGrafico* g) {
+    auto* vista = qobject_cast<QChartView*>(g->Vista());
+    return vista ? vista->chart() : nullptr;
 }
 
 } // namespace
@@ -305,6 +313,9 @@ TEST(JanelaHistorico, GraficoTemUmaLinhaPorJogadorComOPatrimonio) {
     THistoricoJanela w(h, e);
     w.show();
     const TGrafico* g = w.Grafico();
+    ASSERT_NE(g->Desenho(), nullptr) << "the chart's module was not loaded";
+    QChart* quadro = Quadro(g);
+    ASSERT_NE(quadro, nullptr);
     const QList<QPointF> esperados[] = {
         {},
         {{1, 1500}, {2, 1300}, {3, 1300}},
@@ -313,17 +324,19 @@ TEST(JanelaHistorico, GraficoTemUmaLinhaPorJogadorComOPatrimonio) {
     };
     const QColor cores[] = {{}, Qt::black, Qt::white, Qt::yellow};
     QStringList legenda;
+    EXPECT_EQ(g->Desenho()->Nomes(), QStringList({"Ana", "Beto", "Caio"}));
     for (int j = 1; j <= 3; ++j) {
-        ASSERT_NE(g->Linha(j), nullptr) << j;
         EXPECT_EQ(Pontos(g, j), esperados[j]) << j;
-        EXPECT_EQ(g->Linha(j)->pen().color(), cores[j]) << j;
+        const auto* linha = Filho<QLineSeries>(quadro, ("Linha" + std::to_string(j)).c_str());
+        ASSERT_NE(linha, nullptr) << j;
+        EXPECT_EQ(linha->pen().color(), cores[j]) << j;
     }
-    EXPECT_EQ(g->Linha(4), nullptr);
-    for (QLegendMarker* m : g->chart()->legend()->markers())
+    EXPECT_EQ(Pontos(g, 4), QList<QPointF>{});
+    for (QLegendMarker* m : quadro->legend()->markers())
         if (m->isVisible()) legenda << m->label();
     EXPECT_EQ(legenda, QStringList({"Ana", "Beto", "Caio"}));
     // Money on the side as the players count it, from 0 past the richest.
-    EXPECT_EQ(Filho<QCategoryAxis>(g->chart(), "EixoPatrimonio")->categoriesLabels(),
+    EXPECT_EQ(Filho<QCategoryAxis>(quadro, "EixoPatrimonio")->categoriesLabels(),
               QStringList({"R$ 0", "R$ 500", "R$ 1.000", "R$ 1.500", "R$ 2.000"}));
 
     // A turn later: one more point on every line.
@@ -338,8 +351,7 @@ TEST(JanelaHistorico, GraficoTemUmaLinhaPorJogadorComOPatrimonio) {
     h.Patrimonio = {Bal(1, {2000, 2000})};
     w.Refaz();
     EXPECT_EQ(Pontos(g, 1), QList<QPointF>({{1, 2000}}));
-    EXPECT_EQ(g->Linha(1)->name(), QStringLiteral("Duda"));
-    EXPECT_EQ(g->Linha(3), nullptr);
+    EXPECT_EQ(g->Desenho()->Nomes(), QStringList({"Duda", "Eva"}));
 }
 
 TEST(JanelaHistorico, GraficoDeJogoLongoGuardaAFormaEmPoucosPontos) {
@@ -352,10 +364,11 @@ TEST(JanelaHistorico, GraficoDeJogoLongoGuardaAFormaEmPoucosPontos) {
     w.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&w));
     const TGrafico* g = w.Grafico();
+    ASSERT_NE(g->Desenho(), nullptr) << "the chart's module was not loaded";
     auto forma = [&](int j) {
         const QList<QPointF> p = Pontos(g, j);
         SCOPED_TRACE(j);
-        EXPECT_LE(static_cast<std::size_t>(p.size()), g->MaxPontos());
+        EXPECT_LE(static_cast<std::size_t>(p.size()), g->Desenho()->MaxPontos());
         ASSERT_GE(p.size(), 2);
         // Balances, in order, from the first to the last...
         EXPECT_EQ(p.front(), QPointF(1, h.Patrimonio.front().Valor[static_cast<std::size_t>(j)]));
@@ -430,6 +443,48 @@ TEST(ReduzPontos, GuardaOsExtremosEmOrdemDentroDoMaximo) {
     }
 }
 
+// Without the chart's module both windows open, say that the chart is
+// missing where it would be, and follow the game all the same; with the
+// module back, the next chart is drawn.
+TEST(GraficoSemModulo, AsJanelasAbremEDizemQueOGraficoFalta) {
+    QTemporaryDir vazia;
+    TGrafico::DefineModulo(vazia.filePath(QStringLiteral("libzelmora_grafico.so")));
+    struct TVolta {
+        ~TVolta() { TGrafico::DefineModulo({}); }
+    } volta;
+    TEstadoJogo e = Mesa();
+    THistorico h;
+    h.Eventos = {Ev(TTipoEvento::NovoJogo, 0, 0)};
+    h.Patrimonio = {Bal(1, {1500, 1500, 1500})};
+    THistoricoJanela historico(h, e);
+    TFimDeJogoJanela fim(h, e);
+    for (QWidget* w : {static_cast<QWidget*>(&historico), static_cast<QWidget*>(&fim)}) {
+        w->show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(w));
+    }
+    for (const TGrafico* g : {historico.Grafico(), fim.Grafico()}) {
+        EXPECT_EQ(g->Desenho(), nullptr);
+        const auto* falta = qobject_cast<const QLabel*>(g->Vista());
+        ASSERT_NE(falta, nullptr);
+        EXPECT_TRUE(falta->isVisible());
+        EXPECT_TRUE(falta->text().startsWith(QStringLiteral("Gráfico indisponível")));
+        EXPECT_GE(falta->height(), 160);
+    }
+    h.Eventos.push_back(Ev(TTipoEvento::Dados, 1, 1, 3, 4));
+    h.Patrimonio.push_back(Bal(2, {1500, 1400, 1500}));
+    historico.Atualiza();
+    EXPECT_EQ(historico.Lista()->model()->rowCount(), 2);
+    h.Eventos = {Ev(TTipoEvento::Aberto, 0, 5)};
+    historico.Refaz();
+    QCoreApplication::processEvents();
+    EXPECT_EQ(historico.Lista()->model()->rowCount(), 1);
+
+    TGrafico::DefineModulo({});
+    const TGrafico g(h, e);
+    ASSERT_NE(g.Desenho(), nullptr);
+    EXPECT_EQ(g.Desenho()->Nomes(), QStringList({"Ana", "Beto", "Caio"}));
+}
+
 TEST(JanelaFimDeJogo, ClassificacaoENumerosDaPartida) {
     TEstadoJogo e = TCenario()
                         .Jogador("Ana", 1, 2100)
@@ -484,7 +539,7 @@ TEST(JanelaFimDeJogo, ClassificacaoENumerosDaPartida) {
     w.Grafico()->Refaz();
     EXPECT_EQ(texto("Nome1"), QStringLiteral("Ana"));
     EXPECT_EQ(Pontos(w.Grafico(), 1), QList<QPointF>({{1, 1500}, {41, 2220}}));
-    EXPECT_EQ(w.Grafico()->Linha(1)->name(), QStringLiteral("Ana"));
+    EXPECT_EQ(w.Grafico()->Desenho()->Nomes(), QStringList({"Ana", "Beto", "Caio"}));
 }
 
 TEST(JanelaFimDeJogo, JogarDeNovoPedeNovoJogoEFecharNao) {

@@ -3,7 +3,6 @@
 // winner's box, and the option that sends the landing's notes to the
 // history. (The end-of-game window closes the whole game in FimDeJogoTest.cpp.)
 #include "Ajustes.h"
-#include <QLineSeries>
 #include <QListView>
 #include <QMenu>
 #include <QMessageBox>
@@ -88,9 +87,10 @@ TEST_F(HistoricoPrincipal, CtrlHAbreAJanelaQueSegueOJogo) {
               QStringList({"Começa o jogo: Ana, Beto e Caio.",
                            "Beto pagou R$ 16,00 de aluguel a Ana por Viação Sabiá.",
                            "Caio faliu e saiu do jogo.", "Jogo aberto."}));
-    ASSERT_NE(h->Grafico()->Linha(3), nullptr);
-    EXPECT_EQ(h->Grafico()->Linha(2)->name(), QStringLiteral("Beto"));
-    EXPECT_EQ(h->Grafico()->Linha(2)->points(), QList<QPointF>({{11, 1284}}));
+    const IGrafico* grafico = h->Grafico()->Desenho();
+    ASSERT_NE(grafico, nullptr) << "the chart's module was not loaded";
+    EXPECT_EQ(grafico->Nomes(), QStringList({"Ana", "Beto", "Caio"}));
+    EXPECT_EQ(grafico->Pontos(2), QList<QPointF>({{11, 1284}}));
     EXPECT_EQ(J->Barra().Linha(), QStringLiteral("Jogo aberto."));
 
     // One more event: the window and the status bar follow it.
@@ -150,8 +150,9 @@ TEST_F(HistoricoPrincipal, AJanelaAcompanhaUmaPartidaJogada) {
     EXPECT_EQ(J->Barra().Linha(), esperadas.back());
     // A point per turn ended on each player's line.
     ASSERT_GE(historico.Patrimonio.size(), 3u);
+    ASSERT_NE(h->Grafico()->Desenho(), nullptr) << "the chart's module was not loaded";
     for (int j = 1; j <= 2; ++j) {
-        const QList<QPointF> pontos = h->Grafico()->Linha(j)->points();
+        const QList<QPointF> pontos = h->Grafico()->Desenho()->Pontos(j);
         ASSERT_EQ(std::size_t(pontos.size()), historico.Patrimonio.size()) << j;
         for (std::size_t i = 0; i < historico.Patrimonio.size(); ++i)
             EXPECT_EQ(pontos[qsizetype(i)], QPointF(historico.Patrimonio[i].Turno,

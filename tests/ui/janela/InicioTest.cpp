@@ -5,6 +5,8 @@
 #include <QLibrary>
 #include <memory>
 
+#include "Grafico.h"
+#include "HistoricoJanela.h"
 #include "JanelaTeste.h"
 #include "Mensagem.h"
 #include "Som.h"
@@ -102,4 +104,33 @@ TEST(Sons, OModuloEstaOndeOProgramaProcuraEExportaOTocador) {
     const std::unique_ptr<ITocadorSom> tocador(cria());
     EXPECT_NE(tocador, nullptr) << "the module could not read the sounds";
     EXPECT_FALSE(AudioCarregado());
+}
+
+// Qt Charts (and the Qt OpenGL it brings) stays out of start-up too: the
+// chart is a module, loaded when the history window first opens.
+TEST(Grafico, OQtChartsSoCarregaQuandoOHistoricoAbreEOGraficoAparece) {
+    if (Carregada("libzelmora_grafico"))
+        GTEST_SKIP() << "an earlier test in this process opened a chart";
+    TPrincipal janela;
+    janela.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&janela));
+    janela.grab();
+    EXPECT_FALSE(Carregada("libQt6Charts")) << "the window must not link Qt Charts";
+    EXPECT_FALSE(Carregada("libQt6OpenGL"));
+
+    janela.Historico().AcaoHistorico()->trigger();
+    THistoricoJanela* historico = janela.Historico().JanelaHistorico();
+    ASSERT_NE(historico, nullptr);
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(historico));
+    EXPECT_TRUE(Carregada("libQt6Charts"));
+    const TGrafico* grafico = historico->Grafico();
+    ASSERT_NE(grafico->Desenho(), nullptr) << "the chart's module was not loaded";
+    EXPECT_TRUE(grafico->Vista()->isVisible());
+    EXPECT_GE(grafico->Vista()->height(), 160);
+}
+
+TEST(Grafico, OModuloEstaOndeOProgramaProcuraEExportaOGrafico) {
+    QLibrary modulo(TGrafico::CaminhoModulo(QStringLiteral(ZELMORA_PASTA_DO_JOGO)));
+    ASSERT_TRUE(modulo.load()) << qPrintable(modulo.errorString());
+    EXPECT_NE(modulo.resolve(NomeCriaGrafico), nullptr);
 }
