@@ -9,6 +9,8 @@
 
 #include <dlfcn.h>
 
+#include <vector>
+
 #include "CorQt.h"
 
 namespace {
@@ -23,22 +25,40 @@ QString& ModuloDefinido() {
 bool Procurado = false;
 TCriaGrafico Fabrica = nullptr;
 
+// The folders the program's own run path and the loader's search name, in
+// order: the build gives the tests and the tools, which are elsewhere than
+// the game, a run path to the modules. Asked of the loader for the program
+// itself, since a dlopen by name looks in the run path of its caller, which
+// is not the program under a sanitizer that wraps dlopen.
+QStringList PastasDoPrograma() {
+    void* programa = dlopen(nullptr, RTLD_NOW);
+    Dl_serinfo tamanho{};
+    if (!programa || dlinfo(programa, RTLD_DI_SERINFOSIZE, &tamanho) != 0) return {};
+    std::vector<char> memoria(tamanho.dls_size);
+    auto* info = reinterpret_cast<Dl_serinfo*>(memoria.data());
+    *info = tamanho;
+    QStringList pastas;
+    if (dlinfo(programa, RTLD_DI_SERINFO, info) == 0)
+        for (unsigned i = 0; i < info->dls_cnt; ++i)
+            pastas << QFile::decodeName(info->dls_serpath[i].dls_name);
+    return pastas;
+}
+
 // Loads the module once (again after DefineModulo). It stays loaded until
 // the program ends: the charts made are its objects.
 TCriaGrafico CarregaFabrica() {
     if (Procurado) return Fabrica;
     Procurado = true;
     QStringList arquivos{ModuloDefinido()};
-    if (arquivos.front().isEmpty())
+    if (arquivos.front().isEmpty()) {
         // Where the installation puts it, relative to the program (the
-        // build too, for the game); then by name, through the run path the
-        // build gives the tests and the tools, which are elsewhere.
-        arquivos = {TGrafico::CaminhoModulo(QCoreApplication::applicationDirPath()),
-                    QStringLiteral(ZELMORA_ARQUIVO_GRAFICO)};
+        // build too, for the game); then in the program's run path.
+        arquivos = {TGrafico::CaminhoModulo(QCoreApplication::applicationDirPath())};
+        for (const QString& pasta : PastasDoPrograma())
+            arquivos << pasta + QStringLiteral("/" ZELMORA_ARQUIVO_GRAFICO);
+    }
     QString erros;
     for (const QString& arquivo : arquivos) {
-        // dlopen rather than QLibrary: a name is looked for in the run path
-        // of the caller, which must be the program, not Qt.
         void* modulo = dlopen(QFile::encodeName(arquivo).constData(), RTLD_NOW | RTLD_LOCAL);
         if (!modulo) {
             erros += QStringLiteral("; ") + QString::fromLocal8Bit(dlerror());
