@@ -238,7 +238,6 @@ private:
     // A roll, a turn change or a payment that cannot be undone: no way back past it.
     void EsqueceDesfazer();
     void AtualizaDesfazer();
-    // A square's marks: all erased, and painted as the state holds them.
     // JogoChegada.cpp: an informative landing message, as a box or a note.
     TTarefa AvisaChegada(std::string_view texto);
     // JogoTurno.cpp: a new game with the players and options of novo.

@@ -30,8 +30,6 @@ class TQuadro {
 public:
     // The marks that bring the picture from the squares last seen to e's.
     std::vector<TMarca> Atualiza(const TEstadoJogo& e, TPasso passo = TPasso::Comum);
-    // The picture is blank again (a fresh board): nothing is shown on it.
-    void Esquece() { Visto = {}; }
 
 private:
     std::array<TTerreno, NumPosicoes> Visto{};

@@ -15,8 +15,6 @@
 
 namespace {
 
-const QColor CorBorda(70, 70, 70);
-
 // The module's file as DefineModulo left it, and its factory once loaded.
 QString& ModuloDefinido() {
     static QString arquivo;
@@ -49,25 +47,28 @@ QStringList PastasDoPrograma() {
 TCriaGrafico CarregaFabrica() {
     if (Procurado) return Fabrica;
     Procurado = true;
-    QStringList arquivos{ModuloDefinido()};
-    if (arquivos.front().isEmpty()) {
-        // Where the installation puts it, relative to the program (the
-        // build too, for the game); then in the program's run path.
-        arquivos = {TGrafico::CaminhoModulo(QCoreApplication::applicationDirPath())};
-        for (const QString& pasta : PastasDoPrograma())
-            arquivos << pasta + QStringLiteral("/" ZELMORA_ARQUIVO_GRAFICO);
-    }
     QString erros;
-    for (const QString& arquivo : arquivos) {
+    auto carrega = [&erros](const QString& arquivo) {
         void* modulo = dlopen(QFile::encodeName(arquivo).constData(), RTLD_NOW | RTLD_LOCAL);
         if (!modulo) {
             erros += QStringLiteral("; ") + QString::fromLocal8Bit(dlerror());
-            continue;
+            return false;
         }
         Fabrica = reinterpret_cast<TCriaGrafico>(dlsym(modulo, NomeCriaGrafico));
-        if (Fabrica) return Fabrica;
-        erros += QStringLiteral("; ") + arquivo + QStringLiteral(": sem ") +
-                 QLatin1String(NomeCriaGrafico);
+        if (!Fabrica)
+            erros += QStringLiteral("; ") + arquivo + QStringLiteral(": sem ") +
+                     QLatin1String(NomeCriaGrafico);
+        return Fabrica != nullptr;
+    };
+    if (!ModuloDefinido().isEmpty()) {
+        if (carrega(ModuloDefinido())) return Fabrica;
+    } else {
+        // Where the installation puts it, relative to the program (the
+        // build too, for the game); only then in the program's run path.
+        if (carrega(TGrafico::CaminhoModulo(QCoreApplication::applicationDirPath())))
+            return Fabrica;
+        for (const QString& pasta : PastasDoPrograma())
+            if (carrega(pasta + QStringLiteral("/" ZELMORA_ARQUIVO_GRAFICO))) return Fabrica;
     }
     qWarning("Zelmora: sem o gráfico (%s)", qPrintable(erros.mid(2)));
     return nullptr;

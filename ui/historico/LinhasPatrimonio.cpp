@@ -22,8 +22,6 @@
 
 namespace {
 
-const QColor CorBorda(70, 70, 70);
-
 // A round step for about `partes` divisions of `faixa`: 1, 2 or 5 times a
 // power of ten, never below 1 (turns and reais are whole).
 double Passo(double faixa, int partes) {

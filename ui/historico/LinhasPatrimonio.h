@@ -4,6 +4,7 @@
 // the program and the module agree on.
 #pragma once
 
+#include <QColor>
 #include <QList>
 #include <QPointF>
 #include <QStringList>
@@ -12,6 +13,9 @@
 
 #include "Estado.h"
 #include "Historico.h"
+
+// The dark rim of the chart's lines and of the pawn marks beside it.
+inline const QColor CorBorda(70, 70, 70);
 
 class QWidget;
 

@@ -139,10 +139,10 @@ IComputador* TAssentos::ComputadorDe(int jogador) {
 }
 
 void TAssentos::EsqueceComputadores() {
-    // A decision under way belongs to the table that was: it finishes on
-    // its thread (with its own computer) and is dropped.
-    Descarta(std::move(AcaoPensada));
-    Descarta(std::move(RespostaPensada));
+    // A decision under way belongs to the table that was: it finishes in
+    // the pool (with its own computer and table), and nobody waits for it.
+    AcaoPensada = {};
+    RespostaPensada = {};
     Ocupado = false;
     for (auto& c : Computadores)
         c.reset();
@@ -150,14 +150,6 @@ void TAssentos::EsqueceComputadores() {
         Mesa.Senta(j, Pessoa);
     Mesa.Esquece();
     Piloto = std::make_unique<TPiloto>();
-}
-
-template <class T> void TAssentos::Descarta(std::future<T>&& f) {
-    // Kept until it is ready: dropping it would wait for the thread here.
-    if (!f.valid()) return;
-    Descartes.push_back(
-        [p = std::make_shared<std::future<T>>(std::move(f))] { return Pronto(*p); });
-    Acorda();
 }
 
 void TAssentos::Acorda() {
@@ -194,7 +186,6 @@ void TAssentos::AtualizaBloqueio() {
 
 void TAssentos::Passo() {
     if (!Iniciado) return;
-    std::erase_if(Descartes, [](const std::function<bool()>& pronto) { return pronto(); });
     // A decision come back from its thread is carried out at once.
     if (Pronto(RespostaPensada)) {
         Ocupado = false;
@@ -216,7 +207,7 @@ void TAssentos::Passo() {
     const TPergunta* pergunta = Motor.PerguntaPendente();
     // Nothing for a computer to do until the table changes (Acorda):
     // a person's turn, or a person's answer awaited.
-    if (Descartes.empty() && (!vez || (pergunta && !ComputadorDe(pergunta->Jogador)))) {
+    if (!vez || (pergunta && !ComputadorDe(pergunta->Jogador))) {
         TimerComputador->stop();
         UltimoPasso = agora;
         return;

@@ -79,7 +79,6 @@ private:
     void HabilitaComando(TControle c);
     void Passo();
     IComputador* ComputadorDe(int jogador);
-    template <class T> void Descarta(std::future<T>&& f);
     // Gives a person's answer to p, when it comes, if p still waits.
     std::function<void(TResposta)> RespostaA(const TPergunta& p);
     // Whether the rules still wait on the question numbered serie.
@@ -104,13 +103,11 @@ private:
     const TEstadoJogo& Estado() const { return std::as_const(Motor).Estado(); }
 
     std::array<std::shared_ptr<IComputador>, MaxJogadores + 1> Computadores;
-    // The computer's decisions under way on threads of their own: its next
-    // action, or its answer to PerguntaPensada; the ones a new game left
-    // behind finish in Descartes and are dropped.
+    // The computer's decision under way in the pool: its next action, or its
+    // answer to PerguntaPensada.
     std::future<TAcao> AcaoPensada;
     std::future<TResposta> RespostaPensada;
     TPergunta PerguntaPensada;
-    std::vector<std::function<bool()>> Descartes; // each tells whether it is done
     std::unique_ptr<TPiloto> Piloto;
     QThreadPool Pensadores; // where the decisions are thought
     QTimer* TimerComputador = nullptr;

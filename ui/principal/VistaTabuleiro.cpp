@@ -375,10 +375,6 @@ void TVistaTabuleiro::EscondeCursor() {
     Tab->setAccessibleName(QStringLiteral("Tabuleiro"));
 }
 
-int TVistaTabuleiro::Cursor() const {
-    return Tab->Cursor();
-}
-
 QPoint TVistaTabuleiro::PontoDaCasa(int sq) const {
     return Tab->mapToGlobal(Tab->PontoNoWidget(RetanguloPosicao(sq).center()));
 }

@@ -57,7 +57,6 @@ public:
     const std::array<QPixmap, 9>& FigurasPino() const { return Pinos.Figuras; }
     // Keyboard play.
     void EscondeCursor();
-    int Cursor() const;
     // Where square sq is on the screen.
     QPoint PontoDaCasa(int sq) const;
 
