@@ -9,10 +9,10 @@
 #include "SaidaAposPintar.h"
 
 int main(int argc, char* argv[]) {
+    TPrincipal::PreparaProcesso();
     QApplication app(argc, argv);
     TPrincipal::PreparaAplicacao();
     TPrincipal principal;
-    TSaidaAposPintar::InstalaSePedido(principal);
     principal.RestauraJanela();
     principal.show();
     // Qt has taken its own options out; what is left is the file.
@@ -21,5 +21,8 @@ int main(int argc, char* argv[]) {
         principal.Arquivos().AbreNaPartida(argumentos.at(1));
     else
         principal.Arquivos().RetomaNaPartida();
+    // Installed last, so the first to see the first paint: what the game
+    // leaves for after it does not count as showing the window.
+    TSaidaAposPintar::InstalaSePedido(principal);
     return app.exec();
 }

@@ -262,6 +262,7 @@ BENCHMARK(BM_TurnoComputadoresMotor)
 int main(int argc, char** argv) {
     if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
     qputenv("ZELMORA_SILENCIO", "1");
+    TPrincipal::PreparaProcesso(); // the game's own event loop
     QApplication app(argc, argv);
     QApplication::setQuitOnLastWindowClosed(false);
     TPrincipal::PreparaAplicacao();

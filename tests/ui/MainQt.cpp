@@ -1,10 +1,8 @@
 // GoogleTest main for the window tests: one QApplication for the whole run,
-// offscreen and silent even when started by hand, with settings of its own.
+// offscreen and silent even when started by hand, with settings of its own,
+// away from the player's files.
 #include <QApplication>
 #include <QSettings>
-// offscreen and silent even when started by hand, away from the player's
-// files.
-#include <QApplication>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -19,6 +17,8 @@ int main(int argc, char* argv[]) {
     QTemporaryDir casa;
     qputenv("XDG_STATE_HOME", QFile::encodeName(casa.filePath(QStringLiteral("estado"))));
     qputenv("XDG_CONFIG_HOME", QFile::encodeName(casa.filePath(QStringLiteral("config"))));
+    // The game's own event loop.
+    TPrincipal::PreparaProcesso();
     QApplication app(argc, argv);
     // The player's preferences are never touched: the window keeps its
     // settings in a folder of this run.

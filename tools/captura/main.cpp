@@ -332,6 +332,7 @@ int main(int argc, char* argv[]) {
         return 2;
     }
     qputenv("ZELMORA_SILENCIO", "1");
+    TPrincipal::PreparaProcesso(); // the game's own event loop
     QApplication app(argc, argv);
     QTemporaryDir preferencias;
     QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, preferencias.path());

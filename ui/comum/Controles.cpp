@@ -159,10 +159,14 @@ void TCaixaJogador::paintEvent(QPaintEvent*) {
     const int Antes = int(std::lround(4 * k)); // the gap on each side of the name
     const int Depois = int(std::lround(4 * k));
     QPainter p(this);
-    const QFontMetrics medidas(font());
-    const QRect nome(Recuo + Antes, 0, medidas.horizontalAdvance(NomeJogador), medidas.height());
-    if (!NomeJogador.isEmpty())
+    // An empty box (no game yet) asks nothing of its font: at start-up the
+    // bold one would be looked for and loaded before the first paint.
+    QRect nome;
+    if (!NomeJogador.isEmpty()) {
+        const QFontMetrics medidas(font());
+        nome = QRect(Recuo + Antes, 0, medidas.horizontalAdvance(NomeJogador), medidas.height());
         p.setClipRegion(QRegion(rect()) - nome.adjusted(-Antes, 0, Depois, 0));
+    }
     // A 1-pixel line rounded at 3 pixels outside: 2.5 along its middle.
     p.setRenderHint(QPainter::Antialiasing);
     QPen linha(palette().color(QPalette::Mid));
@@ -170,6 +174,7 @@ void TCaixaJogador::paintEvent(QPaintEvent*) {
     p.setPen(linha);
     const qreal meio = k / 2;
     p.drawRoundedRect(QRectF(rect()).adjusted(meio, Topo + meio, -meio, -meio), 2.5 * k, 2.5 * k);
+    if (NomeJogador.isEmpty()) return;
     p.setClipping(false);
     // No mnemonic flag: the text is drawn as it is.
     style()->drawItemText(&p, nome, Qt::AlignLeft | Qt::AlignVCenter, palette(), isEnabled(),

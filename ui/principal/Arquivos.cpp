@@ -8,6 +8,8 @@
 #include <QWidget>
 
 #include <algorithm>
+#include <functional>
+#include <utility>
 
 #include "Apendice.h"
 #include "Autosalvo.h"
@@ -274,12 +276,43 @@ void TArquivos::EsperaAutosalvo() {
     if (Autosalvo) Autosalvo->Espera();
 }
 
+namespace {
+// Runs a task once, on the next turn of the event loop after the window's
+// first paint.
+class TAposPintar : public QObject {
+public:
+    TAposPintar(QWidget* janela, std::function<void()> tarefa)
+        : QObject(janela), Tarefa(std::move(tarefa)) {
+        janela->installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject* obj, QEvent* ev) override {
+        if (ev->type() == QEvent::Paint && Tarefa) {
+            QTimer::singleShot(0, parent(), std::exchange(Tarefa, nullptr));
+            deleteLater();
+        }
+        return QObject::eventFilter(obj, ev);
+    }
+
+private:
+    std::function<void()> Tarefa;
+};
+} // namespace
+
 void TArquivos::RetomaNaPartida() {
-    // As a file given to the program: after the first reset, with the window up.
-    QTimer::singleShot(0, this, [this] {
+    // As a file given to the program: after the first reset, with the window
+    // up; and once it has been painted, since looking through the folder of
+    // the autosaves need not delay the first sight of the board.
+    auto oferece = [this] {
         Prepara();
         OfereceRetomada();
-    });
+    };
+    if (Janela->isVisible()) {
+        new TAposPintar(Janela, oferece);
+        Janela->update(); // a paint to wait for, should the first be past
+    } else
+        QTimer::singleShot(0, this, oferece);
 }
 
 void TArquivos::OfereceRetomada() {

@@ -6,6 +6,7 @@
 #include <QCloseEvent>
 #include <QFrame>
 #include <QGroupBox>
+#include <QIconEngine>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLayout>
@@ -81,14 +82,52 @@ public:
         const QString nome = horizontal
                                  ? (rtl ? QStringLiteral("h-rtl-%1") : QStringLiteral("h-%1"))
                                  : QStringLiteral("v-%1");
-        QIcon icone;
-        for (int tamanho : horizontal ? std::array{8, 16, 32} : std::array{5, 10, 20}) {
-            icone.addPixmap(QPixmap::fromImage(LePng(
-                QStringLiteral(":/qt-project.org/styles/commonstyle/images/toolbar-ext-%1.png")
-                    .arg(nome.arg(tamanho)))));
-        }
-        return icone;
+        // Read when first drawn, which in this layout is never.
+        return QIcon(new TIconeAdiado([nome, horizontal] {
+            QIcon icone;
+            for (int tamanho : horizontal ? std::array{8, 16, 32} : std::array{5, 10, 20}) {
+                icone.addPixmap(QPixmap::fromImage(LePng(
+                    QStringLiteral(":/qt-project.org/styles/commonstyle/images/toolbar-ext-%1.png")
+                        .arg(nome.arg(tamanho)))));
+            }
+            return icone;
+        }));
     }
+
+private:
+    // An icon made the first time it is asked for a picture or a size.
+    class TIconeAdiado : public QIconEngine {
+    public:
+        explicit TIconeAdiado(std::function<QIcon()> faz) : Faz(std::move(faz)) {}
+        void paint(QPainter* p, const QRect& r, QIcon::Mode modo, QIcon::State estado) override {
+            Icone().paint(p, r, Qt::AlignCenter, modo, estado);
+        }
+        QPixmap pixmap(const QSize& tamanho, QIcon::Mode modo, QIcon::State estado) override {
+            return Icone().pixmap(tamanho, modo, estado);
+        }
+        QPixmap scaledPixmap(const QSize& tamanho, QIcon::Mode modo, QIcon::State estado,
+                             qreal escala) override {
+            return Icone().pixmap(tamanho, escala, modo, estado);
+        }
+        QSize actualSize(const QSize& tamanho, QIcon::Mode modo, QIcon::State estado) override {
+            return Icone().actualSize(tamanho, modo, estado);
+        }
+        QList<QSize> availableSizes(QIcon::Mode modo, QIcon::State estado) override {
+            return Icone().availableSizes(modo, estado);
+        }
+        QIconEngine* clone() const override { return new TIconeAdiado(*this); }
+
+    private:
+        const QIcon& Icone() {
+            if (Faz) {
+                Feito = Faz();
+                Faz = nullptr;
+            }
+            return Feito;
+        }
+        std::function<QIcon()> Faz;
+        QIcon Feito;
+    };
 };
 
 // Building every dialog up front cost a large share of the start-up, and a
@@ -98,6 +137,10 @@ template <class T, class... A> T& CriaUmaVez(T*& form, A&&... args) {
     return *form;
 }
 } // namespace
+
+void TPrincipal::PreparaProcesso() {
+    if (!qEnvironmentVariableIsSet("QT_NO_GLIB")) qputenv("QT_NO_GLIB", "1");
+}
 
 void TPrincipal::PreparaAplicacao() {
     QApplication::setApplicationName(QStringLiteral("Zelmora"));

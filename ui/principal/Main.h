@@ -57,6 +57,10 @@ public:
 
     // Application-wide look: style, font and the Portuguese standard buttons.
     static void PreparaAplicacao();
+    // Before the application is made: Qt's own event loop instead of GLib's,
+    // which costs a system call for every event posted (hundreds while the
+    // window is built). The player's own choice, if any, stands.
+    static void PreparaProcesso();
 
     TJogo& Jogo() { return *Motor; }
     const TJogo& Jogo() const { return *Motor; }

@@ -347,6 +347,31 @@ TEST_F(Autosalvo, DepoisDeUmKillOJogoVoltaComoNoUltimoPassoTerminado) {
     }
 }
 
+// At the program's start the offer waits for the window's first paint, so
+// the board is on screen before the autosave folder is looked through.
+TEST_F(Autosalvo, NaPartidaARetomadaVemDepoisDaPrimeiraPintura) {
+    DoisPassos();
+    NovaJanela(); // the first was killed: its game is left
+    // The paints of the window before the question.
+    struct TPinturas : QObject {
+        QStringList* Vistas = nullptr;
+        int Antes = 0;
+        bool eventFilter(QObject*, QEvent* e) override {
+            if (e->type() == QEvent::Paint && Vistas->isEmpty()) ++Antes;
+            return false;
+        }
+    } pinturas;
+    pinturas.Vistas = &Vistas;
+    J->installEventFilter(&pinturas);
+    Vistas.clear();
+    J->Arquivos().RetomaNaPartida();
+    EXPECT_TRUE(Vistas.isEmpty());
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !Vistas.isEmpty(); }));
+    EXPECT_EQ(Vistas, QStringList{Continuar});
+    EXPECT_GE(pinturas.Antes, 1);
+    J->removeEventFilter(&pinturas);
+}
+
 // Two copies of the game over one state folder: each keeps its own game,
 // neither offers, nor removes, the game the other is playing, and the one
 // killed is the one offered at the next start.

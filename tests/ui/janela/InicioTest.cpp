@@ -73,6 +73,29 @@ TEST(InicioSemPlugins, AJanelaApareceSemCarregarNenhumPluginDeImagem) {
     EXPECT_FALSE(Carregada("imageformats"));
 }
 
+// The toolbar's overflow arrows are Fusion's pictures, read the first time
+// one is drawn (in this layout, never).
+TEST(InicioSemPlugins, AsSetasDaBarraSaoAsDoFusion) {
+    struct TCaso {
+        QStyle::StandardPixmap Seta;
+        const char* Arquivo;
+    };
+    for (const TCaso& c : {TCaso{QStyle::SP_ToolBarHorizontalExtensionButton, "h-16"},
+                           TCaso{QStyle::SP_ToolBarHorizontalExtensionButton, "h-32"},
+                           TCaso{QStyle::SP_ToolBarVerticalExtensionButton, "v-10"}}) {
+        SCOPED_TRACE(c.Arquivo);
+        const QIcon icone = qApp->style()->standardIcon(c.Seta);
+        EXPECT_FALSE(icone.isNull());
+        const QImage esperada(
+            QStringLiteral(":/qt-project.org/styles/commonstyle/images/toolbar-ext-%1.png")
+                .arg(QLatin1String(c.Arquivo)));
+        EXPECT_EQ(icone.availableSizes().size(), 3);
+        const auto formato = QImage::Format_ARGB32_Premultiplied;
+        EXPECT_EQ(icone.pixmap(esperada.size()).toImage().convertToFormat(formato),
+                  esperada.convertToFormat(formato));
+    }
+}
+
 // Qt's texts in Portuguese are loaded when first needed.
 TEST(InicioSemPlugins, OsTextosDoQtFicamEmPortuguesDepoisDeCarregados) {
     CarregaTraducaoQt();
