@@ -252,6 +252,7 @@ private:
     bool TimerPinoOn = false;
     bool Movendo = false;
     bool VenderCartaoAntes = false; // "Vender Cartão" as it was when the move began
+    int SelecaoDe = 0; // whose turn it was when the move began, to keep their selected square
     // The turn lent to a debtor (see JogoDinheiro.cpp).
     int VezDe = 0;                 // whose turn it is; 0 when the turn is not lent
     bool ChegadaPendente = false;  // their landing waits to decide whether the turn passes

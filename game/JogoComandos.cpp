@@ -46,7 +46,10 @@ void TJogo::LigaComandosDeJogo(bool valor) {
 
 void TJogo::LigaMenu(bool valor) {
     const bool travado = Movendo;
-    if (!valor && !travado) VenderCartaoAntes = Habilitado(MenuVenderCartao);
+    if (!valor && !travado) {
+        VenderCartaoAntes = Habilitado(MenuVenderCartao);
+        SelecaoDe = E.Atual;
+    }
     Movendo = !valor;
     for (TControle c : {MenuNovo, BotNovo, MenuAbrir, BotAbrir, MenuSalvar, BotSalvar, MenuInfo,
                         BotInfo, MenuJogarDados, BotJogar})
@@ -61,6 +64,11 @@ void TJogo::LigaMenu(bool valor) {
         // card was used meanwhile: a card drawn this turn waits for the next.
         Habilita(MenuVenderCartao, VenderCartaoAntes && E.Atual >= 1 && E.Atual <= MaxJogadores &&
                                        E.JogadorAtual().Cartao);
+        // The square selected before the move keeps its commands while the
+        // turn is still the same player's (a double, a message answered):
+        // F7, F8 and F10 act on it without a new click.
+        if (E.TerrenoSel != PosNenhuma && E.Atual == SelecaoDe && VezDe == 0)
+            SelecionaTerreno(E.TerrenoSel);
     }
     AtualizaDesfazer();
 }

@@ -187,3 +187,24 @@ TEST_F(Comandos, VenderCartaoSoNaTrocaDeVez) {
         EXPECT_TRUE(jogo.Habilitado(MenuVenderCartao));
     }
 }
+
+// A square selected before a roll keeps its commands after the move while
+// the turn is still the same player's; the next player starts with none.
+TEST(Selecao, OTerrenoEscolhidoVoltaDepoisDoMovimentoNaMesmaVez) {
+    TMesaEmJogo m;
+    m.e.OpcaoDuplas = true;
+    for (int q : {4, 7, 39})
+        m.Da(q, 1);
+    m.jogo.Executa({.Tipo = TTipoAcao::Seleciona, .Posicao = 39});
+    ASSERT_TRUE(m.jogo.Habilitado(TControle::MenuHipotecar));
+    m.Jogada(2, 2); // a double onto her own 4: Ana plays again
+    ASSERT_EQ(m.e.Atual, 1);
+    EXPECT_EQ(m.e.TerrenoSel, 39);
+    EXPECT_TRUE(m.jogo.Visivel(TControle::MenuTerreno));
+    EXPECT_TRUE(m.jogo.Habilitado(TControle::MenuHipotecar));
+    EXPECT_TRUE(m.jogo.Habilitado(TControle::BotHipot));
+    EXPECT_EQ(m.janela.TituloTerreno, Posicoes[39].Nome);
+    m.Jogada(1, 2); // onto her own 7: the turn passes
+    ASSERT_EQ(m.e.Atual, 2);
+    EXPECT_TRUE(m.SemComandosDeTerreno());
+}

@@ -42,6 +42,25 @@ void TArquivos::SalvaJogo(std::function<void(bool)> fim) {
                              });
 }
 
+void TArquivos::SalvaAoFechar(std::function<void(bool)> fim) {
+    if (Arquivo.isEmpty()) return SalvaJogo(std::move(fim));
+    const bool salvo = SalvaEm(Arquivo);
+    if (fim) fim(salvo);
+}
+
+namespace {
+// The game as a file would hold it, apart from the square under the mouse.
+TJogoSalvo Retrato(const TEstadoJogo& estado) {
+    TEstadoJogo e = estado;
+    e.TerrenoMouse = PosNenhuma;
+    return CodificaJogo(e);
+}
+} // namespace
+
+bool TArquivos::Alterado() const {
+    return !NoArquivo || *NoArquivo != Retrato(Motor.Estado());
+}
+
 bool TArquivos::SalvaEm(const QString& caminho) {
     if (caminho.isEmpty()) return false;
     // The record holds the fields as they stand now, after the dialog; the
@@ -141,10 +160,13 @@ void TArquivos::AtualizaRecentes() {
 }
 
 void TArquivos::DefineArquivo(const QString& caminho) {
+    Arquivo = caminho;
+    NoArquivo.reset();
     if (caminho.isEmpty()) {
         Janela->setWindowTitle(QStringLiteral("Zelmora"));
         return;
     }
+    NoArquivo = Retrato(Motor.Estado());
     Janela->setWindowTitle(QStringLiteral("Zelmora - %1").arg(QFileInfo(caminho).fileName()));
     TDialogoArquivo::Lembra(caminho);
     AtualizaRecentes();

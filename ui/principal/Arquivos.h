@@ -17,6 +17,7 @@
 
 #include "Arquivo.h"
 #include "Jogo.h"
+#include "JogoSalvo.h"
 
 class QAction;
 class QMenu;
@@ -37,6 +38,12 @@ public:
 
     // "Salvar como": fim, when given, is told whether the game was saved.
     void SalvaJogo(std::function<void(bool)> fim = {});
+    // Before the window closes: into the file the game came from or was
+    // last saved to, without asking where; "Salvar como" when there is none.
+    void SalvaAoFechar(std::function<void(bool)> fim);
+    // Whether the game on the table differs from the one in its file (true
+    // when it is in none).
+    bool Alterado() const;
     // depois runs once the player agrees to leave the game in progress (at
     // once when there is none).
     void Abandona(std::function<void()> depois);
@@ -93,6 +100,8 @@ private:
     void OfereceVaga(const std::shared_ptr<std::vector<TVaga>>& vagas);
 
     QWidget* Janela;
+    QString Arquivo;                     // the file the game is in (empty: none)
+    std::optional<TJogoSalvo> NoArquivo; // the game as that file holds it
     TJogo& Motor;
     TBarraEstado& Barra;
     QMenu* MenuRecentes;

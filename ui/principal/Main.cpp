@@ -490,7 +490,10 @@ void TPrincipal::paintEvent(QPaintEvent* e) {
 }
 
 void TPrincipal::closeEvent(QCloseEvent* e) {
-    if (Estado().JogoAtivo && !Fecha) {
+    // A game just saved, or opened and left as it was, closes without asking.
+    if (Estado().JogoAtivo && !Fecha && !Disco->Alterado())
+        Disco->EncerraAutosalvo();
+    else if (Estado().JogoAtivo && !Fecha) {
         // The question stays up while it waits; the window closes when it is
         // answered, right away if it was answered at once.
         e->ignore();
@@ -515,7 +518,7 @@ void TPrincipal::closeEvent(QCloseEvent* e) {
                         TResposta::Sim, [this, decide](TResposta r) {
                             // A save that was cancelled or failed returns to the game.
                             if (r == TResposta::Sim)
-                                Disco->SalvaJogo(decide);
+                                Disco->SalvaAoFechar(decide);
                             else
                                 decide(r == TResposta::Nao);
                         });

@@ -364,6 +364,41 @@ TEST_F(AbrirESalvar, SalvarAoFecharAJanela) {
     EXPECT_EQ(CodificaJogo(std::get<TEstadoJogo>(salvo)), CodificaJogo(estado));
 }
 
+// A game closed as it was saved or opened is not asked about; one played on
+// since is saved, on "Sim", into its own file without asking where.
+TEST_F(AbrirESalvar, FecharSoPerguntaSeOJogoMudouESimSalvaNoArquivoAberto) {
+    const QString arquivo = Caminho(QStringLiteral("meio.zel"));
+    JogaAteOMeio();
+    Salva(arquivo);
+    Mensagens.clear();
+    EXPECT_TRUE(J->close());
+    EXPECT_TRUE(Mensagens.empty()) << "just saved";
+    EXPECT_FALSE(QFile::exists(J->Arquivos().ArquivoAutosalvo())) << "nothing left to resume";
+
+    NovaJanelaSemArquivo();
+    Abre(arquivo);
+    Mensagens.clear();
+    EXPECT_TRUE(J->close());
+    EXPECT_TRUE(Mensagens.empty()) << "opened and left as it was";
+
+    NovaJanelaSemArquivo();
+    Abre(arquivo);
+    R.Quando("TComprarForm", Compra);
+    Joga(3, 3); // Ana, from 3 to 9, her own mortgaged square
+    const TEstadoJogo jogado = J->Jogo().Estado();
+    ASSERT_NE(CodificaJogo(jogado), CodificaJogo(std::get<TEstadoJogo>(
+                                        AbreJogoSalvo(QFile::encodeName(arquivo).toStdString()))));
+    Mensagens.clear();
+    TDialogoArquivo::Limpa();
+    EXPECT_TRUE(J->close());
+    ASSERT_EQ(Mensagens.size(), 1u);
+    EXPECT_EQ(Mensagens[0].Texto, QStringLiteral("Deseja salvar o jogo atual?"));
+    EXPECT_TRUE(TDialogoArquivo::Pedidos().empty()) << "no \"Salvar como\"";
+    const TAbertura salvo = AbreJogoSalvo(QFile::encodeName(arquivo).toStdString());
+    ASSERT_TRUE(std::holds_alternative<TEstadoJogo>(salvo));
+    EXPECT_EQ(CodificaJogo(std::get<TEstadoJogo>(salvo)), CodificaJogo(jogado));
+}
+
 TEST_F(AbrirESalvar, OsDialogosDeArquivoDeVerdade) {
     JogaAteOMeio();
     const TEstadoJogo estado = J->Jogo().Estado();
