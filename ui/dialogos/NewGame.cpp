@@ -498,12 +498,11 @@ void TNovoJogoForm::CleanClick(int n) {
         Play->setEnabled(false);
         return;
     }
-    if (n < MaxJogadores && LinhaAberta(n + 1)) return;
+    // A closed row has nothing to take out: closing it again would count
+    // the empty rows above it as players.
+    if (!LinhaAberta(n) || (n < MaxJogadores && LinhaAberta(n + 1))) return;
     FechaLinha(n);
-    if (n < MaxJogadores)
-        Estado.NumJogadores = n - 1;
-    else if (Estado.NumJogadores == MaxJogadores)
-        Estado.NumJogadores = MaxJogadores - 1;
+    Estado.NumJogadores = n - 1;
     VerificaJogar();
 }
 

@@ -175,6 +175,9 @@ const TCenario Cenarios[] = {
          EXPECT_FALSE(f.Combo(3)->isEnabled());
          EXPECT_EQ(f.Combo(3)->currentIndex(), -1);
      }},
+    {"! of a closed row does nothing",
+     [](TFormNovo& f) { f.Linha(1, "Ana", 0).Linha(2, "Beto", 1).Exclui(5); }, true, 2, false,
+     [](TFormNovo& f) { EXPECT_FALSE(f.Form.LinhaAberta(5)); }},
     {"! of row 1 alone empties it", [](TFormNovo& f) { f.Linha(1, "Ana", 0).Exclui(1); }, false, 1,
      false,
      [](TFormNovo& f) {
