@@ -8,6 +8,7 @@
 #include <QListView>
 #include <QPainter>
 #include <QPushButton>
+#include <QStandardItemModel>
 #include <QStyleOptionComboBox>
 #include <QStylePainter>
 #include <QStyledItemDelegate>
@@ -25,12 +26,17 @@
 #include "Figuras.h"
 #include "Legibilidade.h"
 #include "Niveis.h"
+#include "Texto.h"
 
 namespace {
 constexpr int AlturaItem = 17;
 constexpr int LarguraNivel = 66; // the column "Computador" and its gap
+// The starting money a game may have.
+constexpr int DinheiroMinimo = 500;
+constexpr int DinheiroMaximo = 10000;
 
-// The list items: the pawn picture on the window colour, never highlighted.
+// The list items: the pawn picture on the window colour, never highlighted;
+// faint when another player has it and it cannot be chosen.
 class TDesenhoPino : public QStyledItemDelegate {
 public:
     using QStyledItemDelegate::QStyledItemDelegate;
@@ -38,10 +44,14 @@ public:
     void paint(QPainter* p, const QStyleOptionViewItem& opcao,
                const QModelIndex& indice) const override {
         p->fillRect(opcao.rect, opcao.palette.color(QPalette::Base));
+        const bool livre = opcao.state & QStyle::State_Enabled;
+        p->save();
+        if (!livre) p->setOpacity(0.25);
         // Drawn for the list's screen.
         p->drawPixmap(opcao.rect.topLeft(), FiguraPara(opcao.widget, NomePino(indice.row() + 1)));
+        p->restore();
         // The pointer's item gets a thin frame, so the list can be read.
-        if (opcao.state & QStyle::State_MouseOver) {
+        if (livre && (opcao.state & QStyle::State_MouseOver)) {
             p->setPen(opcao.palette.color(QPalette::Highlight));
             p->drawRect(opcao.rect.adjusted(0, 0, -1, -1));
         }
@@ -269,11 +279,15 @@ TNovoJogoForm::TNovoJogoForm(QWidget* pai, TEstadoJogo& estado) : QDialog(pai), 
     auto* dinText = new QLabel(QStringLiteral("Dinheiro Inicial: R$"), this);
     dinText->setObjectName(QStringLiteral("DinText"));
     dinText->move(200 + LarguraNivel, 20);
-    Dinheiro = new TCampoDinheiro(this, 500, 10000, 50);
+    Dinheiro = new TCampoDinheiro(this, DinheiroMinimo, DinheiroMaximo, 50);
     Dinheiro->setObjectName(QStringLiteral("UpDown"));
     Dinheiro->Edit()->setObjectName(QStringLiteral("Dinheiro"));
+    Dinheiro->Edit()->setToolTip(QStringLiteral("De %1 a %2")
+                                     .arg(QString::fromStdString(Moeda(DinheiroMinimo)),
+                                          QString::fromStdString(Moeda(DinheiroMaximo))));
     Dinheiro->setGeometry(296 + LarguraNivel, 16, 49 + 15, 21);
     Dinheiro->DefineVazioZero(false);
+    Dinheiro->DefineLimitado(true);
     Dinheiro->DefinePosicao(2500);
     connect(Dinheiro, &TCampoDinheiro::ValorMudou, this, [this](int valor) {
         Estado.DinInicial = valor;
@@ -336,6 +350,13 @@ TNovoJogoForm::TNovoJogoForm(QWidget* pai, TEstadoJogo& estado) : QDialog(pai), 
     Cancel->setAutoDefault(false);
     connect(Cancel, &QPushButton::clicked, this, &QDialog::reject);
 
+    Motivo = new QLabel(this);
+    Motivo->setObjectName(QStringLiteral("Motivo"));
+    Motivo->setTextFormat(Qt::PlainText); // names as typed, never markup
+    Motivo->setWordWrap(true);
+    Motivo->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    Motivo->setGeometry(200 + LarguraNivel, 190, 227, 32);
+
     AlargaParaTitulo(*this);
     FormCreate();
 }
@@ -387,7 +408,8 @@ void TNovoJogoForm::Relembra() {
         }
         Estado.NumJogadores = int(jogadores->size());
     }
-    if (const auto v = ValorLembrado(ajustes, QStringLiteral("Dinheiro"), 500, 10000))
+    if (const auto v =
+            ValorLembrado(ajustes, QStringLiteral("Dinheiro"), DinheiroMinimo, DinheiroMaximo))
         Dinheiro->DefinePosicao(*v);
     if (const auto v = ValorLembrado(ajustes, QStringLiteral("Reposicao"), 0, 1000))
         DinParada->DefinePosicao(*v);
@@ -495,7 +517,7 @@ void TNovoJogoForm::CleanClick(int n) {
         EditNome[1]->clear();
         ComboPino[1]->setCurrentIndex(-1);
         Programando = false;
-        Play->setEnabled(false);
+        VerificaJogar();
         return;
     }
     // A closed row has nothing to take out: closing it again would count
@@ -536,47 +558,68 @@ void TNovoJogoForm::NivelChange(int n) {
             const QString nome = QStringLiteral("Robô %1").arg(k);
             bool livre = true;
             for (int m = 1; m <= MaxJogadores; ++m)
-                livre = livre && (m == n || EditNome[m]->text() != nome);
+                livre = livre && (m == n || NomeDe(m) != nome);
             if (livre) EditNome[n]->setText(nome);
         }
     }
     if (ComboPino[n]->currentIndex() < 0) {
-        for (int cor = 0; cor < MaxJogadores && ComboPino[n]->currentIndex() < 0; ++cor) {
-            bool livre = true;
-            for (int m = 1; m <= MaxJogadores; ++m)
-                livre = livre && (m == n || !LinhaAberta(m) || ComboPino[m]->currentIndex() != cor);
-            if (livre) ComboPino[n]->setCurrentIndex(cor);
+        for (int cor = 0; cor < MaxJogadores && ComboPino[n]->currentIndex() < 0; ++cor)
+            if (PinoLivre(n, cor)) ComboPino[n]->setCurrentIndex(cor);
+    }
+}
+
+QString TNovoJogoForm::NomeDe(int n) const {
+    return EditNome[n]->text();
+}
+
+bool TNovoJogoForm::PinoLivre(int n, int cor) const {
+    for (int m = 1; m <= MaxJogadores; ++m)
+        if (m != n && LinhaAberta(m) && ComboPino[m]->currentIndex() == cor) return false;
+    return true;
+}
+
+void TNovoJogoForm::MarcaPinos() {
+    for (int n = 1; n <= MaxJogadores; ++n) {
+        auto* itens = qobject_cast<QStandardItemModel*>(ComboPino[n]->model());
+        for (int cor = 0; cor < MaxJogadores; ++cor) {
+            QStandardItem* item = itens->item(cor);
+            const bool livre = PinoLivre(n, cor);
+            if (item->isEnabled() != livre) item->setEnabled(livre);
         }
     }
 }
 
-bool TNovoJogoForm::FaltaDado() const {
+QString TNovoJogoForm::Impedimento() const {
     for (int n = 1; n <= MaxJogadores; ++n) {
-        if (!EditNome[n]->isReadOnly() && EditNome[n]->text().isEmpty()) return true;
-        if (ComboPino[n]->isEnabled() && ComboPino[n]->currentIndex() < 0) return true;
+        if (!LinhaAberta(n)) continue;
+        if (NomeDe(n).isEmpty()) return QStringLiteral("Escreva o nome do jogador %1.").arg(n);
+        if (ComboPino[n]->currentIndex() < 0)
+            return QStringLiteral("Escolha o pino de %1.").arg(NomeDe(n));
     }
-    return false;
-}
-
-bool TNovoJogoForm::Repetido() const {
     // Every open row, not just the one last changed: two players must never
     // share a name, nor a colour (they would share one pawn).
     for (int n = 1; n <= MaxJogadores; ++n) {
         if (!LinhaAberta(n)) continue;
-        for (int m = n + 1; m <= MaxJogadores; ++m) {
-            if (!LinhaAberta(m)) continue;
-            if (EditNome[m]->text() == EditNome[n]->text()) return true;
-            if (ComboPino[m]->currentIndex() == ComboPino[n]->currentIndex()) return true;
-        }
+        for (int m = n + 1; m <= MaxJogadores; ++m)
+            if (LinhaAberta(m) && NomeDe(m) == NomeDe(n))
+                return QStringLiteral("Dois jogadores com o mesmo nome: %1.").arg(NomeDe(n));
     }
-    return false;
+    for (int n = 1; n <= MaxJogadores; ++n)
+        if (LinhaAberta(n) && !PinoLivre(n, ComboPino[n]->currentIndex()))
+            return QStringLiteral("Dois jogadores com o mesmo pino.");
+    if (Estado.DinInicial < DinheiroMinimo || Estado.DinInicial > DinheiroMaximo)
+        return QStringLiteral("O dinheiro inicial vai de %1 a %2.")
+            .arg(QString::fromStdString(Moeda(DinheiroMinimo)),
+                 QString::fromStdString(Moeda(DinheiroMaximo)));
+    return {};
 }
 
 void TNovoJogoForm::VerificaJogar() {
-    if (!Play) return; // still being built
-    const bool ok =
-        !FaltaDado() && !Repetido() && Estado.DinInicial >= 500 && Estado.DinInicial <= 10000;
-    Play->setEnabled(ok);
+    if (!Motivo) return; // still being built
+    const QString impedimento = Impedimento();
+    Play->setEnabled(impedimento.isEmpty());
+    MarcaPinos();
+    Motivo->setText(impedimento);
     // The first closed row can be given to the computer from its list.
     bool primeira = true;
     for (int n = 2; n <= MaxJogadores; ++n) {
