@@ -150,12 +150,13 @@ std::optional<std::vector<TJogadorLembrado>> JogadoresLembrados(QSettings& ajust
         return std::nullopt;
     for (std::size_t i = 0; i < jogadores.size(); ++i) {
         const TJogadorLembrado& j = jogadores[i];
-        if (j.Nome.isEmpty() || j.Nome.size() > MaxNome || SoCp1252(j.Nome) != j.Nome ||
+        if (j.Nome.trimmed().isEmpty() || j.Nome.size() > MaxNome || SoCp1252(j.Nome) != j.Nome ||
             j.Pino < 1 || j.Pino > MaxJogadores || j.Nivel < 0 ||
             j.Nivel > static_cast<int>(Niveis::Maior()))
             return std::nullopt;
         for (std::size_t k = 0; k < i; ++k)
-            if (jogadores[k].Nome == j.Nome || jogadores[k].Pino == j.Pino) return std::nullopt;
+            if (jogadores[k].Nome.trimmed() == j.Nome.trimmed() || jogadores[k].Pino == j.Pino)
+                return std::nullopt;
     }
     return jogadores;
 }
@@ -240,6 +241,7 @@ TNovoJogoForm::TNovoJogoForm(QWidget* pai, TEstadoJogo& estado) : QDialog(pai), 
         edit->setObjectName(QStringLiteral("Edit%1").arg(n));
         edit->setGeometry(15, y, 90, 21);
         edit->setMaxLength(MaxNome);
+        edit->setToolTip(QStringLiteral("Nome do jogador, até %1 caracteres").arg(MaxNome));
         edit->setValidator(new TValidadorNome(edit));
         connect(edit, &QLineEdit::textChanged, this, [this, n] { EditChange(n); });
         if (n > 1) edit->installEventFilter(this);
@@ -402,7 +404,7 @@ void TNovoJogoForm::Relembra() {
             ComboPino[n]->setCurrentIndex(j.Pino - 1);
             ComboNivel[n]->setCurrentIndex(j.Nivel);
             Programando = false;
-            Estado.Jogadores[n].Nome = j.Nome.toStdString();
+            Estado.Jogadores[n].Nome = NomeDe(n).toStdString();
             Estado.Jogadores[n].Cor = static_cast<std::uint8_t>(j.Pino);
             Estado.Jogadores[n].Nivel = static_cast<TNivel>(j.Nivel);
         }
@@ -437,7 +439,7 @@ void TNovoJogoForm::Guarda() const {
     ajustes.beginWriteArray(QStringLiteral("Jogadores"));
     for (int n = 1; n <= MaxJogadores && LinhaAberta(n); ++n) {
         ajustes.setArrayIndex(n - 1);
-        ajustes.setValue(QStringLiteral("Nome"), EditNome[n]->text());
+        ajustes.setValue(QStringLiteral("Nome"), NomeDe(n));
         ajustes.setValue(QStringLiteral("Pino"), ComboPino[n]->currentIndex() + 1);
         ajustes.setValue(QStringLiteral("Nivel"), ComboNivel[n]->currentIndex());
     }
@@ -529,7 +531,7 @@ void TNovoJogoForm::CleanClick(int n) {
 }
 
 void TNovoJogoForm::EditChange(int n) {
-    Estado.Jogadores[n].Nome = EditNome[n]->text().left(MaxNome).toStdString();
+    Estado.Jogadores[n].Nome = NomeDe(n).left(MaxNome).toStdString();
     VerificaJogar();
 }
 
@@ -569,7 +571,7 @@ void TNovoJogoForm::NivelChange(int n) {
 }
 
 QString TNovoJogoForm::NomeDe(int n) const {
-    return EditNome[n]->text();
+    return EditNome[n]->text().trimmed();
 }
 
 bool TNovoJogoForm::PinoLivre(int n, int cor) const {
@@ -619,7 +621,13 @@ void TNovoJogoForm::VerificaJogar() {
     const QString impedimento = Impedimento();
     Play->setEnabled(impedimento.isEmpty());
     MarcaPinos();
-    Motivo->setText(impedimento);
+    // With nothing in the way, a name that reached the limit says where it
+    // stopped: the field takes no more.
+    QString linha = impedimento;
+    for (int n = 1; n <= MaxJogadores && linha.isEmpty(); ++n)
+        if (LinhaAberta(n) && EditNome[n]->text().size() >= MaxNome)
+            linha = QStringLiteral("Um nome tem até %1 caracteres.").arg(MaxNome);
+    Motivo->setText(linha);
     // The first closed row can be given to the computer from its list.
     bool primeira = true;
     for (int n = 2; n <= MaxJogadores; ++n) {

@@ -65,7 +65,7 @@ private:
     // Why "Jogar!" cannot start the game, in the player's words: the first
     // reason in reading order, or empty.
     QString Impedimento() const;
-    // Row n's name.
+    // Row n's name as the game takes it: without the spaces around it.
     QString NomeDe(int n) const;
     // Whether pawn item cor is free for row n: no other open row has it.
     bool PinoLivre(int n, int cor) const;

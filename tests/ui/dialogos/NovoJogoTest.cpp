@@ -202,6 +202,24 @@ const TCenario Cenarios[] = {
     {"! of a closed row does nothing",
      [](TFormNovo& f) { f.Linha(1, "Ana", 0).Linha(2, "Beto", 1).Exclui(5); }, true, 2, false,
      [](TFormNovo& f) { EXPECT_FALSE(f.Form.LinhaAberta(5)); }},
+    {"names reach the game without the spaces around them",
+     [](TFormNovo& f) { f.Linha(1, " Lu ", 0).Linha(2, "Ana  Bia ", 1); }, true, 2, false,
+     [](TFormNovo& f) {
+         EXPECT_EQ(f.Estado.Jogadores[1].Nome, "Lu");
+         EXPECT_EQ(f.Estado.Jogadores[2].Nome, "Ana  Bia");
+         Clica(&f.Form, "Play");
+         TFormNovo depois(false);
+         EXPECT_EQ(depois.Edit(1)->text(), QStringLiteral("Lu"));
+         EXPECT_EQ(depois.Estado.Jogadores[2].Nome, "Ana  Bia");
+     }},
+    {"a name stops at 15 characters and the dialog says so",
+     [](TFormNovo& f) { f.Linha(1, "Anastacia Maria Silva", 0); }, true, 1, false,
+     [](TFormNovo& f) {
+         EXPECT_EQ(f.Edit(1)->text(), QStringLiteral("Anastacia Maria"));
+         EXPECT_EQ(f.Motivo(), QStringLiteral("Um nome tem até 15 caracteres."));
+         QTest::keyClick(f.Edit(1), Qt::Key_Backspace);
+         EXPECT_EQ(f.Motivo(), QString());
+     }},
     {"! of row 1 alone empties it", [](TFormNovo& f) { f.Linha(1, "Ana", 0).Exclui(1); }, false, 1,
      false,
      [](TFormNovo& f) {
@@ -429,6 +447,8 @@ TEST(NovoJogo, JogarApagadoDizPorque) {
     };
     const TCaso casos[] = {
         {"nothing typed", [](TFormNovo&) {}, "Escreva o nome do jogador 1."},
+        {"a name of spaces", [](TFormNovo& f) { f.Linha(1, "   ", 0); },
+         "Escreva o nome do jogador 1."},
         {"no pawn", [](TFormNovo& f) { f.Digita(1, "Ana"); }, "Escolha o pino de Ana."},
         {"a new row", [](TFormNovo& f) { f.Linha(1, "Ana", 0).Clica(2); },
          "Escreva o nome do jogador 2."},
@@ -436,6 +456,9 @@ TEST(NovoJogo, JogarApagadoDizPorque) {
          [](TFormNovo& f) { f.Linha(1, "Ana", 0).Clica(2).Digita(2, "<b>Beto</b>"); },
          "Escolha o pino de <b>Beto</b>."},
         {"the same name", [](TFormNovo& f) { f.Linha(1, "Ana", 0).Linha(2, "Ana", 1); },
+         "Dois jogadores com o mesmo nome: Ana."},
+        {"the same name but for a space",
+         [](TFormNovo& f) { f.Linha(1, "Ana", 0).Linha(2, "Ana ", 1); },
          "Dois jogadores com o mesmo nome: Ana."},
         {"the same pawn", [](TFormNovo& f) { f.Linha(1, "Ana", 3).Linha(2, "Beto", 3); },
          "Dois jogadores com o mesmo pino."},
