@@ -10,6 +10,7 @@
 #include <QPushButton>
 #include <QStandardItemModel>
 #include <QStyleOptionComboBox>
+#include <QStyleOptionFocusRect>
 #include <QStylePainter>
 #include <QStyledItemDelegate>
 #include <QValidator>
@@ -99,6 +100,30 @@ public:
             texto = limpo;
         }
         return Acceptable;
+    }
+};
+
+// A row's "!": a click, or Space once Tab has brought it the focus.
+class TBotaoExcluir : public TImagemClicavel {
+public:
+    using TImagemClicavel::TImagemClicavel;
+
+protected:
+    void keyPressEvent(QKeyEvent* e) override {
+        if (e->key() == Qt::Key_Space && !e->isAutoRepeat()) {
+            emit Clicado();
+            return;
+        }
+        TImagemClicavel::keyPressEvent(e);
+    }
+    void paintEvent(QPaintEvent* e) override {
+        TImagemClicavel::paintEvent(e);
+        if (!hasFocus()) return;
+        QStylePainter p(this);
+        QStyleOptionFocusRect foco;
+        foco.initFrom(this);
+        foco.rect = contentsRect().adjusted(1, 1, -1, -1);
+        p.drawPrimitive(QStyle::PE_FrameFocusRect, foco);
     }
 };
 
@@ -266,7 +291,7 @@ TNovoJogoForm::TNovoJogoForm(QWidget* pai, TEstadoJogo& estado) : QDialog(pai), 
         });
         ComboNivel[n] = nivel;
 
-        auto* clean = new TImagemClicavel(borda);
+        auto* clean = new TBotaoExcluir(borda);
         clean->setObjectName(QStringLiteral("Clean%1").arg(n));
         clean->setText(QStringLiteral("!"));
         clean->setAlignment(Qt::AlignCenter);
@@ -274,6 +299,10 @@ TNovoJogoForm::TNovoJogoForm(QWidget* pai, TEstadoJogo& estado) : QDialog(pai), 
         clean->setGeometry(4, y - 46 + 2, 17, 17);
         clean->setToolTip(QStringLiteral("Excluir"));
         clean->setCursor(Qt::PointingHandCursor);
+        // Reached by Tab while its row is open (the reset takes it away from
+        // the closed rows; Qt puts no widget without focus in a tab order);
+        // a click leaves the focus where it is.
+        clean->setFocusPolicy(Qt::TabFocus);
         connect(clean, &TImagemClicavel::Clicado, this, [this, n] { CleanClick(n); });
         Clean[n] = clean;
     }
@@ -358,6 +387,22 @@ TNovoJogoForm::TNovoJogoForm(QWidget* pai, TEstadoJogo& estado) : QDialog(pai), 
     Motivo->setWordWrap(true);
     Motivo->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
     Motivo->setGeometry(200 + LarguraNivel, 190, 227, 32);
+
+    // Tab walks the rows down, each from left to right, then the money and
+    // the rules as they stand.
+    QWidget* antes = nullptr;
+    auto depois = [this, &antes](QWidget* w) {
+        if (antes) setTabOrder(antes, w);
+        antes = w;
+    };
+    for (int n = 1; n <= MaxJogadores; ++n)
+        for (QWidget* w :
+             std::initializer_list<QWidget*>{EditNome[n], Clean[n], ComboPino[n], ComboNivel[n]})
+            depois(w);
+    for (QWidget* w : std::initializer_list<QWidget*>{Dinheiro->Edit(), chkParadaLivre,
+                                                      DinParada->Edit(), chkMonopolio, chkDuplas,
+                                                      chk3Duplas, chkInicio400, Play, Cancel})
+        depois(w);
 
     AlargaParaTitulo(*this);
     FormCreate();
@@ -495,6 +540,7 @@ void TNovoJogoForm::AbreLinha(int n) {
     ComboPino[n]->setEnabled(true);
     Colore(ComboPino[n], true);
     ComboNivel[n]->setEnabled(true);
+    Clean[n]->setFocusPolicy(Qt::TabFocus);
 }
 
 void TNovoJogoForm::FechaLinha(int n) {
@@ -508,6 +554,7 @@ void TNovoJogoForm::FechaLinha(int n) {
     ComboPino[n]->setCurrentIndex(-1);
     Colore(ComboPino[n], false);
     ComboPino[n]->setEnabled(false);
+    Clean[n]->setFocusPolicy(Qt::NoFocus);
     Programando = false;
 }
 
@@ -525,7 +572,10 @@ void TNovoJogoForm::CleanClick(int n) {
     // A closed row has nothing to take out: closing it again would count
     // the empty rows above it as players.
     if (!LinhaAberta(n) || (n < MaxJogadores && LinhaAberta(n + 1))) return;
+    const bool foco = Clean[n]->hasFocus();
     FechaLinha(n);
+    // From the keyboard, the row above is the last one now: its "!" is next.
+    if (foco) Clean[n - 1]->setFocus(Qt::TabFocusReason);
     Estado.NumJogadores = n - 1;
     VerificaJogar();
 }

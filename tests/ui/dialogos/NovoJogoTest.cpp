@@ -202,6 +202,22 @@ const TCenario Cenarios[] = {
     {"! of a closed row does nothing",
      [](TFormNovo& f) { f.Linha(1, "Ana", 0).Linha(2, "Beto", 1).Exclui(5); }, true, 2, false,
      [](TFormNovo& f) { EXPECT_FALSE(f.Form.LinhaAberta(5)); }},
+    {"Tab reaches the ! of the last row after its name, and Space closes the row",
+     [](TFormNovo& f) {
+         f.Linha(1, "Ana", 0).Linha(2, "Beto", 1).Ativa();
+         f.Edit(2)->setFocus();
+         f.Aperta(Qt::Key_Tab);
+         EXPECT_EQ(QApplication::focusWidget(), Filho<QWidget>(&f.Form, "Clean2"));
+         f.Aperta(Qt::Key_Space);
+     },
+     true, 1, false,
+     [](TFormNovo& f) {
+         EXPECT_FALSE(f.Form.LinhaAberta(2));
+         // The row above is the last now: its ! takes the focus.
+         EXPECT_EQ(QApplication::focusWidget(), Filho<QWidget>(&f.Form, "Clean1"));
+         f.Aperta(Qt::Key_Space);
+         EXPECT_TRUE(f.Edit(1)->text().isEmpty());
+     }},
     {"names reach the game without the spaces around them",
      [](TFormNovo& f) { f.Linha(1, " Lu ", 0).Linha(2, "Ana  Bia ", 1); }, true, 2, false,
      [](TFormNovo& f) {
