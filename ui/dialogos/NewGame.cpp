@@ -298,6 +298,7 @@ TNovoJogoForm::TNovoJogoForm(QWidget* pai, TEstadoJogo& estado) : QDialog(pai), 
         clean->setFrameStyle(QFrame::Panel | QFrame::Sunken);
         clean->setGeometry(4, y - 46 + 2, 17, 17);
         clean->setToolTip(QStringLiteral("Excluir"));
+        clean->setAccessibleName(QStringLiteral("Excluir, jogador %1").arg(n));
         clean->setCursor(Qt::PointingHandCursor);
         // Reached by Tab while its row is open (the reset takes it away from
         // the closed rows; Qt puts no widget without focus in a tab order);

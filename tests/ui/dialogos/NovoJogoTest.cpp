@@ -208,6 +208,9 @@ const TCenario Cenarios[] = {
          f.Edit(2)->setFocus();
          f.Aperta(Qt::Key_Tab);
          EXPECT_EQ(QApplication::focusWidget(), Filho<QWidget>(&f.Form, "Clean2"));
+         // Read out by what it does, not as "!".
+         EXPECT_EQ(QApplication::focusWidget()->accessibleName(),
+                   QStringLiteral("Excluir, jogador 2"));
          f.Aperta(Qt::Key_Space);
      },
      true, 1, false,
