@@ -81,6 +81,10 @@ TCampoDinheiro::TCampoDinheiro(QWidget* pai, int minimo, int maximo, int passo)
     connect(Caixa, &QLineEdit::textChanged, this, &TCampoDinheiro::DinheiroChange);
     // A number beyond the range is shown as the position the arrows use.
     connect(Caixa, &QLineEdit::editingFinished, this, [this] {
+        if (Limitado) {
+            if (Caixa->text() != QString::number(Posicao())) DefinePosicao(Posicao());
+            return;
+        }
         if (!VazioZero) return;
         const TLeitura l = LeInteiro(Caixa->text());
         if (l.Erro == 0 && l.Valor != Posicao()) DefinePosicao(Posicao());
@@ -152,6 +156,13 @@ void TCampoDinheiro::DinheiroChange() {
         // What is left cannot be fixed here ("-", or an empty box that
         // stays empty): it counts as what can be read of it.
         emit ValorMudou(Valor());
+        return;
+    }
+    if (Limitado && l.Valor > Maximo) {
+        // No more digits than the range holds: the maximum, with a beep.
+        // Putting it in runs this rule again.
+        Bipe();
+        Caixa->setText(QString::number(Maximo));
         return;
     }
     Ultima = std::clamp(int(l.Valor), Minimo, Maximo);

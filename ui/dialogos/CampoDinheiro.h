@@ -44,6 +44,11 @@ public:
     // dialog): an emptied box stays empty and counts as 0, and any number
     // stays as typed for the dialog to judge.
     void DefineVazioZero(bool zero) { VazioZero = zero; }
+    // On (the new-game dialog's starting money): the box keeps within the
+    // range. A number typed beyond the maximum becomes the maximum at once,
+    // with a beep; whatever else is left out of range (below the minimum,
+    // empty) becomes the nearest limit when the box loses the focus.
+    void DefineLimitado(bool limitado) { Limitado = limitado; }
 
 signals:
     // The text changed and now holds this number.
@@ -60,6 +65,7 @@ private:
     int Minimo, Maximo, Incremento;
     int Ultima; // the last position the arrows took
     bool VazioZero = true;
+    bool Limitado = false;
     QLineEdit* Caixa;
     QToolButton* Acima;
     QToolButton* Abaixo;

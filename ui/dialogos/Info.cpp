@@ -195,21 +195,7 @@ void TInfoForm::Prepara(const TEstadoJogo& estado) {
         Dono->setCurrentIndex(p);
     }
     AjustaColuna();
-    std::int32_t terrenos = 0, construcoes = 0;
     DonoChange(p);
-    for (int q = 1; q < NumPosicoes; ++q) {
-        if (Estado.Terrenos[q].Dono != p) continue;
-        // A mortgaged property counts at its full price, a hotel as five
-        // buildings.
-        terrenos += Posicoes[q].Preco;
-        construcoes += Estado.Terrenos[q].Casas * Posicoes[q].PrecoCasa;
-    }
-    const TJogador& j = Estado.Jogadores[p];
-    Nome->setText(QString::fromStdString(j.Nome));
-    Pontos->setText(Reais(j.Dinheiro));
-    Terr->setText(Reais(terrenos));
-    Constr->setText(Reais(construcoes));
-    Total->setText(Reais(j.Dinheiro + terrenos + construcoes));
     Lista->setFocus();
 }
 
@@ -252,6 +238,26 @@ void TInfoForm::DonoChange(int dono) {
         item->setData(Qt::UserRole, q);
         (PosCompanhias.Contem(q) ? ListaTransp : Lista)->addItem(item);
     }
+    MostraFiguras(dono);
+}
+
+void TInfoForm::MostraFiguras(int dono) {
+    std::int32_t terrenos = 0, construcoes = 0;
+    for (int q = 1; q < NumPosicoes; ++q) {
+        if (!PosTerrenos.Contem(q) || Estado.Terrenos[q].Dono != dono) continue;
+        // A mortgaged property counts at its full price, a hotel as five
+        // buildings.
+        terrenos += Posicoes[q].Preco;
+        construcoes += Estado.Terrenos[q].Casas * Posicoes[q].PrecoCasa;
+    }
+    const bool jogador = dono >= 1 && dono <= MaxJogadores;
+    const std::int32_t dinheiro = jogador ? Estado.Jogadores[dono].Dinheiro : 0;
+    Nome->setText(jogador ? QString::fromStdString(Estado.Jogadores[dono].Nome)
+                          : QStringLiteral("Sem Dono"));
+    Pontos->setText(jogador ? Reais(dinheiro) : QString());
+    Terr->setText(Reais(terrenos));
+    Constr->setText(Reais(construcoes));
+    Total->setText(Reais(dinheiro + terrenos + construcoes));
 }
 
 void TInfoForm::ListaClick(QListWidgetItem* item) {

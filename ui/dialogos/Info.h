@@ -1,5 +1,6 @@
-// "Informações Sobre Seu Patrimônio": the current player's money and
-// property, anyone's streets and companies, and the deed of a chosen one.
+// "Informações Sobre Seu Patrimônio": anyone's money, property, streets and
+// companies (at first those of the player whose turn it is), and the deed of
+// a chosen square.
 // It changes nothing in the game.
 #pragma once
 
@@ -39,6 +40,9 @@ private:
     void ListaClick(QListWidgetItem* item);
     void ListaTranspClick(QListWidgetItem* item);
     void MarcaMonopolio(TColor cor, bool completo);
+    // The name and the figures of whoever the lists show (0: the squares
+    // nobody owns, and no money).
+    void MostraFiguras(int dono);
     void AjustaColuna();
 
     static constexpr int LarguraDono = 73; // the owner box in the design

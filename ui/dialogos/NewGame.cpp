@@ -8,7 +8,9 @@
 #include <QListView>
 #include <QPainter>
 #include <QPushButton>
+#include <QStandardItemModel>
 #include <QStyleOptionComboBox>
+#include <QStyleOptionFocusRect>
 #include <QStylePainter>
 #include <QStyledItemDelegate>
 #include <QValidator>
@@ -25,12 +27,17 @@
 #include "Figuras.h"
 #include "Legibilidade.h"
 #include "Niveis.h"
+#include "Texto.h"
 
 namespace {
 constexpr int AlturaItem = 17;
 constexpr int LarguraNivel = 66; // the column "Computador" and its gap
+// The starting money a game may have.
+constexpr int DinheiroMinimo = 500;
+constexpr int DinheiroMaximo = 10000;
 
-// The list items: the pawn picture on the window colour, never highlighted.
+// The list items: the pawn picture on the window colour, never highlighted;
+// faint when another player has it and it cannot be chosen.
 class TDesenhoPino : public QStyledItemDelegate {
 public:
     using QStyledItemDelegate::QStyledItemDelegate;
@@ -38,10 +45,14 @@ public:
     void paint(QPainter* p, const QStyleOptionViewItem& opcao,
                const QModelIndex& indice) const override {
         p->fillRect(opcao.rect, opcao.palette.color(QPalette::Base));
+        const bool livre = opcao.state & QStyle::State_Enabled;
+        p->save();
+        if (!livre) p->setOpacity(0.25);
         // Drawn for the list's screen.
         p->drawPixmap(opcao.rect.topLeft(), FiguraPara(opcao.widget, NomePino(indice.row() + 1)));
+        p->restore();
         // The pointer's item gets a thin frame, so the list can be read.
-        if (opcao.state & QStyle::State_MouseOver) {
+        if (livre && (opcao.state & QStyle::State_MouseOver)) {
             p->setPen(opcao.palette.color(QPalette::Highlight));
             p->drawRect(opcao.rect.adjusted(0, 0, -1, -1));
         }
@@ -89,6 +100,30 @@ public:
             texto = limpo;
         }
         return Acceptable;
+    }
+};
+
+// A row's "!": a click, or Space once Tab has brought it the focus.
+class TBotaoExcluir : public TImagemClicavel {
+public:
+    using TImagemClicavel::TImagemClicavel;
+
+protected:
+    void keyPressEvent(QKeyEvent* e) override {
+        if (e->key() == Qt::Key_Space && !e->isAutoRepeat()) {
+            emit Clicado();
+            return;
+        }
+        TImagemClicavel::keyPressEvent(e);
+    }
+    void paintEvent(QPaintEvent* e) override {
+        TImagemClicavel::paintEvent(e);
+        if (!hasFocus()) return;
+        QStylePainter p(this);
+        QStyleOptionFocusRect foco;
+        foco.initFrom(this);
+        foco.rect = contentsRect().adjusted(1, 1, -1, -1);
+        p.drawPrimitive(QStyle::PE_FrameFocusRect, foco);
     }
 };
 
@@ -140,12 +175,13 @@ std::optional<std::vector<TJogadorLembrado>> JogadoresLembrados(QSettings& ajust
         return std::nullopt;
     for (std::size_t i = 0; i < jogadores.size(); ++i) {
         const TJogadorLembrado& j = jogadores[i];
-        if (j.Nome.isEmpty() || j.Nome.size() > MaxNome || SoCp1252(j.Nome) != j.Nome ||
+        if (j.Nome.trimmed().isEmpty() || j.Nome.size() > MaxNome || SoCp1252(j.Nome) != j.Nome ||
             j.Pino < 1 || j.Pino > MaxJogadores || j.Nivel < 0 ||
             j.Nivel > static_cast<int>(Niveis::Maior()))
             return std::nullopt;
         for (std::size_t k = 0; k < i; ++k)
-            if (jogadores[k].Nome == j.Nome || jogadores[k].Pino == j.Pino) return std::nullopt;
+            if (jogadores[k].Nome.trimmed() == j.Nome.trimmed() || jogadores[k].Pino == j.Pino)
+                return std::nullopt;
     }
     return jogadores;
 }
@@ -230,6 +266,7 @@ TNovoJogoForm::TNovoJogoForm(QWidget* pai, TEstadoJogo& estado) : QDialog(pai), 
         edit->setObjectName(QStringLiteral("Edit%1").arg(n));
         edit->setGeometry(15, y, 90, 21);
         edit->setMaxLength(MaxNome);
+        edit->setToolTip(QStringLiteral("Nome do jogador, até %1 caracteres").arg(MaxNome));
         edit->setValidator(new TValidadorNome(edit));
         connect(edit, &QLineEdit::textChanged, this, [this, n] { EditChange(n); });
         if (n > 1) edit->installEventFilter(this);
@@ -254,14 +291,19 @@ TNovoJogoForm::TNovoJogoForm(QWidget* pai, TEstadoJogo& estado) : QDialog(pai), 
         });
         ComboNivel[n] = nivel;
 
-        auto* clean = new TImagemClicavel(borda);
+        auto* clean = new TBotaoExcluir(borda);
         clean->setObjectName(QStringLiteral("Clean%1").arg(n));
         clean->setText(QStringLiteral("!"));
         clean->setAlignment(Qt::AlignCenter);
         clean->setFrameStyle(QFrame::Panel | QFrame::Sunken);
         clean->setGeometry(4, y - 46 + 2, 17, 17);
         clean->setToolTip(QStringLiteral("Excluir"));
+        clean->setAccessibleName(QStringLiteral("Excluir, jogador %1").arg(n));
         clean->setCursor(Qt::PointingHandCursor);
+        // Reached by Tab while its row is open (the reset takes it away from
+        // the closed rows; Qt puts no widget without focus in a tab order);
+        // a click leaves the focus where it is.
+        clean->setFocusPolicy(Qt::TabFocus);
         connect(clean, &TImagemClicavel::Clicado, this, [this, n] { CleanClick(n); });
         Clean[n] = clean;
     }
@@ -269,11 +311,15 @@ TNovoJogoForm::TNovoJogoForm(QWidget* pai, TEstadoJogo& estado) : QDialog(pai), 
     auto* dinText = new QLabel(QStringLiteral("Dinheiro Inicial: R$"), this);
     dinText->setObjectName(QStringLiteral("DinText"));
     dinText->move(200 + LarguraNivel, 20);
-    Dinheiro = new TCampoDinheiro(this, 500, 10000, 50);
+    Dinheiro = new TCampoDinheiro(this, DinheiroMinimo, DinheiroMaximo, 50);
     Dinheiro->setObjectName(QStringLiteral("UpDown"));
     Dinheiro->Edit()->setObjectName(QStringLiteral("Dinheiro"));
+    Dinheiro->Edit()->setToolTip(QStringLiteral("De %1 a %2")
+                                     .arg(QString::fromStdString(Moeda(DinheiroMinimo)),
+                                          QString::fromStdString(Moeda(DinheiroMaximo))));
     Dinheiro->setGeometry(296 + LarguraNivel, 16, 49 + 15, 21);
     Dinheiro->DefineVazioZero(false);
+    Dinheiro->DefineLimitado(true);
     Dinheiro->DefinePosicao(2500);
     connect(Dinheiro, &TCampoDinheiro::ValorMudou, this, [this](int valor) {
         Estado.DinInicial = valor;
@@ -336,6 +382,29 @@ TNovoJogoForm::TNovoJogoForm(QWidget* pai, TEstadoJogo& estado) : QDialog(pai), 
     Cancel->setAutoDefault(false);
     connect(Cancel, &QPushButton::clicked, this, &QDialog::reject);
 
+    Motivo = new QLabel(this);
+    Motivo->setObjectName(QStringLiteral("Motivo"));
+    Motivo->setTextFormat(Qt::PlainText); // names as typed, never markup
+    Motivo->setWordWrap(true);
+    Motivo->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    Motivo->setGeometry(200 + LarguraNivel, 190, 227, 32);
+
+    // Tab walks the rows down, each from left to right, then the money and
+    // the rules as they stand.
+    QWidget* antes = nullptr;
+    auto depois = [this, &antes](QWidget* w) {
+        if (antes) setTabOrder(antes, w);
+        antes = w;
+    };
+    for (int n = 1; n <= MaxJogadores; ++n)
+        for (QWidget* w :
+             std::initializer_list<QWidget*>{EditNome[n], Clean[n], ComboPino[n], ComboNivel[n]})
+            depois(w);
+    for (QWidget* w : std::initializer_list<QWidget*>{Dinheiro->Edit(), chkParadaLivre,
+                                                      DinParada->Edit(), chkMonopolio, chkDuplas,
+                                                      chk3Duplas, chkInicio400, Play, Cancel})
+        depois(w);
+
     AlargaParaTitulo(*this);
     FormCreate();
 }
@@ -381,13 +450,14 @@ void TNovoJogoForm::Relembra() {
             ComboPino[n]->setCurrentIndex(j.Pino - 1);
             ComboNivel[n]->setCurrentIndex(j.Nivel);
             Programando = false;
-            Estado.Jogadores[n].Nome = j.Nome.toStdString();
+            Estado.Jogadores[n].Nome = NomeDe(n).toStdString();
             Estado.Jogadores[n].Cor = static_cast<std::uint8_t>(j.Pino);
             Estado.Jogadores[n].Nivel = static_cast<TNivel>(j.Nivel);
         }
         Estado.NumJogadores = int(jogadores->size());
     }
-    if (const auto v = ValorLembrado(ajustes, QStringLiteral("Dinheiro"), 500, 10000))
+    if (const auto v =
+            ValorLembrado(ajustes, QStringLiteral("Dinheiro"), DinheiroMinimo, DinheiroMaximo))
         Dinheiro->DefinePosicao(*v);
     if (const auto v = ValorLembrado(ajustes, QStringLiteral("Reposicao"), 0, 1000))
         DinParada->DefinePosicao(*v);
@@ -415,7 +485,7 @@ void TNovoJogoForm::Guarda() const {
     ajustes.beginWriteArray(QStringLiteral("Jogadores"));
     for (int n = 1; n <= MaxJogadores && LinhaAberta(n); ++n) {
         ajustes.setArrayIndex(n - 1);
-        ajustes.setValue(QStringLiteral("Nome"), EditNome[n]->text());
+        ajustes.setValue(QStringLiteral("Nome"), NomeDe(n));
         ajustes.setValue(QStringLiteral("Pino"), ComboPino[n]->currentIndex() + 1);
         ajustes.setValue(QStringLiteral("Nivel"), ComboNivel[n]->currentIndex());
     }
@@ -471,6 +541,7 @@ void TNovoJogoForm::AbreLinha(int n) {
     ComboPino[n]->setEnabled(true);
     Colore(ComboPino[n], true);
     ComboNivel[n]->setEnabled(true);
+    Clean[n]->setFocusPolicy(Qt::TabFocus);
 }
 
 void TNovoJogoForm::FechaLinha(int n) {
@@ -484,6 +555,7 @@ void TNovoJogoForm::FechaLinha(int n) {
     ComboPino[n]->setCurrentIndex(-1);
     Colore(ComboPino[n], false);
     ComboPino[n]->setEnabled(false);
+    Clean[n]->setFocusPolicy(Qt::NoFocus);
     Programando = false;
 }
 
@@ -495,20 +567,22 @@ void TNovoJogoForm::CleanClick(int n) {
         EditNome[1]->clear();
         ComboPino[1]->setCurrentIndex(-1);
         Programando = false;
-        Play->setEnabled(false);
+        VerificaJogar();
         return;
     }
-    if (n < MaxJogadores && LinhaAberta(n + 1)) return;
+    // A closed row has nothing to take out: closing it again would count
+    // the empty rows above it as players.
+    if (!LinhaAberta(n) || (n < MaxJogadores && LinhaAberta(n + 1))) return;
+    const bool foco = Clean[n]->hasFocus();
     FechaLinha(n);
-    if (n < MaxJogadores)
-        Estado.NumJogadores = n - 1;
-    else if (Estado.NumJogadores == MaxJogadores)
-        Estado.NumJogadores = MaxJogadores - 1;
+    // From the keyboard, the row above is the last one now: its "!" is next.
+    if (foco) Clean[n - 1]->setFocus(Qt::TabFocusReason);
+    Estado.NumJogadores = n - 1;
     VerificaJogar();
 }
 
 void TNovoJogoForm::EditChange(int n) {
-    Estado.Jogadores[n].Nome = EditNome[n]->text().left(MaxNome).toStdString();
+    Estado.Jogadores[n].Nome = NomeDe(n).left(MaxNome).toStdString();
     VerificaJogar();
 }
 
@@ -537,47 +611,74 @@ void TNovoJogoForm::NivelChange(int n) {
             const QString nome = QStringLiteral("Robô %1").arg(k);
             bool livre = true;
             for (int m = 1; m <= MaxJogadores; ++m)
-                livre = livre && (m == n || EditNome[m]->text() != nome);
+                livre = livre && (m == n || NomeDe(m) != nome);
             if (livre) EditNome[n]->setText(nome);
         }
     }
     if (ComboPino[n]->currentIndex() < 0) {
-        for (int cor = 0; cor < MaxJogadores && ComboPino[n]->currentIndex() < 0; ++cor) {
-            bool livre = true;
-            for (int m = 1; m <= MaxJogadores; ++m)
-                livre = livre && (m == n || !LinhaAberta(m) || ComboPino[m]->currentIndex() != cor);
-            if (livre) ComboPino[n]->setCurrentIndex(cor);
+        for (int cor = 0; cor < MaxJogadores && ComboPino[n]->currentIndex() < 0; ++cor)
+            if (PinoLivre(n, cor)) ComboPino[n]->setCurrentIndex(cor);
+    }
+}
+
+QString TNovoJogoForm::NomeDe(int n) const {
+    return EditNome[n]->text().trimmed();
+}
+
+bool TNovoJogoForm::PinoLivre(int n, int cor) const {
+    for (int m = 1; m <= MaxJogadores; ++m)
+        if (m != n && LinhaAberta(m) && ComboPino[m]->currentIndex() == cor) return false;
+    return true;
+}
+
+void TNovoJogoForm::MarcaPinos() {
+    for (int n = 1; n <= MaxJogadores; ++n) {
+        auto* itens = qobject_cast<QStandardItemModel*>(ComboPino[n]->model());
+        for (int cor = 0; cor < MaxJogadores; ++cor) {
+            QStandardItem* item = itens->item(cor);
+            const bool livre = PinoLivre(n, cor);
+            if (item->isEnabled() != livre) item->setEnabled(livre);
         }
     }
 }
 
-bool TNovoJogoForm::FaltaDado() const {
+QString TNovoJogoForm::Impedimento() const {
     for (int n = 1; n <= MaxJogadores; ++n) {
-        if (!EditNome[n]->isReadOnly() && EditNome[n]->text().isEmpty()) return true;
-        if (ComboPino[n]->isEnabled() && ComboPino[n]->currentIndex() < 0) return true;
+        if (!LinhaAberta(n)) continue;
+        if (NomeDe(n).isEmpty()) return QStringLiteral("Escreva o nome do jogador %1.").arg(n);
+        if (ComboPino[n]->currentIndex() < 0)
+            return QStringLiteral("Escolha o pino de %1.").arg(NomeDe(n));
     }
-    return false;
-}
-
-bool TNovoJogoForm::Repetido() const {
     // Every open row, not just the one last changed: two players must never
     // share a name, nor a colour (they would share one pawn).
     for (int n = 1; n <= MaxJogadores; ++n) {
         if (!LinhaAberta(n)) continue;
-        for (int m = n + 1; m <= MaxJogadores; ++m) {
-            if (!LinhaAberta(m)) continue;
-            if (EditNome[m]->text() == EditNome[n]->text()) return true;
-            if (ComboPino[m]->currentIndex() == ComboPino[n]->currentIndex()) return true;
-        }
+        for (int m = n + 1; m <= MaxJogadores; ++m)
+            if (LinhaAberta(m) && NomeDe(m) == NomeDe(n))
+                return QStringLiteral("Dois jogadores com o mesmo nome: %1.").arg(NomeDe(n));
     }
-    return false;
+    for (int n = 1; n <= MaxJogadores; ++n)
+        if (LinhaAberta(n) && !PinoLivre(n, ComboPino[n]->currentIndex()))
+            return QStringLiteral("Dois jogadores com o mesmo pino.");
+    if (Estado.DinInicial < DinheiroMinimo || Estado.DinInicial > DinheiroMaximo)
+        return QStringLiteral("O dinheiro inicial vai de %1 a %2.")
+            .arg(QString::fromStdString(Moeda(DinheiroMinimo)),
+                 QString::fromStdString(Moeda(DinheiroMaximo)));
+    return {};
 }
 
 void TNovoJogoForm::VerificaJogar() {
-    if (!Play) return; // still being built
-    const bool ok =
-        !FaltaDado() && !Repetido() && Estado.DinInicial >= 500 && Estado.DinInicial <= 10000;
-    Play->setEnabled(ok);
+    if (!Motivo) return; // still being built
+    const QString impedimento = Impedimento();
+    Play->setEnabled(impedimento.isEmpty());
+    MarcaPinos();
+    // With nothing in the way, a name that reached the limit says where it
+    // stopped: the field takes no more.
+    QString linha = impedimento;
+    for (int n = 1; n <= MaxJogadores && linha.isEmpty(); ++n)
+        if (LinhaAberta(n) && EditNome[n]->text().size() >= MaxNome)
+            linha = QStringLiteral("Um nome tem até %1 caracteres.").arg(MaxNome);
+    Motivo->setText(linha);
     // The first closed row can be given to the computer from its list.
     bool primeira = true;
     for (int n = 2; n <= MaxJogadores; ++n) {

@@ -1,6 +1,7 @@
 // "Novo Jogo": names and pawns of the players, the money and the rules of
 // a new game. Every change is written straight into the game state; "Jogar!"
 // only closes the dialog, and the rules then start the game from the state.
+// While "Jogar!" is off, a line beside it says why.
 #pragma once
 
 #include <QComboBox>
@@ -61,8 +62,15 @@ private:
     void AbreLinha(int n);
     void FechaLinha(int n);
     void VerificaJogar();
-    bool FaltaDado() const;
-    bool Repetido() const;
+    // Why "Jogar!" cannot start the game, in the player's words: the first
+    // reason in reading order, or empty.
+    QString Impedimento() const;
+    // Row n's name as the game takes it: without the spaces around it.
+    QString NomeDe(int n) const;
+    // Whether pawn item cor is free for row n: no other open row has it.
+    bool PinoLivre(int n, int cor) const;
+    // Greys in each pawn list the pawns other rows have.
+    void MarcaPinos();
 
     TEstadoJogo& Estado;
     bool Programando = false; // a selection the program clears is no pick
@@ -81,4 +89,5 @@ private:
     QCheckBox* chkInicio400 = nullptr;
     QPushButton* Play = nullptr;
     QPushButton* Cancel = nullptr;
+    QLabel* Motivo = nullptr; // why "Jogar!" is off
 };

@@ -9,6 +9,7 @@
 #include <QScrollBar>
 #include <QSplitter>
 #include <QStyledItemDelegate>
+#include <QTextDocument>
 #include <QTimer>
 #include <QVBoxLayout>
 
@@ -254,8 +255,13 @@ QVariant TModeloHistorico::data(const QModelIndex& indice, int papel) const {
     const TEvento& ev = H.Eventos[static_cast<std::size_t>(indice.row())];
     switch (papel) {
     case Qt::DisplayRole:
-    case Qt::ToolTipRole:
         return QString::fromStdString(TextoEvento(ev, E));
+    case Qt::ToolTipRole: {
+        // A tip reads a line that looks like markup as markup: such a line
+        // (a name typed as "<b>Ana</b>") is handed over as the text it is.
+        const QString linha = QString::fromStdString(TextoEvento(ev, E));
+        return Qt::mightBeRichText(linha) ? Qt::convertFromPlainText(linha) : linha;
+    }
     case PapelTurno:
         return ev.Turno;
     case PapelCor:

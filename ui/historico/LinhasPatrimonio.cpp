@@ -160,6 +160,9 @@ void TLinhasPatrimonio::Refaz() {
         for (QLegendMarker* m : grafico->legend()->markers(Linhas[static_cast<std::size_t>(j)])) {
             m->setPen(QPen(CorBorda, 1));
             m->setShape(QLegend::MarkerShapeCircle);
+            // The legend reads its labels as markup: the name goes as the
+            // text it is.
+            m->setLabel(Linhas[static_cast<std::size_t>(j)]->name().toHtmlEscaped());
         }
     }
     Atualiza();

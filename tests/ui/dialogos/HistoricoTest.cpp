@@ -2,6 +2,7 @@
 // end-of-game window, each on a history built by hand.
 #include <QCategoryAxis>
 #include <QChartView>
+#include <QGraphicsTextItem>
 #include <QLabel>
 #include <QLegendMarker>
 #include <QLineSeries>
@@ -11,6 +12,7 @@
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTextDocument>
 
 #include <algorithm>
 #include <array>
@@ -63,6 +65,15 @@ TEstadoJogo Mesa() {
         .Jogador("Caio", 5, 1500);
 }
 
+// What a label, a tip or the chart's legend shows of a text: Qt reads a
+// text that looks like markup as markup.
+QString Mostrado(const QString& texto) {
+    if (!Qt::mightBeRichText(texto)) return texto;
+    QTextDocument documento;
+    documento.setHtml(texto);
+    return documento.toPlainText();
+}
+
 struct TLinha {
     int Turno;
     int Cor;
@@ -111,7 +122,7 @@ TEvento CartaMaisLonga(const TEstadoJogo& e, int turno) {
     if (r.height() < linhas * fm.height())
         return ::testing::AssertionFailure() << "row " << i << " is " << r.height()
                                              << " px tall, its line needs " << linhas << " lines";
-    if (k.data(Qt::ToolTipRole) != k.data())
+    if (Mostrado(k.data(Qt::ToolTipRole).toString()) != k.data())
         return ::testing::AssertionFailure() << "row " << i << " has not its line as its tip";
     return ::testing::AssertionSuccess();
 }
@@ -352,6 +363,47 @@ TEST(JanelaHistorico, GraficoTemUmaLinhaPorJogadorComOPatrimonio) {
     w.Refaz();
     EXPECT_EQ(Pontos(g, 1), QList<QPointF>({{1, 2000}}));
     EXPECT_EQ(g->Desenho()->Nomes(), QStringList({"Duda", "Eva"}));
+}
+
+// A name is shown as it was typed: in the chart's legend, in a line's tip
+// and in the end-of-game window, never read as markup.
+TEST(JanelaHistorico, NomesAparecemComoDigitados) {
+    const QString nomes[] = {QStringLiteral("<b>Negrito</b>"), QStringLiteral("<i>A&B</i>"),
+                             QStringLiteral("Ana &amp; Bia")};
+    TCenario mesa;
+    mesa.EmJogo().Vez(1);
+    for (int j = 0; j < 3; ++j)
+        mesa.Jogador(nomes[j].toStdString(), j + 1, 1500);
+    const TEstadoJogo e = mesa;
+    THistorico h;
+    h.Eventos = {Ev(TTipoEvento::Dados, 1, 1, 3, 4), Ev(TTipoEvento::Dados, 2, 1, 1, 2),
+                 Ev(TTipoEvento::Vitoria, 3, 2)};
+    h.Patrimonio = {Bal(1, {1500, 1500, 1500}), Bal(2, {1400, 1500, 1600})};
+
+    THistoricoJanela w(h, e);
+    w.resize(600, 500);
+    w.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&w));
+    auto* vista = qobject_cast<QChartView*>(w.Grafico()->Vista());
+    ASSERT_NE(vista, nullptr) << "the chart's module was not loaded";
+    QCoreApplication::processEvents();
+    QStringList escritos;
+    for (QGraphicsItem* item : vista->scene()->items())
+        if (auto* texto = qgraphicsitem_cast<QGraphicsTextItem*>(item))
+            escritos << texto->toPlainText();
+    for (const QString& nome : nomes)
+        EXPECT_TRUE(escritos.contains(nome))
+            << nome.toStdString() << " not in " << escritos.join(u'|').toStdString();
+    for (int j = 0; j < 2; ++j) {
+        const QModelIndex linha = w.Lista()->model()->index(j, 0);
+        EXPECT_TRUE(linha.data().toString().startsWith(nomes[j])) << j;
+        EXPECT_EQ(Mostrado(linha.data(Qt::ToolTipRole).toString()), linha.data().toString()) << j;
+    }
+
+    TFimDeJogoJanela fim(h, e);
+    const QLabel* titulo = Filho<QLabel>(&fim, "Titulo");
+    EXPECT_EQ(titulo->textFormat() == Qt::PlainText ? titulo->text() : Mostrado(titulo->text()),
+              nomes[2] + QStringLiteral(" ganhou o jogo!"));
 }
 
 TEST(JanelaHistorico, GraficoDeJogoLongoGuardaAFormaEmPoucosPontos) {

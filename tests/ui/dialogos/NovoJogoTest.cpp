@@ -7,6 +7,7 @@
 #include <QComboBox>
 #include <QGuiApplication>
 #include <QKeyEvent>
+#include <QLabel>
 #include <QLineEdit>
 #include <QToolButton>
 
@@ -38,6 +39,19 @@ public:
     QLineEdit* DinParada() { return Filho<QLineEdit>(&Form, "DinParada"); }
     QCheckBox* Chk(const char* nome) { return Filho<QCheckBox>(&Form, nome); }
     bool Jogar() { return Filho<QPushButton>(&Form, "Play")->isEnabled(); }
+    // The line that says why "Jogar!" is off.
+    QString Motivo() {
+        const QLabel* linha = Filho<QLabel>(&Form, "Motivo");
+        return linha ? linha->text() : QString();
+    }
+    // The pawn list's items a player can choose.
+    QList<int> Livres(int n) {
+        QList<int> r;
+        for (int i = 0; i < Combo(n)->count(); ++i)
+            if (Combo(n)->model()->flags(Combo(n)->model()->index(i, 0)) & Qt::ItemIsEnabled)
+                r << i;
+        return r;
+    }
 
     // As the player does it.
     TFormNovo& Clica(int n) {
@@ -76,6 +90,16 @@ public:
     TFormNovo& Cola(int n, const QString& texto) {
         QGuiApplication::clipboard()->setText(texto);
         QTest::keyClick(Edit(n), Qt::Key_V, Qt::ControlModifier);
+        return *this;
+    }
+    // The dialog active, so the keys go where the focus is.
+    TFormNovo& Ativa() {
+        QApplication::setActiveWindow(&Form);
+        EXPECT_TRUE(QTest::qWaitForWindowActive(&Form));
+        return *this;
+    }
+    TFormNovo& Aperta(Qt::Key tecla) {
+        QTest::keyClick(QApplication::focusWidget(), tecla);
         return *this;
     }
     TFormNovo& Exclui(int n) {
@@ -175,6 +199,46 @@ const TCenario Cenarios[] = {
          EXPECT_FALSE(f.Combo(3)->isEnabled());
          EXPECT_EQ(f.Combo(3)->currentIndex(), -1);
      }},
+    {"! of a closed row does nothing",
+     [](TFormNovo& f) { f.Linha(1, "Ana", 0).Linha(2, "Beto", 1).Exclui(5); }, true, 2, false,
+     [](TFormNovo& f) { EXPECT_FALSE(f.Form.LinhaAberta(5)); }},
+    {"Tab reaches the ! of the last row after its name, and Space closes the row",
+     [](TFormNovo& f) {
+         f.Linha(1, "Ana", 0).Linha(2, "Beto", 1).Ativa();
+         f.Edit(2)->setFocus();
+         f.Aperta(Qt::Key_Tab);
+         EXPECT_EQ(QApplication::focusWidget(), Filho<QWidget>(&f.Form, "Clean2"));
+         // Read out by what it does, not as "!".
+         EXPECT_EQ(QApplication::focusWidget()->accessibleName(),
+                   QStringLiteral("Excluir, jogador 2"));
+         f.Aperta(Qt::Key_Space);
+     },
+     true, 1, false,
+     [](TFormNovo& f) {
+         EXPECT_FALSE(f.Form.LinhaAberta(2));
+         // The row above is the last now: its ! takes the focus.
+         EXPECT_EQ(QApplication::focusWidget(), Filho<QWidget>(&f.Form, "Clean1"));
+         f.Aperta(Qt::Key_Space);
+         EXPECT_TRUE(f.Edit(1)->text().isEmpty());
+     }},
+    {"names reach the game without the spaces around them",
+     [](TFormNovo& f) { f.Linha(1, " Lu ", 0).Linha(2, "Ana  Bia ", 1); }, true, 2, false,
+     [](TFormNovo& f) {
+         EXPECT_EQ(f.Estado.Jogadores[1].Nome, "Lu");
+         EXPECT_EQ(f.Estado.Jogadores[2].Nome, "Ana  Bia");
+         Clica(&f.Form, "Play");
+         TFormNovo depois(false);
+         EXPECT_EQ(depois.Edit(1)->text(), QStringLiteral("Lu"));
+         EXPECT_EQ(depois.Estado.Jogadores[2].Nome, "Ana  Bia");
+     }},
+    {"a name stops at 15 characters and the dialog says so",
+     [](TFormNovo& f) { f.Linha(1, "Anastacia Maria Silva", 0); }, true, 1, false,
+     [](TFormNovo& f) {
+         EXPECT_EQ(f.Edit(1)->text(), QStringLiteral("Anastacia Maria"));
+         EXPECT_EQ(f.Motivo(), QStringLiteral("Um nome tem até 15 caracteres."));
+         QTest::keyClick(f.Edit(1), Qt::Key_Backspace);
+         EXPECT_EQ(f.Motivo(), QString());
+     }},
     {"! of row 1 alone empties it", [](TFormNovo& f) { f.Linha(1, "Ana", 0).Exclui(1); }, false, 1,
      false,
      [](TFormNovo& f) {
@@ -234,8 +298,33 @@ const TCenario Cenarios[] = {
          EXPECT_TRUE(f.Dinheiro()->text().isEmpty());
          EXPECT_EQ(f.Estado.DinInicial, 0);
      }},
-    {"above 10000 keeps Jogar off",
-     [](TFormNovo& f) { f.Linha(1, "Ana", 0).Escreve(f.Dinheiro(), "10050"); }, false, 1},
+    {"a digit that takes the money above 10000 leaves the most, with a beep",
+     [](TFormNovo& f) { f.Linha(1, "Ana", 0).Escreve(f.Dinheiro(), "10050"); }, true, 1, true,
+     [](TFormNovo& f) {
+         EXPECT_EQ(f.Dinheiro()->text(), QStringLiteral("10000"));
+         EXPECT_EQ(f.Estado.DinInicial, 10000);
+         f.Escreve(f.Dinheiro(), "99999");
+         EXPECT_EQ(f.Dinheiro()->text(), QStringLiteral("10000"));
+         EXPECT_TRUE(f.Jogar());
+     }},
+    {"money below the least becomes the least when the field is left",
+     [](TFormNovo& f) {
+         f.Linha(1, "Ana", 0).Escreve(f.Dinheiro(), "250").Ativa();
+         f.Dinheiro()->setFocus();
+         f.Aperta(Qt::Key_Tab);
+     },
+     true, 1, false,
+     [](TFormNovo& f) {
+         EXPECT_EQ(f.Dinheiro()->text(), QStringLiteral("500"));
+         EXPECT_EQ(f.Estado.DinInicial, 500);
+     }},
+    {"an emptied amount left behind becomes the least",
+     [](TFormNovo& f) {
+         f.Linha(1, "Ana", 0).Apaga(f.Dinheiro()).Ativa();
+         f.Dinheiro()->setFocus();
+         f.Chk("chkMonopolio")->setFocus();
+     },
+     true, 1, true, [](TFormNovo& f) { EXPECT_EQ(f.Estado.DinInicial, 500); }},
     {"a negative refill is stored and does not matter to Jogar",
      // The lone "-" cannot be read yet: one beep, and nothing removed.
      [](TFormNovo& f) { f.Linha(1, "Ana", 0).Escreve(f.DinParada(), "-30"); }, true, 1, true,
@@ -359,8 +448,90 @@ TEST(NovoJogo, CadaCenarioNumDialogoNovo) {
         EXPECT_EQ(f.Jogar(), c.Jogar);
         EXPECT_EQ(f.Estado.NumJogadores, c.NumJogadores);
         EXPECT_EQ(BipesTocados() > bipes, c.Bipa);
+        // "Jogar!" is never off without a word why.
+        if (!f.Jogar()) {
+            EXPECT_FALSE(f.Motivo().isEmpty());
+        }
         if (c.Confere) c.Confere(f);
     }
+}
+
+// Why "Jogar!" is off, in the line beside it: the first reason in reading
+// order, the names as they were typed.
+TEST(NovoJogo, JogarApagadoDizPorque) {
+    struct TCaso {
+        const char* Nome;
+        std::function<void(TFormNovo&)> Passos;
+        const char* Motivo;
+    };
+    const TCaso casos[] = {
+        {"nothing typed", [](TFormNovo&) {}, "Escreva o nome do jogador 1."},
+        {"a name of spaces", [](TFormNovo& f) { f.Linha(1, "   ", 0); },
+         "Escreva o nome do jogador 1."},
+        {"no pawn", [](TFormNovo& f) { f.Digita(1, "Ana"); }, "Escolha o pino de Ana."},
+        {"a new row", [](TFormNovo& f) { f.Linha(1, "Ana", 0).Clica(2); },
+         "Escreva o nome do jogador 2."},
+        {"a name that looks like markup",
+         [](TFormNovo& f) { f.Linha(1, "Ana", 0).Clica(2).Digita(2, "<b>Beto</b>"); },
+         "Escolha o pino de <b>Beto</b>."},
+        {"the same name", [](TFormNovo& f) { f.Linha(1, "Ana", 0).Linha(2, "Ana", 1); },
+         "Dois jogadores com o mesmo nome: Ana."},
+        {"the same name but for a space",
+         [](TFormNovo& f) { f.Linha(1, "Ana", 0).Linha(2, "Ana ", 1); },
+         "Dois jogadores com o mesmo nome: Ana."},
+        {"the same pawn", [](TFormNovo& f) { f.Linha(1, "Ana", 3).Linha(2, "Beto", 3); },
+         "Dois jogadores com o mesmo pino."},
+        {"money below the least",
+         [](TFormNovo& f) { f.Linha(1, "Ana", 0).Escreve(f.Dinheiro(), "250"); },
+         "O dinheiro inicial vai de R$ 500,00 a R$ 10.000,00."},
+        {"the first reason of several",
+         [](TFormNovo& f) {
+             f.Linha(1, "Ana", 0).Clica(2).Digita(2, "Beto").Escreve(f.Dinheiro(), "5");
+         },
+         "Escolha o pino de Beto."},
+        {"nothing wrong", [](TFormNovo& f) { f.Linha(1, "Ana", 0); }, ""},
+    };
+    for (const TCaso& c : casos) {
+        SCOPED_TRACE(c.Nome);
+        TFormNovo f;
+        c.Passos(f);
+        EXPECT_EQ(f.Motivo(), QString::fromUtf8(c.Motivo));
+        const QLabel* linha = Filho<QLabel>(&f.Form, "Motivo");
+        EXPECT_TRUE(linha && linha->textFormat() == Qt::PlainText);
+        EXPECT_EQ(f.Jogar(), *c.Motivo == 0);
+    }
+}
+
+// A pawn one row has is greyed in the other rows' lists and skipped by the
+// arrow keys; it is free again once its row lets it go.
+TEST(NovoJogo, PinoTomadoNaoEOferecidoAosOutros) {
+    TFormNovo f;
+    f.Linha(1, "Ana", 2).Linha(2, "Beto", 1).Clica(3).Digita(3, "Caio");
+    EXPECT_EQ(f.Livres(1), (QList<int>{0, 2, 3, 4, 5, 6, 7}));
+    EXPECT_EQ(f.Livres(2), (QList<int>{0, 1, 3, 4, 5, 6, 7}));
+    EXPECT_EQ(f.Livres(3), (QList<int>{0, 3, 4, 5, 6, 7}));
+    EXPECT_EQ(f.Motivo(), QStringLiteral("Escolha o pino de Caio."));
+
+    f.Ativa();
+    f.Combo(3)->setFocus();
+    f.Aperta(Qt::Key_Down); // the first free one
+    EXPECT_EQ(f.Combo(3)->currentIndex(), 0);
+    f.Aperta(Qt::Key_Down); // over Beto's and Ana's
+    EXPECT_EQ(f.Combo(3)->currentIndex(), 3);
+    EXPECT_EQ(f.Livres(1), (QList<int>{0, 2, 4, 5, 6, 7}));
+    EXPECT_TRUE(f.Jogar());
+
+    // Ana changes pawn: hers is offered again; Caio leaves: his too.
+    f.Combo(1)->setFocus();
+    f.Aperta(Qt::Key_Up);
+    EXPECT_EQ(f.Combo(1)->currentIndex(), 0);
+    EXPECT_EQ(f.Livres(2), (QList<int>{1, 2, 4, 5, 6, 7}));
+    f.Exclui(3);
+    EXPECT_EQ(f.Livres(2), (QList<int>{1, 2, 3, 4, 5, 6, 7}));
+    EXPECT_EQ(f.Livres(3), (QList<int>{2, 3, 4, 5, 6, 7}));
+    // A row the computer takes gets the first pawn no one has.
+    f.Nivel(3, 1);
+    EXPECT_EQ(f.Combo(3)->currentIndex(), 2);
 }
 
 // Who plays a row: a person, then the computer's levels in TNivel's order

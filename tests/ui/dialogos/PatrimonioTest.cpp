@@ -105,6 +105,45 @@ TEST_F(Patrimonio, FigurasDoJogadorDaVez) {
     }
 }
 
+// The name and the figures are those of whoever "Terrenos de" shows, as
+// its lists are; "Sem Dono" has no money, only the squares nobody owns.
+TEST_F(Patrimonio, FigurasSeguemODonoEscolhido) {
+    e.Terrenos[1] = {2, 1, false};
+    e.Terrenos[39] = {5, 2, false};
+    e.Jogadores[2].Dinheiro = -100;
+    e.Jogadores[3].Dinheiro = 1800;
+    f.show();
+    f.Prepara(e);
+    struct Caso {
+        int Dono;
+        const char *Nome, *Pontos, *Terr, *Constr, *Total;
+    };
+    const Caso casos[] = {
+        {2, "Bia", "R$ -100,00", "R$ 260,00", "R$ 750,00", "R$ 910,00"},
+        {3, "Caio", "R$ 1.800,00", "R$ 0,00", "R$ 0,00", "R$ 1.800,00"},
+        {0, "Sem Dono", "", "R$ 5.380,00", "R$ 0,00", "R$ 5.380,00"},
+        {1, "Ana", "R$ 2.500,00", "R$ 100,00", "R$ 100,00", "R$ 2.700,00"},
+    };
+    auto* dono = C<QComboBox>("Dono");
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.Nome);
+        // Chosen from the keyboard, as a player would.
+        dono->setFocus();
+        while (dono->currentIndex() != c.Dono)
+            QTest::keyClick(dono, dono->currentIndex() < c.Dono ? Qt::Key_Down : Qt::Key_Up);
+        EXPECT_EQ(C<QLabel>("Nome")->text(), QString::fromUtf8(c.Nome));
+        EXPECT_EQ(Texto("Pontos"), QString::fromUtf8(c.Pontos));
+        EXPECT_EQ(Texto("Terr"), QString::fromUtf8(c.Terr));
+        EXPECT_EQ(Texto("Constr"), QString::fromUtf8(c.Constr));
+        EXPECT_EQ(Texto("Total"), QString::fromUtf8(c.Total));
+    }
+    // Opened again, the dialog shows the player whose turn it is.
+    dono->setCurrentIndex(3);
+    f.Prepara(e);
+    EXPECT_EQ(C<QLabel>("Nome")->text(), QStringLiteral("Ana"));
+    EXPECT_EQ(Texto("Pontos"), QStringLiteral("R$ 2.500,00"));
+}
+
 TEST_F(Patrimonio, SemDonoNoComecoListaTudoEOGrupoInteiroEMonopolio) {
     f.show();
     f.Prepara(e);
@@ -127,8 +166,7 @@ TEST_F(Patrimonio, SemDonoNoComecoListaTudoEOGrupoInteiroEMonopolio) {
     EXPECT_EQ(monop->palette().color(QPalette::WindowText), QColor(Qt::white));
     EXPECT_TRUE(C<QLabel>("Carta")->isVisible());
     EXPECT_EQ(C<QLabel>("CartaTitle")->text(), QStringLiteral("R. DAS CAMÉLIAS"));
-    // The figures stay on the player whose turn it is.
-    EXPECT_EQ(C<QLabel>("Nome")->text(), QStringLiteral("Ana"));
+    EXPECT_EQ(C<QLabel>("Nome")->text(), QStringLiteral("Sem Dono"));
 
     // A company shows its card and blanks the mark.
     Clica(Transp(), QStringLiteral("Frota Beija-Flor"));

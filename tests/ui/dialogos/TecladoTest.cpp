@@ -138,7 +138,7 @@ TEST(Teclado, CadaDialogoRespondeOuFechaPeloTeclado) {
         {"Novo: Esc", Novo, {esc}, QDialog::Rejected},
         {"Novo: nome, pino e Enter",
          Novo,
-         {Qt::SHIFT | Qt::Key_A, Qt::Key_N, Qt::Key_A, tab, baixo, enter},
+         {Qt::SHIFT | Qt::Key_A, Qt::Key_N, Qt::Key_A, tab, tab, baixo, enter},
          QDialog::Accepted},
         {"Fim de jogo: Enter joga de novo", Fim, {enter}, QDialog::Accepted},
         {"Fim de jogo: Esc", Fim, {esc}, QDialog::Rejected},
@@ -164,9 +164,9 @@ TEST(Teclado, TabSegueAOrdemDaTela) {
         // another, back to it.
         QStringList Ordem;
     };
-    // The rows down, then the options; a closed row's pawn and computer
-    // lists are off.
-    QStringList novo{"Edit1", "ComboBox1", "Nivel1"};
+    // The rows down, each from left to right (name, "!", pawn, computer),
+    // then the options; a closed row's "!", pawn and computer lists are off.
+    QStringList novo{"Edit1", "Clean1", "ComboBox1", "Nivel1"};
     for (int n = 2; n <= 8; ++n)
         novo << QStringLiteral("Edit%1").arg(n);
     novo << "Dinheiro"
