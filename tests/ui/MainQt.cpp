@@ -10,7 +10,9 @@
 #include "Main.h"
 
 int main(int argc, char* argv[]) {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
+    // A run may give the offscreen screens of its own (a configfile).
+    if (!qEnvironmentVariable("QT_QPA_PLATFORM").startsWith(QLatin1String("offscreen")))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
     qputenv("ZELMORA_SILENCIO", "1");
     // The autosave and the settings (recent files, the last folder) go to a
     // folder of this run, never the player's own.

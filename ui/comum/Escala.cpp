@@ -1,5 +1,6 @@
 #include "Escala.h"
 
+#include <QFontMetrics>
 #include <QFrame>
 #include <QLabel>
 #include <QLayout>
@@ -14,6 +15,16 @@ constexpr char PropriedadeFator[] = "FatorEscala";
 
 int Arredonda(qreal v) {
     return int(std::lround(v));
+}
+
+// The font f at fator.
+QFont FonteEscalada(const QFont& f, qreal fator) {
+    QFont fonte = f;
+    if (f.pixelSize() > 0)
+        fonte.setPixelSize(std::max(1, Arredonda(f.pixelSize() * fator)));
+    else
+        fonte.setPointSizeF(f.pointSizeF() * fator);
+    return fonte;
 }
 
 // A line stays at least one pixel wide.
@@ -70,14 +81,7 @@ void TEscala::Escala(TBase& b) const {
     QWidget* w = b.W;
     if (!w) return;
     const qreal k = FatorAtual;
-    if (b.Fonte) {
-        QFont fonte = b.FonteBase;
-        if (b.FonteBase.pixelSize() > 0)
-            fonte.setPixelSize(std::max(1, Arredonda(b.FonteBase.pixelSize() * k)));
-        else
-            fonte.setPointSizeF(b.FonteBase.pointSizeF() * k);
-        w->setFont(fonte);
-    }
+    if (b.Fonte) w->setFont(FonteEscalada(b.FonteBase, k));
     if (auto* f = qobject_cast<QFrame*>(w); f && b.Linha >= 0) {
         f->setLineWidth(Linha(b.Linha, k));
         f->setMidLineWidth(Linha(b.Meio, k));
@@ -102,14 +106,14 @@ void TEscala::Escala(TBase& b) const {
 void TEscala::Aplica(qreal fator) {
     FatorAtual = fator;
     Raiz->setProperty(PropriedadeFator, fator);
-    QFont fonte = FonteRaiz;
-    if (FonteRaiz.pixelSize() > 0)
-        fonte.setPixelSize(std::max(1, Arredonda(FonteRaiz.pixelSize() * fator)));
-    else
-        fonte.setPointSizeF(FonteRaiz.pointSizeF() * fator);
-    Raiz->setFont(fonte);
+    Raiz->setFont(FonteEscalada(FonteRaiz, fator));
     for (TBase& b : Bases)
         Escala(b);
+    for (const TBarra& b : Barras)
+        if (b.W) {
+            b.W->setFont(FonteEscalada(b.Fonte, fator));
+            b.W->setFixedHeight(Altura(b, fator));
+        }
 }
 
 void TEscala::Posiciona(QWidget* w, const QRect& base) {
@@ -136,4 +140,41 @@ qreal TEscala::FatorDe(const QWidget* w) {
         if (w->isWindow()) break;
     }
     return 1;
+}
+
+void TEscala::Acompanha(QWidget* barra) {
+    barra->ensurePolished();
+    // The style's margins around the line stay as they are; the line grows.
+    Barras.append(
+        {barra, barra->font(), barra->sizeHint().height() - barra->fontMetrics().height()});
+}
+
+int TEscala::Altura(const TBarra& b, qreal fator) {
+    return QFontMetrics(FonteEscalada(b.Fonte, fator), b.W).height() + b.Folga;
+}
+
+int TEscala::AlturaBarras(qreal fator) const {
+    int altura = 0;
+    for (const TBarra& b : Barras)
+        if (b.W) altura += Altura(b, fator);
+    return altura;
+}
+
+qreal TEscala::FatorQueCabe(QSize janela, QSize base) const {
+    // The layout and the bars grow with the factor: the largest that fits
+    // is found by halving, then put on the exact edge of the bars' height
+    // it reached.
+    const qreal largura = janela.width() / qreal(base.width());
+    auto cabe = [&](qreal f) {
+        return Arredonda(base.height() * f) + AlturaBarras(f) <= janela.height();
+    };
+    if (cabe(largura)) return largura;
+    qreal baixo = 0, alto = largura;
+    for (int i = 0; i < 40; ++i) {
+        const qreal meio = (baixo + alto) / 2;
+        (cabe(meio) ? baixo : alto) = meio;
+    }
+    const qreal exato =
+        std::min(largura, (janela.height() - AlturaBarras(baixo)) / qreal(base.height()));
+    return cabe(exato) ? std::max(exato, baixo) : baixo;
 }

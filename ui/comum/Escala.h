@@ -6,6 +6,7 @@
 
 #include <QFont>
 #include <QHash>
+#include <QList>
 #include <QMargins>
 #include <QPointer>
 #include <QRect>
@@ -35,6 +36,17 @@ public:
     // The factor of the layout w belongs to (1 outside any).
     static qreal FatorDe(const QWidget* w);
 
+    // A bar outside the layout (the window's menu bar) that grows with it:
+    // its font is multiplied by the factor, and its height is held at what
+    // that font needs, so the window's height at any factor is known
+    // beforehand (AlturaBarras).
+    void Acompanha(QWidget* barra);
+    // The height of the bars that follow the layout, at fator.
+    int AlturaBarras(qreal fator) const;
+    // The largest factor at which a layout of base (its size at 100 %) and
+    // the bars above it fit in janela; as wide as janela, or as high.
+    qreal FatorQueCabe(QSize janela, QSize base) const;
+
 private:
     struct TBase {
         QPointer<QWidget> W;
@@ -51,8 +63,16 @@ private:
     static TBase Grava(QWidget* w);
     void Escala(TBase& b) const;
 
+    struct TBarra {
+        QPointer<QWidget> W;
+        QFont Fonte;   // at 100 %
+        int Folga = 0; // its height beyond a line of its font
+    };
+    static int Altura(const TBarra& b, qreal fator);
+
     QWidget* Raiz;
     QFont FonteRaiz;
+    QList<TBarra> Barras;
     QHash<const QWidget*, TBase> Bases;
     qreal FatorAtual = 1;
 };

@@ -247,11 +247,8 @@ TPrincipal::TPrincipal(std::unique_ptr<IAleatorio> aleatorio, QWidget* pai)
 
     // Everything laid out so far is the layout at 100 %.
     Escala = std::make_unique<TEscala>(area);
-    const QSize tamanho = sizeHint();
-    resize(tamanho);
-    if (const QScreen* tela = QApplication::primaryScreen())
-        move(tela->availableGeometry().center() -
-             QPoint(tamanho.width() / 2, tamanho.height() / 2));
+    Escala->Acompanha(menuBar());
+    if (const QScreen* tela = QApplication::primaryScreen()) AbreNaTela(tela->availableGeometry());
 }
 
 TPrincipal::~TPrincipal() = default;

@@ -89,6 +89,9 @@ public:
     qreal FatorEscala() const;
     QWidget* AreaJogo() const { return Area; }
     void RestauraJanela();
+    // Sized and placed inside livre (a screen's free area): at 100 % where it
+    // fits, else at the largest factor that does.
+    void AbreNaTela(const QRect& livre);
 
 protected:
     void showEvent(QShowEvent* e) override;

@@ -1,13 +1,19 @@
 // The window shown larger: the described layout scaled by one factor to fit
-// the window (bars where the shape differs), every picture drawn again for
-// that factor times the screen's pixel ratio, full screen, and the size,
-// position and full screen kept from one run to the next.
+// the window (bars where the shape differs), the menu bar's font with it,
+// every picture drawn again for that factor times the screen's pixel ratio,
+// full screen, and the size, position and full screen kept from one run to
+// the next. On a screen too small for the described size (a laptop at
+// 300 %), the window opens at the largest factor that fits, and may not be
+// made smaller than that.
 #include "Main.h"
 
 #include <QAction>
 #include <QBitmap>
+#include <QGuiApplication>
 #include <QLabel>
 #include <QMenu>
+#include <QMenuBar>
+#include <QScreen>
 #include <QToolBar>
 #include <QWindow>
 
@@ -28,6 +34,13 @@ namespace {
 // The described layout, without the menu bar.
 constexpr int LarguraArea = 674;
 constexpr int AlturaArea = 445;
+
+// The window manager's frame around the window, before the window is shown
+// and its frame known: a title bar and thin borders.
+constexpr QMargins MolduraPrevista(4, 32, 4, 4);
+// Below this the board is no longer readable: a screen smaller than that
+// gets the window cut.
+constexpr qreal FatorMinimo = 0.4;
 
 constexpr auto ChaveGeometria = "Janela/Geometria";
 constexpr auto ChaveTelaCheia = "Janela/TelaCheia";
@@ -52,6 +65,31 @@ void TPrincipal::CriaTela(QMenu* jogo) {
     });
 }
 
+void TPrincipal::AbreNaTela(const QRect& livre) {
+    if (!Escala) return;
+    // The frame already known, else the usual one.
+    QMargins borda = MolduraPrevista;
+    if (isVisible() && frameGeometry() != geometry())
+        borda = QMargins(geometry().left() - frameGeometry().left(),
+                         geometry().top() - frameGeometry().top(),
+                         frameGeometry().right() - geometry().right(),
+                         frameGeometry().bottom() - geometry().bottom());
+    const qreal fator = std::clamp(
+        Escala->FatorQueCabe(livre.size().shrunkBy(borda), QSize(LarguraArea, AlturaArea)),
+        FatorMinimo, 1.0);
+    const QSize tamanho(qRound(LarguraArea * fator),
+                        qRound(AlturaArea * fator) + Escala->AlturaBarras(fator));
+    // Never smaller than it opens: the window as a whole, whose menu bar
+    // grows and shrinks with the layout.
+    Moldura->setMinimumSize(0, 0);
+    setMinimumSize(tamanho);
+    resize(tamanho);
+    // Centred in the free area, the title bar inside it.
+    const QSize fora = tamanho.grownBy(borda);
+    move(livre.left() + std::max(0, (livre.width() - fora.width()) / 2),
+         livre.top() + std::max(0, (livre.height() - fora.height()) / 2));
+}
+
 qreal TPrincipal::FatorEscala() const {
     return Escala ? Escala->Fator() : 1;
 }
@@ -59,8 +97,13 @@ qreal TPrincipal::FatorEscala() const {
 void TPrincipal::AjustaEscala() {
     if (!Escala) return;
     const QSize espaco = Moldura->size();
-    const qreal fator = std::max(
-        1.0, std::min(espaco.width() / qreal(LarguraArea), espaco.height() / qreal(AlturaArea)));
+    // The menu bar grows with the layout: the factor comes from the whole
+    // window, the bar's height at each factor known beforehand, so the bar
+    // grown or shrunk never changes it.
+    const QSize janela(espaco.width(), espaco.height() + menuBar()->height());
+    auto cabe = [this](QSize s) { return Escala->FatorQueCabe(s, QSize(LarguraArea, AlturaArea)); };
+    // Never smaller than it opened.
+    const qreal fator = std::max(std::min(1.0, cabe(minimumSize())), cabe(janela));
     const QSize tamanho(qRound(LarguraArea * fator), qRound(AlturaArea * fator));
     Area->setGeometry(QRect(
         QPoint((espaco.width() - tamanho.width()) / 2, (espaco.height() - tamanho.height()) / 2),
@@ -121,8 +164,19 @@ void TPrincipal::GuardaJanela() {
 void TPrincipal::RestauraJanela() {
     QSettings ajustes = Ajustes();
     const QByteArray geometria = ajustes.value(QLatin1String(ChaveGeometria)).toByteArray();
-    // Qt checks the bytes, and keeps the window on a screen that exists now.
-    if (!geometria.isEmpty()) restoreGeometry(geometria);
+    // Qt checks the bytes, and keeps the window on a screen that exists now;
+    // a window larger than that screen's free area now (the screen since
+    // became smaller, or denser) is opened anew inside it.
+    if (!geometria.isEmpty() && restoreGeometry(geometria)) {
+        const QScreen* tela = QGuiApplication::screenAt(geometry().center());
+        if (!tela) tela = QGuiApplication::primaryScreen();
+        if (tela) {
+            const QSize livre = tela->availableGeometry().size();
+            const QSize fora = size().grownBy(MolduraPrevista);
+            if (fora.width() > livre.width() || fora.height() > livre.height())
+                AbreNaTela(tela->availableGeometry());
+        }
+    }
     if (ajustes.value(QLatin1String(ChaveTelaCheia), false).toBool())
         setWindowState(windowState() | Qt::WindowFullScreen);
 }

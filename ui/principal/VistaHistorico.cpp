@@ -3,6 +3,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QMenu>
+#include <QMenuBar>
 #include <QScreen>
 #include <QTimer>
 
@@ -57,6 +58,17 @@ THistoricoJanela& TVistaHistorico::HistoricoF() {
                 canto.setX(std::max(livre.left(), janela.left() - HistoricoForm->width() - 8));
         }
         HistoricoForm->move(canto);
+        // Opening it takes the keyboard there; the game's keys go on acting
+        // on the game from it, as from the board (Enter rolls, F5 saves,
+        // Ctrl+Z undoes). Its list keeps the arrows, Home and Space for its
+        // lines.
+        QList<QAction*> comandos = Janela->actions();
+        if (const QMenuBar* barra = Janela->findChild<QMenuBar*>())
+            for (const QMenu* menu : barra->findChildren<QMenu*>())
+                comandos += menu->actions();
+        for (QAction* a : comandos)
+            if (!a->shortcuts().isEmpty() && a->shortcutContext() == Qt::WindowShortcut)
+                HistoricoForm->addAction(a);
     }
     return *HistoricoForm;
 }

@@ -1,8 +1,9 @@
 // TVistaHistorico: the history in the main window. The status bar's line of
-// the last event, the "Histórico" window (Jogo → Histórico, Ctrl+H) and the
-// end-of-game window once there is a winner; and the option "Avisos no
-// histórico", which sends the landing's notes to the line instead of a
-// message box (remembered from one run to the next).
+// the last event, the "Histórico" window (Jogo → Histórico, Ctrl+H; the
+// game's keys act on the game from it too) and the end-of-game window once
+// there is a winner; and the option "Avisos no histórico", which sends the
+// landing's notes to the line instead of a message box (remembered from one
+// run to the next).
 #pragma once
 
 #include <QObject>

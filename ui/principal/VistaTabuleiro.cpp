@@ -20,6 +20,7 @@
 #include "Escala.h"
 #include "Figuras.h"
 #include "Geometria.h"
+#include "Grades.h"
 #include "Imagens.h"
 #include "Posicoes.h"
 #include "Texto.h"
@@ -186,6 +187,7 @@ void TVistaTabuleiro::CriaPinosEDados(QWidget* fundoTab) {
 }
 
 void TVistaTabuleiro::Atualiza(TPasso passo) {
+    MostraPresos();
     const std::vector<TMarca> marcas = Quadro.Atualiza(Estado, passo);
     if (marcas.empty()) return;
     for (const TMarca& m : marcas)
@@ -200,6 +202,28 @@ void TVistaTabuleiro::PintaMarca(const TMarca& marca) {
     Marcas.Anota(marca);
     // Marks stay inside their square: only it is repainted.
     Tab->AtualizaCasa(marca.Posicao);
+}
+
+void TVistaTabuleiro::MostraPresos() {
+    std::array<bool, 9> presos{};
+    const TEstadoJogo& e = Estado;
+    if (e.JogoAtivo)
+        for (int j = 1; j <= e.NumJogadores && j <= MaxJogadores; ++j) {
+            const TJogador& p = e.Jogadores[static_cast<std::size_t>(j)];
+            if (p.Cor >= 1 && p.Cor <= 8 && p.Preso && !p.Falido && p.Posicao == PosPrisao)
+                presos[p.Cor] = true;
+        }
+    for (std::size_t c = 1; c <= 8; ++c) {
+        if (presos[c] == Pinos.Preso[c]) continue;
+        Pinos.Preso[c] = presos[c];
+        if (!presos[c]) {
+            Pinos.Rotulos[c]->setPixmap(Pinos.Figuras[c]);
+            continue;
+        }
+        QImage grade = ComGrades(Pinos.Figuras[c].toImage());
+        grade.setDevicePixelRatio(Pinos.Figuras[c].devicePixelRatio());
+        Pinos.Rotulos[c]->setPixmap(QPixmap::fromImage(grade));
+    }
 }
 
 void TVistaTabuleiro::PosicionaPino(int cor, int posicao) {
@@ -305,6 +329,9 @@ void TVistaTabuleiro::Redesenha(qreal escala, qreal fator, const std::array<QPix
         Pinos.Figuras[c] = pinos[c];
         Pinos.Rotulos[c]->setPixmap(pinos[c]);
     }
+    // The bars again, over the new pictures.
+    Pinos.Preso = {};
+    MostraPresos();
     PoeDados(dado, bola);
 }
 

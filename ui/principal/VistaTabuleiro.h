@@ -1,9 +1,10 @@
 // TVistaTabuleiro: the board as the players see it. The board picture with
 // its marks (owner frames, houses and hotels, mortgages), followed from the
 // state at the end of every step (game/Quadro.h); the pawns; the dice and
-// "Duplas"; a player's squares standing out; and the keyboard's cursor: the
-// arrows walk the board's ring (Home goes to the pawn of the player to move),
-// Space selects the square, the menu key asks for its commands.
+// "Duplas"; bars over a jailed pawn; a player's squares standing out; and the
+// keyboard's cursor: the arrows walk the board's ring (Home goes to the pawn
+// of the player to move), Space selects the square, the menu key asks for its
+// commands.
 #pragma once
 
 #include <QObject>
@@ -36,7 +37,8 @@ public:
     ~TVistaTabuleiro() override;
 
     TImagemTabuleiro* Tabuleiro() const { return Tab; }
-    // The marks follow the squares as the step left them.
+    // The marks follow the squares as the step left them, the bars the
+    // players in jail.
     void Atualiza(TPasso passo);
     void PosicionaPino(int cor, int posicao);
     void MostraPino(int cor, bool visivel);
@@ -73,6 +75,8 @@ protected:
 private:
     void CriaPinosEDados(QWidget* fundoTab);
     void ArrumaPinos(int posicao);
+    // Bars over the pawn of each player in jail, as the state has them.
+    void MostraPresos();
     void PintaMarca(const TMarca& marca);
     bool Tecla(QObject* alvo, QKeyEvent* e);
     void MoveCursor(int posicao);
@@ -88,7 +92,8 @@ private:
     struct TPinos {
         std::array<QLabel*, 9> Rotulos{}; // by colour 1..8
         std::array<QPixmap, 9> Figuras;
-        std::array<int, 9> Casa{}; // the square of each pawn, by colour
+        std::array<int, 9> Casa{};   // the square of each pawn, by colour
+        std::array<bool, 9> Preso{}; // shown behind bars, by colour
     } Pinos;
     std::array<TImagemClicavel*, 2> Dados{};
     std::array<std::array<TImagemClicavel*, 7>, 2> Bolas{};

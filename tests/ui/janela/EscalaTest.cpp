@@ -1,8 +1,13 @@
 // The window shown larger: the described layout at 100 %, scaled as a whole
-// when the window grows, never smaller, and the rules' pictures and clicks
-// still where the squares are.
+// when the window grows, the menu bar's font with it, never smaller than it
+// opened; on a screen too small for 100 %, opened at the largest factor that
+// fits; and the rules' pictures and clicks still where the squares are.
+#include <QMenu>
 #include <QMenuBar>
+#include <QScreen>
 #include <QToolBar>
+
+#include <cmath>
 
 #include "Ajustes.h"
 #include "CorQt.h"
@@ -13,19 +18,49 @@ namespace {
 
 class Escala : public TJanelaTeste {
 protected:
-    // The window sized so that its layout gets exactly width x height.
+    void SetUp() override {
+        TJanelaTeste::SetUp();
+        Menu = J->menuBar()->height();
+        FonteMenu = J->menuBar()->font();
+        FontePopup = Popup()->font();
+    }
+    QMenu* Popup() const { return Filho<QMenu>(J.get(), "MenuJogo"); }
+    // The window sized so that its layout gets width x height: the menu bar
+    // above it grows with the layout, so the height asked for follows it.
     void Redimensiona(int largura, int altura) {
-        const int menu = J->menuBar()->height();
-        J->resize(largura, altura + menu);
-        ASSERT_TRUE(QTest::qWaitFor(
-            [&] {
-                return J->AreaJogo()->width() > 0 &&
-                       J->centralWidget()->size() == QSize(largura, altura);
-            },
-            2000));
+        const qreal k = std::min(largura / 674.0, altura / 445.0);
+        for (int i = 0; i < 5 && J->centralWidget()->size() != QSize(largura, altura); ++i) {
+            const int pedida = altura + J->menuBar()->height();
+            J->resize(largura, pedida);
+            // Laid out: the window as asked, the bar and the layout in it.
+            (void)QTest::qWaitFor(
+                [&] {
+                    return J->AreaJogo()->width() > 0 && J->size() == QSize(largura, pedida) &&
+                           J->centralWidget()->height() == pedida - J->menuBar()->height();
+                },
+                1000);
+            QApplication::processEvents();
+        }
+        ASSERT_EQ(J->centralWidget()->size(), QSize(largura, altura));
+        ASSERT_NEAR(J->FatorEscala(), k, 0.002);
         QApplication::processEvents();
     }
+    // The menu bar shows every menu, none pushed into its overflow button.
+    void ConfereMenu(const QWidget* janela) const {
+        const auto* barra = janela->findChild<QMenuBar*>();
+        for (const QAction* a : barra->actions()) {
+            if (!a->isVisible()) continue;
+            const QRect r = barra->actionGeometry(const_cast<QAction*>(a));
+            EXPECT_TRUE(barra->rect().contains(r)) << a->text().toStdString();
+        }
+        const auto* mais = barra->findChild<QWidget*>(QStringLiteral("qt_menubar_ext_button"));
+        EXPECT_TRUE(!mais || !mais->isVisible()) << "menus in the overflow button";
+    }
     QWidget* W(const char* nome) const { return Filho<QWidget>(J.get(), nome); }
+    // The menu bar's height and font as the window opened (at 100 % but on
+    // a screen too small).
+    int Menu = 0;
+    QFont FonteMenu, FontePopup;
 };
 
 } // namespace
@@ -62,7 +97,16 @@ TEST_F(Escala, JanelaMaiorEscalaTudoJuntoComFaixasNasSobras) {
         SCOPED_TRACE(c.Nome);
         Redimensiona(c.Tamanho.width(), c.Tamanho.height());
         EXPECT_NEAR(J->FatorEscala(), c.Fator, 0.002);
-        EXPECT_EQ(J->AreaJogo()->geometry(), c.Area);
+        // Within a pixel: the menu bar's height follows its font, whose
+        // lines do not grow quite in step with the factor.
+        const QRect area = J->AreaJogo()->geometry();
+        for (auto [aqui, esperada] : {std::pair{area.left(), c.Area.left()},
+                                      {area.top(), c.Area.top()},
+                                      {area.right(), c.Area.right()},
+                                      {area.bottom(), c.Area.bottom()}})
+            EXPECT_LE(std::abs(aqui - esperada), 1) << aqui << " em vez de " << esperada;
+        EXPECT_EQ(area.size(),
+                  QSize(qRound(674 * J->FatorEscala()), qRound(445 * J->FatorEscala())));
         const qreal k = J->FatorEscala();
         auto escalado = [k](QRect r) {
             const int x = qRound(r.x() * k), y = qRound(r.y() * k);
@@ -74,6 +118,17 @@ TEST_F(Escala, JanelaMaiorEscalaTudoJuntoComFaixasNasSobras) {
         EXPECT_EQ(Filho<QLabel>(J.get(), "Painel0")->font().pixelSize(), qRound(11 * k));
         EXPECT_EQ(Filho<QLabel>(J.get(), "Duplas")->font().pixelSize(), qRound(16 * k));
         EXPECT_EQ(Filho<QToolBar>(J.get(), "Barra")->iconSize(), QSize(16, 16) * k);
+        // The menu bar grows with the rest, its menus' own popups do not.
+        const QFont menu = J->menuBar()->font();
+        if (FonteMenu.pixelSize() > 0)
+            EXPECT_EQ(menu.pixelSize(), qRound(FonteMenu.pixelSize() * k));
+        else
+            EXPECT_NEAR(menu.pointSizeF(), FonteMenu.pointSizeF() * k, 0.01);
+        ConfereMenu(J.get());
+        if (k > 1) {
+            EXPECT_GT(J->menuBar()->height(), Menu);
+        }
+        EXPECT_EQ(Popup()->font(), FontePopup);
         // The board picture shown is drawn for the size it is shown at.
         auto* tab = J->Tabuleiro();
         EXPECT_EQ(tab->Fator(), k);
@@ -118,7 +173,8 @@ TEST_F(Escala, NaJanelaMaiorMarcasPinosECliquesFicamNasCasas) {
 }
 
 TEST_F(Escala, TamanhoPosicaoETelaCheiaVoltamNaProximaVez) {
-    Redimensiona(1011, 668);
+    // A size the screen holds comes back as it was.
+    Redimensiona(741, 490);
     J->move(40, 30);
     const QRect geometria = J->geometry();
     J->close();
@@ -127,7 +183,23 @@ TEST_F(Escala, TamanhoPosicaoETelaCheiaVoltamNaProximaVez) {
     EXPECT_EQ(outra->size(), geometria.size());
     outra->show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(outra.get()));
-    EXPECT_NEAR(outra->FatorEscala(), 1.5, 0.002);
+    EXPECT_NEAR(outra->FatorEscala(), 741 / 674.0, 0.002);
+    outra.reset();
+    // One larger than the screen's free area (kept when the screen was
+    // larger, or less dense) opens inside it.
+    J = std::make_unique<TPrincipal>();
+    J->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(J.get()));
+    const QRect livre = J->screen()->availableGeometry();
+    const qreal grande = (livre.width() + 200) / 674.0;
+    Redimensiona(qRound(674 * grande), qRound(445 * grande));
+    J->close();
+    outra = std::make_unique<TPrincipal>();
+    outra->RestauraJanela();
+    outra->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(outra.get()));
+    EXPECT_TRUE(livre.contains(outra->frameGeometry()));
+    EXPECT_LE(outra->FatorEscala(), 1.0);
     outra.reset();
     // Full screen is kept as such.
     Ajustes().setValue(QStringLiteral("Janela/TelaCheia"), true);
@@ -135,4 +207,66 @@ TEST_F(Escala, TamanhoPosicaoETelaCheiaVoltamNaProximaVez) {
     outra->RestauraJanela();
     EXPECT_TRUE(outra->windowState() & Qt::WindowFullScreen);
     Ajustes().remove(QStringLiteral("Janela"));
+}
+
+// A screen that holds the window at 100 % gets it so; a smaller one (a
+// laptop at 300 %) the largest factor at which the window and its title bar
+// are inside the screen's free area. Run on a 1920 x 1200 screen at 300 % by
+// the test EscalaDaTela300.
+TEST_F(Escala, AbreDentroDaAreaLivreDaTela) {
+    const QRect livre = J->screen()->availableGeometry();
+    const QRect fora = J->frameGeometry();
+    EXPECT_TRUE(livre.contains(fora))
+        << fora.width() << "x" << fora.height() << " em " << livre.width() << "x" << livre.height();
+    const bool cabe = livre.width() >= 674 + 40 && livre.height() >= 445 + Menu + 60;
+    if (cabe) {
+        EXPECT_EQ(J->FatorEscala(), 1.0);
+    } else {
+        EXPECT_LT(J->FatorEscala(), 1.0);
+    }
+    // The layout is whole in the window, and so is the menu bar.
+    EXPECT_TRUE(J->centralWidget()->rect().contains(J->AreaJogo()->geometry()));
+    ConfereMenu(J.get());
+}
+
+TEST_F(Escala, NumaTelaPequenaAbreNoMaiorFatorQueCabe) {
+    struct TCaso {
+        const char* Nome;
+        QRect Livre;
+    };
+    const TCaso casos[] = {
+        {"1920 x 1200 a 300 %, com o painel", {0, 0, 640, 372}},
+        {"1366 x 768 a 200 %, o painel em cima", {0, 27, 683, 357}},
+        {"cabe a 100 %", {100, 50, 1200, 700}},
+    };
+    for (const TCaso& c : casos) {
+        SCOPED_TRACE(c.Nome);
+        auto outra = std::make_unique<TPrincipal>();
+        outra->AbreNaTela(c.Livre);
+        outra->show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(outra.get()));
+        ASSERT_TRUE(QTest::qWaitFor(
+            [&] {
+                const qreal k = outra->FatorEscala();
+                return outra->AreaJogo()->size() == QSize(qRound(674 * k), qRound(445 * k)) &&
+                       outra->centralWidget()->rect().contains(outra->AreaJogo()->geometry());
+            },
+            2000));
+        const qreal k = outra->FatorEscala();
+        const QRect fora = outra->frameGeometry();
+        EXPECT_TRUE(c.Livre.contains(fora)) << fora.x() << "," << fora.y() << " " << fora.width()
+                                            << "x" << fora.height() << " k " << k;
+        EXPECT_LE(k, 1.0);
+        // The largest: the window fills the free area one way, but for the
+        // title bar and borders.
+        if (k < 1) {
+            EXPECT_LT(std::min(c.Livre.width() - fora.width(), c.Livre.height() - fora.height()),
+                      48);
+        }
+        ConfereMenu(outra.get());
+        // It is not made smaller than it opened.
+        outra->resize(200, 150);
+        QApplication::processEvents();
+        EXPECT_NEAR(outra->FatorEscala(), k, 0.002);
+    }
 }

@@ -105,6 +105,45 @@ TEST_F(HistoricoPrincipal, CtrlHAbreAJanelaQueSegueOJogo) {
     EXPECT_TRUE(h->isVisible());
 }
 
+TEST_F(HistoricoPrincipal, ComOHistoricoEmFocoAsTeclasDoJogoSeguemValendo) {
+    ComecaPartida({"Ana", "Beto"});
+    QTest::keyClick(J.get(), Qt::Key_H, Qt::ControlModifier);
+    THistoricoJanela* h = J->Historico().JanelaHistorico();
+    ASSERT_NE(h, nullptr);
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(h));
+    // The keyboard in its list.
+    QWidget* foco = h->Lista();
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&] {
+            if (QApplication::activeWindow() != h) h->activateWindow();
+            foco->setFocus();
+            return QApplication::focusWidget() == foco;
+        },
+        2000));
+    // Enter rolls: Ana goes to Av. das Paineiras and turns it down.
+    Sorte->Dados(1, 2);
+    R.Quando("TComprarForm", Recusa);
+    QTest::keyClick(foco, Qt::Key_Return);
+    EsperaParar();
+    EXPECT_TRUE(R.Terminou());
+    EXPECT_EQ(J->Jogo().Estado().Jogadores[1].Posicao, 3);
+    // The list keeps its own keys, and Esc still closes the window.
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&] {
+            if (QApplication::activeWindow() != h) h->activateWindow();
+            return QApplication::activeWindow() == h;
+        },
+        2000));
+    QListView* lista = h->Lista();
+    const int linhas = lista->model()->rowCount();
+    ASSERT_GE(linhas, 2);
+    lista->setCurrentIndex(lista->model()->index(linhas - 1, 0));
+    QTest::keyClick(lista, Qt::Key_Up);
+    EXPECT_EQ(lista->currentIndex().row(), linhas - 2);
+    QTest::keyClick(lista, Qt::Key_Escape);
+    EXPECT_FALSE(h->isVisible());
+}
+
 TEST_F(HistoricoPrincipal, LinhaDaBarraDeStatusNaoEscondeOsPaineis) {
     ComecaPartida({"Ana", "Beto"});
     QStringList paineis;

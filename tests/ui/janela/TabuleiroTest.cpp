@@ -1,12 +1,14 @@
 // The board read at a glance: pawns sharing a square all show, a player's
-// squares stand out while the mouse is on the player's box, and the doubles
-// banner sits where it hides no square's name.
+// squares stand out while the mouse is on the player's box, a pawn in jail
+// stands behind bars, and the doubles banner sits where it hides no square's
+// name.
 #include <QEnterEvent>
 
 #include <vector>
 
 #include "Cenario.h"
 #include "CorQt.h"
+#include "Grades.h"
 #include "Imagens.h"
 #include "JanelaTeste.h"
 #include "Posicoes.h"
@@ -156,6 +158,55 @@ TEST_F(Tabuleiro, ACaixaDoJogadorDestacaSeusTerrenos) {
     QTest::mouseClick(Caixa(1), Qt::LeftButton);
     Sai(Caixa(1));
     EXPECT_TRUE(Destaque().empty());
+}
+
+TEST_F(Tabuleiro, PinoPresoFicaAtrasDasGradesEOVisitanteNao) {
+    // Ana in jail, Beto visiting it, both on the jail square.
+    auto mesa = [](bool anaPresa) {
+        return TCenario()
+            .EmJogo()
+            .Jogador({1, PosPrisao, 0, 1500, anaPresa, false, false, "Ana"})
+            .Jogador({2, PosPrisao, 0, 1500, false, false, false, "Beto"})
+            .Vez(2);
+    };
+    auto* ana = Filho<QLabel>(J.get(), "PinoBlack");
+    auto* beto = Filho<QLabel>(J.get(), "PinoBlue");
+    auto imagem = [](const QLabel* pino) {
+        return pino->pixmap().toImage().convertToFormat(QImage::Format_ARGB32);
+    };
+    J->Jogo().CarregaJogo(mesa(false));
+    const QImage figura = J->Tabuleiro()->Imagem();
+    // A bar's dark line and a gap between two bars, in the pawn's box at 1.
+    const QPoint barra(3, 8), vao(5, 8);
+    auto confere = [&] {
+        J->Jogo().CarregaJogo(mesa(false));
+        const QImage livre = imagem(ana), visitante = imagem(beto);
+        J->Jogo().CarregaJogo(mesa(true));
+        const QImage presa = imagem(ana);
+        ASSERT_EQ(presa.size(), livre.size());
+        const qreal k = presa.width() / qreal(TamanhoPino);
+        const auto em = [k](QPoint p) { return QPoint(int((p.x() + 0.5) * k), int(p.y() * k)); };
+        EXPECT_EQ(presa.pixel(em(barra)), EscuroGrade);
+        EXPECT_EQ(presa.pixel(em(vao)), livre.pixel(em(vao)));
+        EXPECT_EQ(imagem(beto), visitante);
+        // The board picture itself never carries them.
+        EXPECT_EQ(J->Tabuleiro()->Imagem(), figura);
+        // Out of jail, she is a visitor like him again.
+        J->Jogo().CarregaJogo(mesa(false));
+        EXPECT_EQ(imagem(ana), livre);
+    };
+    confere();
+    // Drawn again for a larger window, with Ana in jail: the bars come with
+    // the new picture.
+    J->Jogo().CarregaJogo(mesa(true));
+    J->resize(J->width() * 2, J->height() * 2);
+    ASSERT_TRUE(QTest::qWaitFor([this] { return J->FatorEscala() > 1.5; }, 2000));
+    QApplication::processEvents();
+    const QImage presa = imagem(ana);
+    const qreal k = presa.width() / qreal(TamanhoPino);
+    EXPECT_GT(k, 1.5);
+    EXPECT_EQ(presa.pixel(int((barra.x() + 0.5) * k), int(barra.y() * k)), EscuroGrade);
+    confere();
 }
 
 // The middle panel of the board picture, inside the ring of the squares'
