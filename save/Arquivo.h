@@ -14,6 +14,7 @@
 enum class TFalhaArquivo {
     Sistema,  // the system refused: Codigo holds errno
     Curto,    // the file ends before the record does
+    NaoJogo,  // shorter than a record and not the start of one: some other file
     NaoComum, // not a plain file: a FIFO, a device or a socket
 };
 
