@@ -226,7 +226,8 @@ private:
         std::array<bool, NumControles> Habil{};
         std::array<bool, NumControles> Visiv{};
         bool VenderCartaoAntes = false;
-        std::size_t Inicio = 0; // the action's events: [Inicio, Fim)
+        int Oferta = PosNenhuma; // a purchase on landing: the square offered again once undone
+        std::size_t Inicio = 0;  // the action's events: [Inicio, Fim)
         std::size_t Fim = 0;
         std::array<TJogador, MaxJogadores + 1> JogadoresDepois{};
         std::array<TTerreno, NumPosicoes> TerrenosDepois{};

@@ -357,6 +357,34 @@ TEST(Desfazer, VoltaUmaAcaoDeCadaVezAteOsDados) {
     EXPECT_FALSE(m.jogo.PodeDesfazer());
 }
 
+// A purchase on landing taken back (a double keeps the turn, so undo is
+// there) puts the offer up again: the player buys again, or not, as before.
+TEST(Desfazer, CompraNaChegadaDesfeitaVoltaAOferecer) {
+    for (const bool compraDeNovo : {true, false}) {
+        SCOPED_TRACE(compraDeNovo);
+        TMesaTeste m;
+        TNovoJogo novo = SemOpcoes;
+        novo.OpcaoDuplas = true;
+        m.Comeca({"Ana", "Bia"}, novo);
+        m.janela.RespostasCompra = {true, compraDeNovo};
+        m.Jogada(3, 3);
+        const int q = 6;
+        ASSERT_EQ(m.e.Terrenos[q].Dono, 1);
+        ASSERT_TRUE(m.jogo.PodeDesfazer());
+        ASSERT_TRUE(m.jogo.Executa({.Tipo = TTipoAcao::Desfazer}));
+        EXPECT_EQ(m.janela.OfertasVistas, (std::vector<int>{q, q}));
+        EXPECT_EQ(m.e.Terrenos[q].Dono, compraDeNovo ? 1 : 0);
+        EXPECT_EQ(m.J(1).Dinheiro, 2500 - (compraDeNovo ? Posicoes[q].Preco : 0));
+        int compras = 0;
+        for (const TEvento& ev : m.jogo.Historico().Eventos)
+            compras += ev.Tipo == T::Compra;
+        EXPECT_EQ(compras, compraDeNovo ? 1 : 0);
+        EXPECT_EQ(m.jogo.PodeDesfazer(), compraDeNovo);
+        EXPECT_EQ(m.e.Atual, 1);
+        EXPECT_TRUE(m.jogo.Habilitado(C::MenuJogarDados));
+    }
+}
+
 TEST(Desfazer, DadosEMultaFechamOCaminhoDeVolta) {
     {
         TMesaDesfazer m;
