@@ -50,6 +50,7 @@ TJogo::TPassoAberto::~TPassoAberto() {
 }
 
 void TJogo::FimDePasso() {
+    FechaLance();
     Janela.PassoTerminado(E, std::exchange(Passo, TPasso::Comum));
 }
 

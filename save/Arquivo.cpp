@@ -295,6 +295,14 @@ TJogoCodificado CodificaArquivo(const TEstadoJogo& estado, const THistorico& his
     return c;
 }
 
+TJogoCodificado CodificaRetomada(const TJogo& jogo) {
+    if (!jogo.LanceEmCurso()) return CodificaArquivo(jogo.Estado(), jogo.Historico());
+    TEstadoJogo estado;
+    THistorico historico;
+    jogo.Retomada(estado, historico);
+    return CodificaArquivo(estado, historico);
+}
+
 std::optional<TErroArquivo> SalvaJogo(const std::string& caminho, const TEstadoJogo& estado,
                                       const THistorico& historico) {
     const TJogoCodificado c = CodificaArquivo(estado, historico);
