@@ -85,6 +85,11 @@ bool TOfertasFeitas::Pode(const TEstadoJogo& e, int q, int preco, int turno) con
     return turno >= Turno[i] + espera;
 }
 
+int TOfertasFeitas::Oferecido(const TEstadoJogo& e, int q) const {
+    // Each offer again for a square is for more: the last is the most.
+    return Feitas(e, q) > 0 ? Preco[static_cast<std::size_t>(q)] : 0;
+}
+
 bool TOfertasFeitas::Recusada(const TEstadoJogo& e, int j, int turno) const {
     return TurnoUltima == turno && Ultima >= 0 && Ultima < NumPosicoes &&
            e.Terrenos[Ultima].Dono != j;
@@ -120,6 +125,17 @@ int Valor(const TEstadoJogo& e, int q) {
 
 int ReservaCompra(const TEstadoJogo& e, int j) {
     return std::min(800, 150 + Perigo(e, j) / 3);
+}
+
+int ValorNegocio(const TEstadoJogo& e, int q) {
+    return std::max(Valor(e, q), Posicoes[q].Preco);
+}
+
+bool AceitaOQueOfereceu(const TEstadoJogo& e, int j, int q, int preco,
+                        const TOfertasFeitas& feitas) {
+    const int oferecido = feitas.Oferecido(e, q);
+    return oferecido > 0 && preco <= oferecido && preco < Jog(e, j).Dinheiro &&
+           Jog(e, j).Dinheiro - preco >= ReservaCompra(e, j);
 }
 
 bool Completa(const TEstadoJogo& e, int q, int j) {

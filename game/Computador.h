@@ -57,6 +57,9 @@ struct TOfertasFeitas {
     bool Pode(const TEstadoJogo& e, int posicao, int preco, int turno) const;
     // Whether the last offer, made on this turn, was refused.
     bool Recusada(const TEstadoJogo& e, int jogador, int turno) const;
+    // The most the seat offered for posicao to its owner now (0 for no
+    // offer): a price it offered itself it never refuses from that owner.
+    int Oferecido(const TEstadoJogo& e, int posicao) const;
     void Anota(const TEstadoJogo& e, int posicao, int preco, int turno);
     int Ultima = PosNenhuma; // the square of the last offer
     int TurnoUltima = -1;

@@ -24,6 +24,15 @@ int ReservaCompra(const TEstadoJogo& e, int j);
 bool Completa(const TEstadoJogo& e, int q, int j);
 // Whether another player would complete a group with q.
 bool Bloqueia(const TEstadoJogo& e, int q, int j);
+// What a square handed over whole counts for in a trade: its worth, and
+// never less than its printed price (a mortgage lifted later costs the
+// buyer little next to the group it gives).
+int ValorNegocio(const TEstadoJogo& e, int q);
+// The owner on turn offers j the square q for preco: a price j offered
+// itself for it (feitas) it takes, while it can pay it and keep the
+// reserve.
+bool AceitaOQueOfereceu(const TEstadoJogo& e, int j, int q, int preco,
+                        const TOfertasFeitas& feitas);
 
 // The next building while reserva is kept: on the street with the fewest,
 // the dearer group first (its rents climb faster).

@@ -206,6 +206,9 @@ bool TComputadorDificil::CompraTerreno(const TEstadoJogo& e, int j, int q) {
 
 bool TComputadorDificil::AceitaCompra(const TEstadoJogo& e, int j, int q, int preco) {
     if (preco >= Jog(e, j).Dinheiro || e.Terrenos[q].Dono == 0) return false;
+    // What it offered itself for the square it takes: the playouts would
+    // not always agree with the rule that made the offer.
+    if (AceitaOQueOfereceu(e, j, q, preco, Ofertas)) return true;
     const int valor = Valor(e, q);
     if (2 * preco <= valor && Jog(e, j).Dinheiro - preco >= 100) return true; // a bargain
     if (preco > 2 * valor && !Completa(e, q, j)) return false;
@@ -227,9 +230,12 @@ bool TComputadorDificil::AceitaVenda(const TEstadoJogo& e, int j, int q, int pre
     // times the square: never, until the game has gone on long enough to be
     // stuck (groups blocked, no one building, no one going broke); then for
     // three times, as the simple level does.
+    // Counted on its printed price at least: a mortgaged street is still
+    // the key to a group.
     const bool grupo = Completa(e, q, comprador) || e.GrupoCompleto(q, j);
-    if (grupo && Turnos >= TurnosImpasse && preco >= 3 * valor) return true;
-    if (grupo && preco < 5 * valor) return false;
+    const int chave = ValorNegocio(e, q);
+    if (grupo && Turnos >= TurnosImpasse && preco >= 3 * chave) return true;
+    if (grupo && preco < 5 * chave) return false;
     if (!grupo && preco >= 4 * valor) return true;
     TEstadoJogo venda = e;
     venda.Jogadores[j].Dinheiro += preco;

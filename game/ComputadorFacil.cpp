@@ -80,6 +80,7 @@ bool TComputadorFacil::CompraTerreno(const TEstadoJogo& e, int j, int q) {
 }
 
 bool TComputadorFacil::AceitaCompra(const TEstadoJogo& e, int j, int q, int preco) {
+    if (AceitaOQueOfereceu(e, j, q, preco, Ofertas)) return true;
     const int valor = Valor(e, q);
     const int teto = Completa(e, q, j) ? valor * 3 / 2 : valor;
     return preco <= teto && Jog(e, j).Dinheiro - preco >= ReservaCompra(e, j);
@@ -88,9 +89,9 @@ bool TComputadorFacil::AceitaCompra(const TEstadoJogo& e, int j, int q, int prec
 bool TComputadorFacil::AceitaVenda(const TEstadoJogo& e, int j, int q, int preco) {
     const int valor = std::max(1, Valor(e, q));
     // Handing over a group, or breaking one's own, costs far more than the
-    // square.
+    // square, mortgaged or not.
     const bool caro = Completa(e, q, e.Atual) || e.GrupoCompleto(q, j);
-    return preco >= (caro ? 3 * valor : 3 * valor / 2);
+    return preco >= (caro ? 3 * ValorNegocio(e, q) : 3 * valor / 2);
 }
 
 bool TComputadorFacil::AceitaCartao(const TEstadoJogo& e, int j, int preco) {

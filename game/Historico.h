@@ -6,6 +6,7 @@
 
 #include <array>
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -76,12 +77,25 @@ enum TRegra : std::uint8_t {
     RegrasConhecidas = 0x80
 };
 
+// A roll whose dice have been shown and whose move has not settled yet: the
+// dice and the cards drawn since, in order. A game kept in the middle of a
+// roll holds the table as it was before it and this, so that opened again
+// it rolls the same dice and draws the same cards (TJogo::Retomada).
+struct TLance {
+    std::uint8_t Dado1 = 0;
+    std::uint8_t Dado2 = 0;
+    std::vector<std::uint8_t> Cartas;
+    bool operator==(const TLance&) const = default;
+};
+
 struct THistorico {
     std::vector<TEvento> Eventos;
     std::vector<TBalanco> Patrimonio;
     std::int32_t Turno = 0;     // turns begun so far
     std::uint32_t Segundos = 0; // time played
     std::uint8_t Regras = 0;    // TRegra bits: a game opened plays on by its own rules
+    // Kept in the middle of a roll: the roll to play again.
+    std::optional<TLance> Lance;
     bool operator==(const THistorico&) const = default;
 };
 

@@ -110,6 +110,15 @@ public:
     // Undo: whether an action can be taken back (TTipoAcao::Desfazer).
     bool PodeDesfazer() const;
 
+    // A game kept on the disk must go on as it would have. Between rolls
+    // that is the table and its history. From the moment a roll's dice are
+    // shown until its move has settled (LanceEmCurso), it is the table and
+    // the history as they were before the roll, with the roll itself in
+    // historico.Lance: opened again (CarregaJogo), the game's next roll
+    // shows the same dice and draws the same cards.
+    bool LanceEmCurso() const { return Lance.has_value(); }
+    void Retomada(TEstadoJogo& estado, THistorico& historico) const;
+
 private:
     // The handlers of the actions (Executa), named after the commands.
     TTarefa MenuNovoClick();
@@ -226,7 +235,8 @@ private:
         std::array<bool, NumControles> Habil{};
         std::array<bool, NumControles> Visiv{};
         bool VenderCartaoAntes = false;
-        std::size_t Inicio = 0; // the action's events: [Inicio, Fim)
+        int Oferta = PosNenhuma; // a purchase on landing: the square offered again once undone
+        std::size_t Inicio = 0;  // the action's events: [Inicio, Fim)
         std::size_t Fim = 0;
         std::array<TJogador, MaxJogadores + 1> JogadoresDepois{};
         std::array<TTerreno, NumPosicoes> TerrenosDepois{};
@@ -282,4 +292,16 @@ private:
     void FimDePasso();
     TResposta Lida = TResposta::OK;
     TEstadoJogo NovoLido;
+    // JogoDados.cpp: the roll under way since its dice were shown, the table
+    // and the history's length before it, and the roll a game opened in the
+    // middle of one plays again.
+    std::optional<TLance> Lance;
+    TEstadoJogo AntesDoLance;
+    std::size_t EventosAntes = 0;
+    std::size_t BalancosAntes = 0;
+    std::int32_t TurnoAntes = 0;
+    std::optional<TLance> Repete;
+    // The roll settled (nothing moving, no question): the game kept from
+    // now on is the table as it stands.
+    void FechaLance();
 };

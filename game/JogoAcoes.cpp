@@ -50,6 +50,7 @@ TJogo::TPassoAberto::~TPassoAberto() {
 }
 
 void TJogo::FimDePasso() {
+    FechaLance();
     Janela.PassoTerminado(E, std::exchange(Passo, TPasso::Comum));
 }
 
@@ -138,7 +139,14 @@ const char* TJogo::Impedimento(const TAcao& a) const {
         if (!jogo) return semJogo;
         if (Movendo) return movendo;
         if (a.Posicao < 0 || a.Posicao >= NumPosicoes) return "Escolha um terreno primeiro.";
-        return a.Posicao == E.TerrenoSel ? nullptr : "Esse terreno não é o escolhido.";
+        if (a.Posicao != E.TerrenoSel) return "Esse terreno não é o escolhido.";
+        // An offer the buyer cannot pay is no offer: the owner is not asked.
+        if (a.Tipo == A::Comprar && a.Preco != SemNegocio &&
+            (a.Preco < 0 || a.Preco > PrecoMaximoNegocio))
+            return "O preço de um negócio vai de R$ 0,00 a R$ 10.000,00.";
+        if (a.Tipo == A::Comprar && a.Preco != SemNegocio && a.Preco > E.JogadorAtual().Dinheiro)
+            return "Você não tem dinheiro para pagar esse preço.";
+        return nullptr;
     }
 }
 

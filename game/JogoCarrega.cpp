@@ -17,8 +17,12 @@ void TJogo::CarregaJogo(const TEstadoJogo& salvo, const THistorico& historico) {
         LigaMenu(true);
     }
 
-    // The history as the file kept it (empty for a file without one).
+    // The history as the file kept it (empty for a file without one); a
+    // game kept in the middle of a roll plays that roll again.
     H = historico;
+    Repete = std::move(H.Lance);
+    H.Lance.reset();
+    Lance.reset();
     if (H.Turno < 1) H.Turno = 1;
     // The options the record leaves out come from the history when it kept
     // them; otherwise the game goes on with those on the table, from now on

@@ -42,16 +42,20 @@ TCartaLida LeCarta(std::string_view carta) {
 } // namespace
 
 TTarefa TJogo::TiraCarta() {
+    bool alguemTem = false;
+    for (int p = 1; p <= E.NumJogadores; ++p)
+        alguemTem = alguemTem || E.Jogadores[p].Cartao;
     int k = 0;
-    for (;;) {
-        k = Aleatorio.Sorteia(NumCartas) + 1;
-        if (k != CartaSaidaLivre) break;
-        bool alguemTem = false;
-        for (int p = 1; p <= E.NumJogadores; ++p)
-            alguemTem = alguemTem || E.Jogadores[p].Cartao;
-        if (!alguemTem) break;
+    // A roll played again draws the cards it drew.
+    if (Repete && Lance && Lance->Cartas.size() < Repete->Cartas.size())
+        k = Repete->Cartas[Lance->Cartas.size()];
+    if (k == CartaSaidaLivre && alguemTem) k = 0;
+    while (k < 1 || k > NumCartas) {
+        const int c = Aleatorio.Sorteia(NumCartas) + 1;
+        if (c != CartaSaidaLivre || !alguemTem) k = c;
     }
 
+    if (Lance) Lance->Cartas.push_back(static_cast<std::uint8_t>(k));
     Registra({.Tipo = TTipoEvento::Carta,
               .Jogador = static_cast<std::uint8_t>(E.Atual),
               .A = static_cast<std::int16_t>(k)});

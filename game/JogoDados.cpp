@@ -1,6 +1,8 @@
 // The dice roll, doubles, and the pawn's walk, driven by the window's two timers.
 #include "Jogo.h"
 
+#include <algorithm>
+
 namespace {
 using enum TControle;
 constexpr int QuadrosRolagem = 23;
@@ -15,6 +17,12 @@ TTarefa TJogo::MenuJogarDadosClick() {
         co_return;
     }
     EsqueceDesfazer();
+    // The table as it is before the roll: what a game kept in the middle of
+    // it holds (Retomada).
+    AntesDoLance = E;
+    EventosAntes = H.Eventos.size();
+    BalancosAntes = H.Patrimonio.size();
+    TurnoAntes = H.Turno;
     E.QuadroDados = 1;
     RolaDados();
     LigaTimerDados(true);
@@ -33,7 +41,15 @@ void TJogo::TimerDadosTimer() {
     if (!TimerDadosOn) return; // a tick left over from a stopped timer
     ++E.QuadroDados;
     RolaDados();
-    if (E.QuadroDados == QuadrosRolagem) Roda(JulgaDados());
+    if (E.QuadroDados == QuadrosRolagem) {
+        // A game opened in the middle of a roll shows that roll's dice.
+        if (Repete) {
+            E.ValorDado1 = Repete->Dado1;
+            E.ValorDado2 = Repete->Dado2;
+            Janela.MostraDados(E.ValorDado1, E.ValorDado2);
+        }
+        Roda(JulgaDados());
+    }
 }
 
 TTarefa TJogo::JulgaDados() {
@@ -42,6 +58,9 @@ TTarefa TJogo::JulgaDados() {
     TJogador& p = E.JogadorAtual();
     const bool dupla = E.ValorDado1 == E.ValorDado2;
     const auto jogador = static_cast<std::uint8_t>(E.Atual);
+    Lance = TLance{.Dado1 = static_cast<std::uint8_t>(E.ValorDado1),
+                   .Dado2 = static_cast<std::uint8_t>(E.ValorDado2),
+                   .Cartas = {}};
     Registra({.Tipo = TTipoEvento::Dados,
               .Jogador = jogador,
               .A = static_cast<std::int16_t>(E.ValorDado1),
@@ -181,4 +200,29 @@ void TJogo::DecideVez() {
         if (!(E.ValorDado1 == E.ValorDado2 && E.OpcaoDuplas)) MudaAtual();
         E.JogadaDados = false;
     }
+}
+
+void TJogo::FechaLance() {
+    if (!Lance || Pendente || Movendo || TimerDadosOn || TimerPinoOn) return;
+    Lance.reset();
+    Repete.reset();
+}
+
+void TJogo::Retomada(TEstadoJogo& estado, THistorico& historico) const {
+    if (!Lance) {
+        estado = E;
+        historico = H;
+        return;
+    }
+    estado = AntesDoLance;
+    historico.Eventos.assign(
+        H.Eventos.begin(),
+        H.Eventos.begin() + static_cast<std::ptrdiff_t>(std::min(EventosAntes, H.Eventos.size())));
+    historico.Patrimonio.assign(H.Patrimonio.begin(),
+                                H.Patrimonio.begin() + static_cast<std::ptrdiff_t>(std::min(
+                                                           BalancosAntes, H.Patrimonio.size())));
+    historico.Turno = TurnoAntes;
+    historico.Segundos = H.Segundos;
+    historico.Regras = H.Regras;
+    historico.Lance = Lance;
 }

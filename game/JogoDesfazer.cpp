@@ -1,6 +1,7 @@
 // Undo: the property actions since the last roll, taken back one at a time,
-// newest first. A roll, the turn passing, a jail exit, a new or opened game
-// each close the way back.
+// newest first; a purchase on landing taken back puts the offer up again.
+// A roll, the turn passing, a jail exit, a new or opened game each close the
+// way back.
 //
 // An action's record holds the players and squares before and after it. The
 // undo puts back the "before" of each field the action changed, after
@@ -97,4 +98,8 @@ void TJogo::MenuDesfazerClick() {
         if (Visivel(MenuTerreno)) SelecionaTerreno(E.TerrenoSel);
     }
     AtualizaDesfazer();
+    // A purchase on landing taken back: the offer stands again, as it did
+    // before the player said yes.
+    if (d.Oferta != PosNenhuma && E.Atual == d.Atual && VezDe == d.VezDe)
+        Roda(OfereceCompra(d.Oferta));
 }

@@ -104,6 +104,7 @@ TTarefa TJogo::OfereceCompra(int posicao) {
     if (E.Atual != p || E.Terrenos[posicao].Dono != 0 || E.Jogadores[p].Dinheiro <= preco)
         co_return;
     TDesfazer antes = Retrato();
+    antes.Oferta = posicao;
     co_await MudaPontos(p, -preco);
     PoeDono(posicao, p);
     Registra(Evento(TTipoEvento::Compra, p, 0, posicao, preco));

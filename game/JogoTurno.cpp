@@ -68,6 +68,8 @@ void TJogo::Iniciar() {
     VezDe = 0;
     ChegadaPendente = false;
     H = THistorico{};
+    Lance.reset();
+    Repete.reset();
     Janela.HistoricoRefeito();
     EsqueceDesfazer();
     Aleatorio.Semeia();

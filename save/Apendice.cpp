@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <optional>
 
 #include "Tabelas.h"
 
@@ -91,10 +92,57 @@ std::uint32_t Crc32(std::span<const std::uint8_t> bytes) {
     return c ^ 0xFFFFFFFFu;
 }
 
+namespace {
+// The roll's section, 12 bytes and its cards.
+std::size_t TamanhoLance(const THistorico& h) {
+    if (!h.Lance) return 0;
+    return MarcaLance.size() + 2 + 2 + 2 + std::min(h.Lance->Cartas.size(), MaxCartasLance) + 4;
+}
+
+void EscreveLance(const TLance& l, std::vector<std::uint8_t>& b) {
+    const std::size_t inicio = b.size();
+    const std::size_t cartas = std::min(l.Cartas.size(), MaxCartasLance);
+    b.resize(inicio + MarcaLance.size() + 6 + cartas + 4);
+    TEscrita w(b.data() + inicio);
+    for (char c : MarcaLance)
+        w.U8(static_cast<std::uint8_t>(c));
+    w.U16(VersaoLance);
+    w.U8(l.Dado1);
+    w.U8(l.Dado2);
+    w.U16(static_cast<std::uint16_t>(cartas));
+    for (std::size_t i = 0; i < cartas; ++i)
+        w.U8(l.Cartas[i]);
+    w.U32(Crc32(std::span(b).subspan(inicio, b.size() - inicio - 4)));
+}
+
+// The roll's section at the start of bytes, when it is one whole and sound.
+std::optional<TLance> LeLance(std::span<const std::uint8_t> bytes) {
+    constexpr std::size_t fixo = MarcaLance.size() + 6;
+    if (bytes.size() < fixo + 4) return std::nullopt;
+    TLeitura r(bytes);
+    for (char c : MarcaLance)
+        if (r.U8() != static_cast<std::uint8_t>(c)) return std::nullopt;
+    if (r.U16() != VersaoLance) return std::nullopt;
+    TLance l;
+    l.Dado1 = r.U8();
+    l.Dado2 = r.U8();
+    const std::size_t cartas = r.U16();
+    if (cartas > MaxCartasLance || bytes.size() < fixo + cartas + 4) return std::nullopt;
+    for (std::size_t i = 0; i < cartas; ++i)
+        l.Cartas.push_back(r.U8());
+    if (r.U32() != Crc32(bytes.first(fixo + cartas))) return std::nullopt;
+    if (l.Dado1 < 1 || l.Dado1 > 6 || l.Dado2 < 1 || l.Dado2 > 6) return std::nullopt;
+    for (std::uint8_t k : l.Cartas)
+        if (k < 1 || k > NumCartas) return std::nullopt;
+    return l;
+}
+} // namespace
+
 std::vector<std::uint8_t> CodificaApendice(const THistorico& h) {
     // What fits: the net-worth points first (a few dozen bytes a turn), the
-    // events in what is left, the newest of each.
-    constexpr std::size_t cabe = Limite - TamCabecalho - TamResumo;
+    // events in what is left, the newest of each; the roll under way after
+    // them.
+    const std::size_t cabe = Limite - TamCabecalho - TamResumo - TamanhoLance(h);
     const std::size_t balancos = std::min(h.Patrimonio.size(), cabe / TamBalanco);
     const std::size_t eventos =
         std::min(h.Eventos.size(), (cabe - balancos * TamBalanco) / TamEvento);
@@ -134,6 +182,7 @@ std::vector<std::uint8_t> CodificaApendice(const THistorico& h) {
     const std::uint32_t crc = Crc32(std::span(b).subspan(TamCabecalho));
     for (int i = 0; i < 4; ++i)
         b[12 + i] = static_cast<std::uint8_t>(crc >> (8 * i));
+    if (h.Lance) EscreveLance(*h.Lance, b);
     return b;
 }
 
@@ -188,5 +237,6 @@ THistorico DecodificaApendice(std::span<const std::uint8_t> bytes) {
         if (p.Turno < 0) return {};
         h.Patrimonio.push_back(p);
     }
+    h.Lance = LeLance(bytes.subspan(TamCabecalho + corpo));
     return h;
 }

@@ -22,6 +22,13 @@ constexpr std::size_t TamBalanco = 4 + 4 * MaxJogadores; // turn, players 1..8
 // The most a file may carry after its record; anything longer is refused
 // unread.
 constexpr std::size_t Limite = 4 * 1024 * 1024;
+// The roll under way (THistorico::Lance), in a section of its own right
+// after the history: its mark, its version, the two dice, the count of
+// cards and the cards, and the CRC-32 of all that. A reader that knows no
+// such section ignores it, as it ignores anything after the history.
+constexpr std::string_view MarcaLance = "ZML\x1A";
+constexpr std::uint16_t VersaoLance = 1;
+constexpr std::size_t MaxCartasLance = 64;
 } // namespace Apendice
 
 // The bytes that follow the record for this history, never more than

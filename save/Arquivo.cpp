@@ -108,6 +108,14 @@ bool EscreveTudo(int fd, std::span<const std::uint8_t> dados) {
     return true;
 }
 
+// Whether the bytes begin as a record does: its signature whole, the length
+// byte and "ZM 1.02".
+bool ComecaComoJogo(std::span<const std::uint8_t> bytes) {
+    const std::string_view assinatura = JogoSalvo::Assinatura;
+    if (bytes.size() < 1 + assinatura.size() || bytes[0] != assinatura.size()) return false;
+    return std::equal(assinatura.begin(), assinatura.end(), bytes.begin() + 1);
+}
+
 } // namespace
 
 std::string DescricaoErroArquivo(int codigo, bool gravando) {
@@ -188,9 +196,15 @@ std::variant<TArquivoLido, TErroArquivo> LeArquivoJogo(const std::string& caminh
     TArquivoLido r{};
     const ssize_t n = le(r.Registro.data(), r.Registro.size());
     if (n < 0) return ErroDoSistema(errno, false);
-    if (static_cast<std::size_t>(n) < r.Registro.size())
+    if (static_cast<std::size_t>(n) < r.Registro.size()) {
+        // A saved game cut short still opens with its signature; anything
+        // else (a text file, an empty one) was never a game of ours.
+        if (!ComecaComoJogo({r.Registro.data(), static_cast<std::size_t>(n)}))
+            return TErroArquivo{TFalhaArquivo::NaoJogo, 0,
+                                "O arquivo não é um jogo salvo do Zelmora."};
         return TErroArquivo{TFalhaArquivo::Curto, 0,
                             "O arquivo terminou antes do fim do jogo salvo."};
+    }
     if (maximoApendice == 0) return r;
 
     // The rest, bounded: one byte past the limit tells a file that is too
@@ -279,6 +293,14 @@ TJogoCodificado CodificaArquivo(const TEstadoJogo& estado, const THistorico& his
     TJogoCodificado c{CodificaJogo(estado), CodificaApendice(historico)};
     GravaRegras(c.Registro, historico.Regras);
     return c;
+}
+
+TJogoCodificado CodificaRetomada(const TJogo& jogo) {
+    if (!jogo.LanceEmCurso()) return CodificaArquivo(jogo.Estado(), jogo.Historico());
+    TEstadoJogo estado;
+    THistorico historico;
+    jogo.Retomada(estado, historico);
+    return CodificaArquivo(estado, historico);
 }
 
 std::optional<TErroArquivo> SalvaJogo(const std::string& caminho, const TEstadoJogo& estado,

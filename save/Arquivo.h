@@ -8,12 +8,14 @@
 #include <vector>
 
 #include "Apendice.h"
+#include "Jogo.h"
 #include "JogoSalvo.h"
 
 // What kind of failure.
 enum class TFalhaArquivo {
     Sistema,  // the system refused: Codigo holds errno
     Curto,    // the file ends before the record does
+    NaoJogo,  // shorter than a record and not the start of one: some other file
     NaoComum, // not a plain file: a FIFO, a device or a socket
 };
 
@@ -76,6 +78,9 @@ struct TJogoCodificado {
     bool operator==(const TJogoCodificado&) const = default;
 };
 TJogoCodificado CodificaArquivo(const TEstadoJogo& estado, const THistorico& historico);
+// The game as it must be kept to go on as it would (TJogo::Retomada): in
+// the middle of a roll, the table before it and the roll.
+TJogoCodificado CodificaRetomada(const TJogo& jogo);
 
 // The whole save: encode and write atomically; with a history, the
 // appendix follows the record.

@@ -384,6 +384,57 @@ TEST(Computador, DificilRecusaVenderGrupoECompraOQueOCompleta) {
     }
 }
 
+// A level keeps to its own prices: what it offered for a square it takes
+// when that owner, now on turn, asks exactly that (once, the simple level
+// offered three times the street and then refused the same price; the
+// stronger one left it to playouts that said no). Above its own offer it
+// is free to say no.
+TEST(Computador, AceitaOPrecoQueEleMesmoOfereceu) {
+    for (const TNivel nivel : {TNivel::Facil, TNivel::Dificil}) {
+        SCOPED_TRACE(nivel == TNivel::Facil ? "facil" : "dificil");
+        TMesaDeNegocios m;
+        m.Dono({11, 13}, 1); // 14 completes seat 1's group
+        m.Dono({14}, 3);
+        std::unique_ptr<IComputador> c;
+        if (nivel == TNivel::Facil)
+            c = std::make_unique<TComputadorFacil>();
+        else
+            c = std::make_unique<TComputadorDificil>(5, Pequeno);
+        m.E.Atual = 1;
+        const TAcao oferta = c->ProximaAcao(m.E, 1);
+        ASSERT_EQ(oferta.Tipo, TTipoAcao::Comprar);
+        ASSERT_EQ(oferta.Posicao, 14);
+        // Refused: nothing changed. Two turns on, the owner offers it back.
+        m.E.Atual = 3;
+        EXPECT_TRUE(c->AceitaCompra(m.E, 1, 14, oferta.Preco));
+        EXPECT_TRUE(c->AceitaCompra(m.E, 1, 14, oferta.Preco - 1));
+        // Not what it cannot pay.
+        m.E.Jogadores[1].Dinheiro = oferta.Preco;
+        EXPECT_FALSE(c->AceitaCompra(m.E, 1, 14, oferta.Preco));
+    }
+}
+
+// A street that completes another player's group is never let go cheaply,
+// mortgaged or not: its printed price is what the multiple counts on (once,
+// a mortgaged street of R$ 100,00 went for R$ 300,00 to the player it gave
+// a whole group).
+TEST(Computador, RuaQueCompletaOGrupoDeOutroNaoSaiBarata) {
+    for (const bool hipotecada : {false, true}) {
+        SCOPED_TRACE(hipotecada ? "hipotecada" : "livre");
+        TMesaDeNegocios m;
+        m.Dono({3, 4}, 2);
+        m.Dono({1}, 1);
+        m.E.Terrenos[1].Hipotecado = hipotecada;
+        m.E.Atual = 2;
+        const int preco = Posicoes[1].Preco;
+        TComputadorFacil facil;
+        EXPECT_FALSE(facil.AceitaVenda(m.E, 1, 1, 3 * preco - 1));
+        EXPECT_TRUE(facil.AceitaVenda(m.E, 1, 1, 3 * preco));
+        EXPECT_FALSE(m.Dificil.AceitaVenda(m.E, 1, 1, 3 * preco));
+        EXPECT_FALSE(m.Dificil.AceitaVenda(m.E, 1, 1, 5 * preco - 1));
+    }
+}
+
 namespace {
 
 // A table set by hand: a computer of the given level on each seat, at the

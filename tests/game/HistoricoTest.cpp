@@ -113,6 +113,50 @@ TEST_F(Historico, CadaPassoRegistraSeusEventosComOTexto) {
     }
 }
 
+// The amounts the lines of a move name add up to what the player's money
+// did, whichever way the start square is reached: a roll onto it with the
+// R$ 400,00 option (the salary and the landing's extra), a roll past it, and
+// the card that sends the pawn there (its own R$ 200,00 and the salary).
+TEST_F(Historico, AsLinhasDoPontoDePartidaSomamODinheiro) {
+    struct TCaso {
+        const char* nome;
+        int posicao, d1, d2, carta;
+        int ganho;
+    };
+    TNovoJogo quatrocentos = SemOpcoes;
+    quatrocentos.OpcaoInicio400 = true;
+    for (const TCaso& c :
+         {TCaso{"dados ate a partida", 35, 2, 3, 0, 400}, TCaso{"dados passando", 35, 3, 3, 0, 200},
+          TCaso{"carta", 35, 1, 1, 28, 400}}) {
+        SCOPED_TRACE(c.nome);
+        Comeca({"Ana", "Bia"}, quatrocentos);
+        J(1).Posicao = static_cast<std::uint8_t>(c.posicao);
+        const int antes = J(1).Dinheiro;
+        const std::size_t desde = jogo.Historico().Eventos.size();
+        sorte.Dados(c.d1, c.d2);
+        if (c.carta) ProximaCarta(c.carta);
+        jogo.Executa({.Tipo = TTipoAcao::Dados});
+        while (jogo.TimerDadosLigado())
+            jogo.Executa({.Tipo = TTipoAcao::QuadroDados});
+        Anda();
+        EXPECT_EQ(J(1).Dinheiro - antes, c.ganho);
+        // Every "R$ ..." a line of the move names, summed.
+        int soma = 0;
+        const auto& eventos = jogo.Historico().Eventos;
+        for (std::size_t i = desde; i < eventos.size(); ++i) {
+            const std::string linha = TextoEvento(eventos[i], e);
+            for (std::size_t p = linha.find("R$ "); p != std::string::npos;
+                 p = linha.find("R$ ", p + 1)) {
+                std::string numero;
+                for (std::size_t k = p + 3; k < linha.size() && linha[k] != ','; ++k)
+                    if (linha[k] != '.') numero += linha[k];
+                soma += std::stoi(numero);
+            }
+        }
+        EXPECT_EQ(soma, c.ganho);
+    }
+}
+
 TEST_F(Historico, DividaQuitadaFalenciaEVitoria) {
     const auto deve = [this] {
         Comeca({"Ana", "Bia"}, SemOpcoes);
@@ -355,6 +399,34 @@ TEST(Desfazer, VoltaUmaAcaoDeCadaVezAteOsDados) {
     EXPECT_EQ(m.e.Terrenos[1].Casas + m.e.Terrenos[3].Casas + m.e.Terrenos[4].Casas, 0);
     EXPECT_EQ(m.Dinheiro(1), 1000);
     EXPECT_FALSE(m.jogo.PodeDesfazer());
+}
+
+// A purchase on landing taken back (a double keeps the turn, so undo is
+// there) puts the offer up again: the player buys again, or not, as before.
+TEST(Desfazer, CompraNaChegadaDesfeitaVoltaAOferecer) {
+    for (const bool compraDeNovo : {true, false}) {
+        SCOPED_TRACE(compraDeNovo);
+        TMesaTeste m;
+        TNovoJogo novo = SemOpcoes;
+        novo.OpcaoDuplas = true;
+        m.Comeca({"Ana", "Bia"}, novo);
+        m.janela.RespostasCompra = {true, compraDeNovo};
+        m.Jogada(3, 3);
+        const int q = 6;
+        ASSERT_EQ(m.e.Terrenos[q].Dono, 1);
+        ASSERT_TRUE(m.jogo.PodeDesfazer());
+        ASSERT_TRUE(m.jogo.Executa({.Tipo = TTipoAcao::Desfazer}));
+        EXPECT_EQ(m.janela.OfertasVistas, (std::vector<int>{q, q}));
+        EXPECT_EQ(m.e.Terrenos[q].Dono, compraDeNovo ? 1 : 0);
+        EXPECT_EQ(m.J(1).Dinheiro, 2500 - (compraDeNovo ? Posicoes[q].Preco : 0));
+        int compras = 0;
+        for (const TEvento& ev : m.jogo.Historico().Eventos)
+            compras += ev.Tipo == T::Compra;
+        EXPECT_EQ(compras, compraDeNovo ? 1 : 0);
+        EXPECT_EQ(m.jogo.PodeDesfazer(), compraDeNovo);
+        EXPECT_EQ(m.e.Atual, 1);
+        EXPECT_TRUE(m.jogo.Habilitado(C::MenuJogarDados));
+    }
 }
 
 TEST(Desfazer, DadosEMultaFechamOCaminhoDeVolta) {

@@ -148,8 +148,6 @@ TEST(Comprar, OTerrenoMudaDeDonoComSuasCasasEHipoteca) {
          1,
          "Ana não tem dinheiro para pagar!\r\nVenda ou hipoteque seu patrimônio.\r\n"
          "Clique nos dados quando acabar."},
-        {"price above the buyer's money", [](TMesaEmJogo& m) { m.Da(5, 2); }, 5, 1001, 2, 1000, 1000,
-         0, "Você não possui R$ 1.001,00"},
         {"cancelled", [](TMesaEmJogo& m) { m.Da(5, 2); }, 5, std::nullopt, 2, 1000, 1000, 0, ""},
     };
     // clang-format on
@@ -174,6 +172,37 @@ TEST(Comprar, OTerrenoMudaDeDonoComSuasCasasEHipoteca) {
                                                     : std::vector<std::string>{});
         EXPECT_TRUE(m.SemComandosDeTerreno());
     }
+}
+
+// An offer above what the buyer has, or above what a deal may be, is refused
+// before the owner hears of it: nobody is asked, nothing changes, and the
+// commands stay as they were for another try.
+TEST(Comprar, OfertaQueOCompradorNaoPodePagarNemChegaAoDono) {
+    for (const int preco : {1001, PrecoMaximoNegocio + 1, -5}) {
+        SCOPED_TRACE(preco);
+        TMesaEmJogo m;
+        m.Da(5, 2);
+        m.jogo.Executa({.Tipo = TTipoAcao::Seleciona, .Posicao = 5});
+        const std::string antes = m.Retrato();
+        const TResultado r =
+            m.jogo.Executa({.Tipo = TTipoAcao::Comprar, .Posicao = 5, .Preco = preco});
+        EXPECT_FALSE(r.Aceita);
+        EXPECT_FALSE(r.Motivo.empty());
+        EXPECT_TRUE(m.janela.Aceites.empty());
+        EXPECT_TRUE(m.janela.Mensagens.empty());
+        EXPECT_EQ(m.Retrato(), antes);
+        EXPECT_TRUE(m.jogo.Habilitado(C::MenuComprar));
+    }
+    // A buyer with more than a deal may carry is still held to its limit.
+    TMesaEmJogo m;
+    m.Da(5, 2);
+    m.Dinheiro(1) = 50000;
+    m.jogo.Executa({.Tipo = TTipoAcao::Seleciona, .Posicao = 5});
+    EXPECT_FALSE(m.jogo.Executa({.Tipo = TTipoAcao::Comprar, .Posicao = 5, .Preco = 20000}));
+    EXPECT_EQ(m.e.Terrenos[5].Dono, 2);
+    EXPECT_TRUE(m.jogo.Executa({.Tipo = TTipoAcao::Comprar, .Posicao = 5, .Preco = 10000}));
+    EXPECT_EQ(m.e.Terrenos[5].Dono, 1);
+    EXPECT_EQ(m.Dinheiro(2), 11000);
 }
 
 // -------------------------------------------------------------- mortgages

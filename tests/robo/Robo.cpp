@@ -221,11 +221,16 @@ std::string UmComando(TJogo& jogo, std::mt19937& rng) {
             no(A::Construir);
             return {};
         case 5: {
-            // Taking back the last property action: the history loses its events.
+            // Taking back the last property action: the history loses its
+            // events (a purchase on landing taken back offers the square
+            // again, and may be bought again at once).
             const std::size_t eventos = jogo.Historico().Eventos.size();
             const bool podia = jogo.PodeDesfazer();
             jogo.Executa({.Tipo = A::Desfazer});
-            if (podia && jogo.Historico().Eventos.size() >= eventos)
+            const auto& depois = jogo.Historico().Eventos;
+            const bool deNovo =
+                depois.size() == eventos && depois.back().Tipo == TTipoEvento::Compra;
+            if (podia && depois.size() >= eventos && !deNovo)
                 return "desfazer não tirou o evento do histórico";
             return {};
         }

@@ -106,8 +106,11 @@ TEST_F(Arquivo, LeSoOsPrimeiros448Bytes) {
 // Each failure as the player reads it, in Portuguese, with the kind the
 // window can tell apart.
 TEST_F(Arquivo, ErrosDeLeituraEmPortugues) {
-    Escreve(Caminho("curto.zel"), std::vector<char>(447, 'x'));
+    // A text file is no game; a saved game cut short still shows its signature.
+    Escreve(Caminho("texto.zel"), std::vector<char>(447, 'x'));
     Escreve(Caminho("vazio.zel"), {});
+    const TJogoSalvo r = CodificaJogo(TEstadoJogo{});
+    Escreve(Caminho("curto.zel"), std::vector<char>(r.begin(), r.begin() + 300));
     fs::create_directory(Pasta / "pasta.zel");
     fs::create_symlink("ciclo.zel", Pasta / "ciclo.zel");
     struct TCaso {
@@ -117,10 +120,11 @@ TEST_F(Arquivo, ErrosDeLeituraEmPortugues) {
         std::string Descricao;
     };
     const std::string naoComum = "O item escolhido não é um arquivo comum.";
+    const std::string naoJogo = "O arquivo não é um jogo salvo do Zelmora.";
     for (const TCaso& c : {TCaso{Caminho("curto.zel"), TFalhaArquivo::Curto, 0,
                                  "O arquivo terminou antes do fim do jogo salvo."},
-                           TCaso{Caminho("vazio.zel"), TFalhaArquivo::Curto, 0,
-                                 "O arquivo terminou antes do fim do jogo salvo."},
+                           TCaso{Caminho("texto.zel"), TFalhaArquivo::NaoJogo, 0, naoJogo},
+                           TCaso{Caminho("vazio.zel"), TFalhaArquivo::NaoJogo, 0, naoJogo},
                            TCaso{Caminho("falta.zel"), TFalhaArquivo::Sistema, ENOENT,
                                  "Arquivo ou pasta não encontrado."},
                            TCaso{Caminho("pasta.zel"), TFalhaArquivo::Sistema, EISDIR,

@@ -446,3 +446,106 @@ TEST(SalvarNoMeioDoJogo, TodoArquivoAceitoDeixaAVezComQuemEstaEmJogo) {
 }
 
 } // namespace
+
+namespace {
+
+// A game kept in the middle of a roll (the program killed while the buy
+// offer or the card waits) opens again before that roll, and the roll
+// played again shows the same dice and draws the same card, whatever the
+// random source would give now: killing the game is no second roll.
+TEST(Retomada, LanceInterrompidoVoltaComOsMesmosDadosEAMesmaCarta) {
+    struct TCaso {
+        const char* nome;
+        int d1, d2;
+        int carta; // 0: none drawn
+        int chegada;
+    };
+    for (const TCaso& c : {TCaso{"oferta de compra", 1, 2, 0, 3}, TCaso{"carta", 1, 1, 5, 2}}) {
+        SCOPED_TRACE(c.nome);
+        // The dice, then the card the move draws.
+        const auto joga = [](TMesaTeste& t, int d1, int d2, int carta) {
+            t.sorte.Dados(d1, d2);
+            t.ProximaCarta(carta);
+            t.jogo.Executa({.Tipo = TTipoAcao::Dados});
+            while (t.jogo.TimerDadosLigado())
+                t.jogo.Executa({.Tipo = TTipoAcao::QuadroDados});
+            t.Anda();
+        };
+        TMesaTeste m;
+        m.Comeca({"Ana", "Bia"}, SemOpcoes);
+        m.janela.Adia = true;
+        joga(m, c.d1, c.d2, c.carta ? c.carta : 9);
+        ASSERT_EQ(m.J(1).Posicao, c.chegada);
+        ASSERT_NE(m.jogo.PerguntaPendente(), nullptr);
+        EXPECT_TRUE(m.jogo.LanceEmCurso());
+
+        // What the autosave writes now, read back as a file is.
+        const TJogoCodificado bytes = CodificaRetomada(m.jogo);
+        const TJogoLido lido = DecodificaJogo(bytes.Registro);
+        ASSERT_TRUE(std::holds_alternative<TEstadoJogo>(lido));
+        const TEstadoJogo& salvo = std::get<TEstadoJogo>(lido);
+        const THistorico historico = DecodificaApendice(bytes.Apendice);
+        EXPECT_EQ(salvo.Jogadores[1].Posicao, 0) << "the table before the roll";
+        EXPECT_EQ(salvo.Jogadores[1].Dinheiro, 2500);
+        ASSERT_TRUE(historico.Lance.has_value());
+        EXPECT_EQ(historico.Lance->Dado1, c.d1);
+        EXPECT_EQ(historico.Lance->Dado2, c.d2);
+        EXPECT_EQ(historico.Lance->Cartas, c.carta
+                                               ? std::vector<std::uint8_t>{std::uint8_t(c.carta)}
+                                               : std::vector<std::uint8_t>{});
+        EXPECT_EQ(historico.Eventos.back().Tipo, TTipoEvento::NovoJogo) << "no event of the roll";
+        // This table goes on as if nothing happened: the question answered.
+        m.jogo.Responde(1, c.carta ? TResposta::OK : TResposta::Nao);
+        EXPECT_FALSE(m.jogo.LanceEmCurso());
+
+        // The next start: the game goes on from there, with other dice and
+        // another card in the random source.
+        TMesaTeste n;
+        n.Comeca({"Outro", "Mais"}, SemOpcoes);
+        n.jogo.CarregaJogo(salvo, historico);
+        EXPECT_FALSE(n.jogo.LanceEmCurso());
+        joga(n, 6, 5, c.carta == 5 ? 6 : 5);
+        EXPECT_EQ(n.e.ValorDado1, c.d1);
+        EXPECT_EQ(n.e.ValorDado2, c.d2);
+        EXPECT_EQ(n.J(1).Posicao, c.chegada);
+        if (c.carta) {
+            ASSERT_EQ(n.janela.CartasVistas.size(), 1u);
+            EXPECT_EQ(n.janela.CartasVistas[0].Texto, m.janela.CartasVistas[0].Texto);
+        } else {
+            EXPECT_EQ(n.janela.OfertasVistas, std::vector<int>{c.chegada});
+        }
+        EXPECT_EQ(n.J(1).Dinheiro, m.J(1).Dinheiro);
+        // Settled, the game is kept as it stands, and the roll after is the
+        // random source's again.
+        EXPECT_FALSE(n.jogo.LanceEmCurso());
+        const TJogoCodificado depois = CodificaRetomada(n.jogo);
+        EXPECT_FALSE(DecodificaApendice(depois.Apendice).Lance.has_value());
+        n.sorte.Roteiro.clear(); // the card scripted for n was never drawn
+        n.Jogada(4, 5);          // Bia
+        EXPECT_EQ(n.e.ValorDado1 + n.e.ValorDado2, 9);
+    }
+}
+
+// The roll's section is all or nothing, and a file without it (or written
+// before it existed) opens between rolls as it always did.
+TEST(Retomada, SecaoDoLanceDanificadaOuAusenteNaoTemLance) {
+    THistorico h;
+    h.Turno = 3;
+    h.Eventos.push_back({.Tipo = TTipoEvento::NovoJogo, .Turno = 1});
+    std::vector<std::uint8_t> sem = CodificaApendice(h);
+    EXPECT_FALSE(DecodificaApendice(sem).Lance.has_value());
+    h.Lance = TLance{.Dado1 = 6, .Dado2 = 4, .Cartas = {28}};
+    const std::vector<std::uint8_t> com = CodificaApendice(h);
+    ASSERT_EQ(std::vector(com.begin(), com.begin() + std::ptrdiff_t(sem.size())), sem);
+    EXPECT_EQ(DecodificaApendice(com), h);
+    for (std::size_t i = sem.size(); i < com.size(); ++i) {
+        std::vector<std::uint8_t> ruim = com;
+        ruim[i] ^= 0x40;
+        const THistorico lido = DecodificaApendice(ruim);
+        EXPECT_FALSE(lido.Lance.has_value()) << i;
+        EXPECT_EQ(lido.Eventos, h.Eventos) << i;
+    }
+    EXPECT_FALSE(DecodificaApendice(std::span(com).first(com.size() - 1)).Lance.has_value());
+}
+
+} // namespace

@@ -257,22 +257,27 @@ void TArquivos::VerificaAutosalvo() {
         Autosalvo->Apaga();
         return;
     }
-    // Only a state the player could save: not in the middle of a move, nor
-    // while a dialog of the rules is waiting for an answer (the step is not
-    // finished). A dialog may be open without the rules calling back once it
-    // closes, so the check comes back later.
-    if (jogo.EmMovimento() || !jogo.Habilitado(TControle::MenuSalvar)) return;
-    // A question keeps the rules waiting in the middle of a step (the buy
-    // offer, an answer to an offer): a few milliseconds while a computer
-    // thinks, longer while a dialog waits for a person; and a dialog just
-    // closed has not handed its answer over yet.
-    if (QApplication::activeModalWidget() || Pensando() || Motor.PerguntaPendente()) {
-        QTimer::singleShot(Pensando() || Motor.PerguntaPendente() ? 10 : 250, this,
-                           [this] { PedeAutosalvo(); });
-        return;
+    // From the moment a roll's dice are shown until its move settles, what
+    // is kept is the table before the roll and the roll itself: opened
+    // again, the game plays the same dice (TJogo::Retomada).
+    if (!jogo.LanceEmCurso()) {
+        // Only a state the player could save: not in the middle of a move,
+        // nor while a dialog of the rules is waiting for an answer (the step
+        // is not finished). A dialog may be open without the rules calling
+        // back once it closes, so the check comes back later.
+        if (jogo.EmMovimento() || !jogo.Habilitado(TControle::MenuSalvar)) return;
+        // A question keeps the rules waiting in the middle of a step (the
+        // buy offer, an answer to an offer): a few milliseconds while a
+        // computer thinks, longer while a dialog waits for a person; and a
+        // dialog just closed has not handed its answer over yet.
+        if (QApplication::activeModalWidget() || Pensando() || Motor.PerguntaPendente()) {
+            QTimer::singleShot(Pensando() || Motor.PerguntaPendente() ? 10 : 250, this,
+                               [this] { PedeAutosalvo(); });
+            return;
+        }
     }
     // Encoding is cheap; the disk is the writer's thread's business.
-    TJogoCodificado bytes = CodificaArquivo(Motor.Estado(), jogo.Historico());
+    TJogoCodificado bytes = CodificaRetomada(jogo);
     Gravado.start();
     if (Autosalvando) Autosalvando(bytes);
     Autosalvo->Grava(std::move(bytes));

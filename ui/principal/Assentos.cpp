@@ -356,12 +356,13 @@ void TAssentos::Respondeu(TResposta r) {
                                                          : "comprar o cartão";
         const std::string oque =
             negocio + (p.Tipo == P::AceitaCartao ? std::string() : NomeCasa(p.Posicao));
-        // The rules go on once the box is closed.
-        Mensagem(TTipoMensagem::Informacao,
-                 Nome(e, p.Jogador) + (r == TResposta::Sim ? " aceitou " : " não aceitou ") + oque +
-                     " por " + Moeda(p.Preco) + ".",
-                 TBotoes::OK, TResposta::OK,
-                 [responde = RespostaA(p), r](TResposta) { responde(r); });
+        const std::string texto = Nome(e, p.Jogador) +
+                                  (r == TResposta::Sim ? " aceitou " : " não aceitou ") + oque +
+                                  " por " + Moeda(p.Preco) + ".";
+        // The deal is made first: behind the box the table already shows it.
+        Motor.Responde(p.Jogador, r);
+        Mensagem(TTipoMensagem::Informacao, texto, TBotoes::OK, TResposta::OK,
+                 [this](TResposta) { Acorda(); });
         return;
     }
     Motor.Responde(p.Jogador, r);

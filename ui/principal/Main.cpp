@@ -571,9 +571,14 @@ void TPrincipal::Comanda(TTipoAcao tipo) {
         return;
     case A::Comprar:
         if (!livre || !Regras::PodeComprarDoDono(e, e.Atual, q)) return;
-        CriaUmaVez(BuyForm, this).Executa(Posicoes[q].Preco, [negocio](std::optional<int> preco) {
-            negocio(preco ? std::optional<TNegocio>(TNegocio{.Preco = *preco}) : std::nullopt);
-        });
+        CriaUmaVez(BuyForm, this)
+            .Executa(
+                Posicoes[q].Preco,
+                [negocio](std::optional<int> preco) {
+                    negocio(preco ? std::optional<TNegocio>(TNegocio{.Preco = *preco})
+                                  : std::nullopt);
+                },
+                e.JogadorAtual().Dinheiro);
         return;
     case A::VenderCartao:
         if (!livre || !Motor->Habilitado(MenuVenderCartao) || !Regras::Sentado(e, e.Atual) ||

@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QDialog>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTest>
@@ -103,6 +104,30 @@ TEST(CompraDoDono, DevolveOValorDigitadoOuNadaAoCancelar) {
 
     QuandoAbrir([](QWidget* w) { w->close(); });
     EXPECT_EQ(Resposta<std::optional<int>>([&](auto fim) { f.Executa(500, fim); }), std::nullopt);
+}
+
+// More than the buyer has cannot be offered: a line tells what the buyer
+// has, and OK is greyed until the amount fits.
+TEST(CompraDoDono, ValorAlemDoQueOCompradorTemAvisaEDesligaOOK) {
+    TBuyForm f;
+    f.Prepara(350, 300);
+    auto* ok = Filho<QPushButton>(&f, "OK");
+    auto* aviso = Filho<QLabel>(&f, "Aviso");
+    auto* campo = Filho<QLineEdit>(&f, "Dinheiro");
+    EXPECT_FALSE(ok->isEnabled());
+    EXPECT_EQ(aviso->text(), QStringLiteral("Você só tem R$ 300,00."));
+    for (const auto& [texto, cabe] : {std::pair{"300", true}, std::pair{"301", false},
+                                      std::pair{"0", true}, std::pair{"12000", false}}) {
+        SCOPED_TRACE(texto);
+        campo->selectAll();
+        QTest::keyClicks(campo, QString::fromLatin1(texto));
+        EXPECT_EQ(ok->isEnabled(), cabe);
+        EXPECT_EQ(aviso->text().isEmpty(), cabe);
+    }
+    // A buyer with enough sees no line at all.
+    f.Prepara(350, 5000);
+    EXPECT_TRUE(ok->isEnabled());
+    EXPECT_TRUE(aviso->text().isEmpty());
 }
 
 TEST(VendaDoCartao, SoOsDoisBotoesFecham) {

@@ -144,13 +144,20 @@ TEST_F(ComputadorNaJanela, AutosalvoUmaVezPorSegundoNaVezDoComputadorENaHoraNaDa
 
 // Ana buys the square she lands on, then offers it to the computer: at a
 // price far beyond its worth it says no, at a bargain yes; each time a
-// message says so at once, and only the sale it took is made.
+// message says so at once, and only the sale it took is made, before the
+// message: behind it the table already shows the owner and the money.
 TEST_F(ComputadorNaJanela, OfertaDaPessoaRespondidaNaHoraComMensagem) {
     ComecaPartida({"Ana", "Rui"}, QStringLiteral("2500"), MenuNovo, {0, 1});
     R.Quando("TComprarForm", Compra);
     Joga(1, 2);
     const int q = Estado().Jogadores[1].Posicao;
     ASSERT_EQ(Estado().Terrenos[q].Dono, 1);
+    std::vector<std::pair<int, int>> atras; // owner and Ana's money behind each box
+    TMensagem::DefineGancho([&](TTipoMensagem, const QString& texto, TBotoes botoes) {
+        Caixas << texto;
+        atras.emplace_back(Estado().Terrenos[q].Dono, Estado().Jogadores[1].Dinheiro);
+        return botoes == TBotoes::OK ? TResposta::OK : TResposta::Sim;
+    });
     const QString nome =
         QString::fromUtf8(Posicoes[q].Nome.data(), static_cast<qsizetype>(Posicoes[q].Nome.size()));
     for (const auto& [preco, aceita] :
@@ -176,6 +183,10 @@ TEST_F(ComputadorNaJanela, OfertaDaPessoaRespondidaNaHoraComMensagem) {
                                                       : QStringLiteral("não aceitou"),
                                                nome, valor)});
         EXPECT_EQ(Estado().Terrenos[q].Dono, aceita ? 2 : 1);
+        ASSERT_EQ(atras.size(), 1u);
+        EXPECT_EQ(atras[0],
+                  std::pair(int(Estado().Terrenos[q].Dono), Estado().Jogadores[1].Dinheiro));
+        atras.clear();
         Ativa();
     }
 }
