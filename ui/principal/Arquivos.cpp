@@ -238,6 +238,9 @@ void TArquivos::IntervaloComputador(int milissegundos) {
 
 void TArquivos::PedeAutosalvo() {
     if (!Autosalvo) return;
+    // A notice held back while a move was under way (a roll is kept from
+    // its first frame) is given when the step ends.
+    if (AutosalvoAvisado == AutosalvoFalhando) AvisaAutosalvo();
     // A step of the rules may be one of many in a row: one check, once they
     // have run. While a computer plays, a person watches at most, and acts
     // on nothing: the game is kept then once a second at most, and at once

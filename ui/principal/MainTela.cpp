@@ -74,9 +74,13 @@ void TPrincipal::AbreNaTela(const QRect& livre) {
                          geometry().top() - frameGeometry().top(),
                          frameGeometry().right() - geometry().right(),
                          frameGeometry().bottom() - geometry().bottom());
+    // Smaller than 100 % only while the screen's pixels still draw the
+    // pictures at their own size or larger: below that they would be drawn
+    // wrong, and a window larger than a tiny screen is the lesser harm.
+    const qreal minimo = std::min(1.0, std::max(FatorMinimo, 1.0 / devicePixelRatioF()));
     const qreal fator = std::clamp(
-        Escala->FatorQueCabe(livre.size().shrunkBy(borda), QSize(LarguraArea, AlturaArea)),
-        FatorMinimo, 1.0);
+        Escala->FatorQueCabe(livre.size().shrunkBy(borda), QSize(LarguraArea, AlturaArea)), minimo,
+        1.0);
     const QSize tamanho(qRound(LarguraArea * fator),
                         qRound(AlturaArea * fator) + Escala->AlturaBarras(fator));
     // Never smaller than it opens: the window as a whole, whose menu bar

@@ -233,12 +233,17 @@ TEST_F(Escala, NumaTelaPequenaAbreNoMaiorFatorQueCabe) {
     struct TCaso {
         const char* Nome;
         QRect Livre;
+        bool Cabe = false; // at 100 %
     };
     const TCaso casos[] = {
         {"1920 x 1200 a 300 %, com o painel", {0, 0, 640, 372}},
         {"1366 x 768 a 200 %, o painel em cima", {0, 27, 683, 357}},
-        {"cabe a 100 %", {100, 50, 1200, 700}},
+        {"cabe a 100 %", {100, 50, 1200, 700}, true},
     };
+    // At the screen's own pixels (this run's ratio 1) the pictures are never
+    // drawn smaller than they are: a free area too small for 100 % gets the
+    // window at 100 %, as it always did.
+    const bool encolhe = qApp->devicePixelRatio() > 1;
     for (const TCaso& c : casos) {
         SCOPED_TRACE(c.Nome);
         auto outra = std::make_unique<TPrincipal>();
@@ -254,6 +259,10 @@ TEST_F(Escala, NumaTelaPequenaAbreNoMaiorFatorQueCabe) {
             2000));
         const qreal k = outra->FatorEscala();
         const QRect fora = outra->frameGeometry();
+        if (!encolhe && !c.Cabe) {
+            EXPECT_EQ(k, 1.0);
+            continue;
+        }
         EXPECT_TRUE(c.Livre.contains(fora)) << fora.x() << "," << fora.y() << " " << fora.width()
                                             << "x" << fora.height() << " k " << k;
         EXPECT_LE(k, 1.0);
