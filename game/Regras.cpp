@@ -18,6 +18,17 @@ bool PodeCasa(const TEstadoJogo& e, int j, int q) {
     return true;
 }
 
+const char* PorqueNaoConstroi(const TEstadoJogo& e, int j, int q) {
+    if (PodeCasa(e, j, q)) return nullptr;
+    if (!PosRuas.Contem(q)) return "Companhias não recebem casas.";
+    if (!De(e, j, q)) return "Só se constrói nos próprios terrenos.";
+    const TTerreno& t = e.Terrenos[q];
+    if (t.Hipotecado) return "Um terreno hipotecado não recebe casas.";
+    if (t.Casas >= 5) return "Este terreno já tem hotel.";
+    if (!e.GrupoCompleto(q, j)) return "Para construir é preciso ter todos os terrenos da cor.";
+    return "As casas vão por igual: outro terreno da cor tem menos.";
+}
+
 bool PodeVenderCasa(const TEstadoJogo& e, int j, int q) {
     if (!PosRuas.Contem(q)) return false;
     if (!De(e, j, q)) return false;

@@ -50,6 +50,8 @@ inline bool PodeDesipotecar(const TEstadoJogo& e, int j, int q) {
 // monopoly option, the whole group j's and built evenly (only on a street
 // with the fewest).
 bool PodeCasa(const TEstadoJogo& e, int j, int q);
+// Why player j may not build on q, in the player's words; nullptr when he may.
+const char* PorqueNaoConstroi(const TEstadoJogo& e, int j, int q);
 // Selling one of q's buildings: evenly too, from a street with the most.
 bool PodeVenderCasa(const TEstadoJogo& e, int j, int q);
 

@@ -2,6 +2,7 @@
 // on, that no command acts while off or while the dice roll or a pawn
 // moves, and command states that must not change at the wrong moment.
 #include "JogoTeste.h"
+#include "Regras.h"
 
 #include <functional>
 #include <string>
@@ -207,4 +208,60 @@ TEST(Selecao, OTerrenoEscolhidoVoltaDepoisDoMovimentoNaMesmaVez) {
     m.Jogada(1, 2); // onto her own 7: the turn passes
     ASSERT_EQ(m.e.Atual, 2);
     EXPECT_TRUE(m.SemComandosDeTerreno());
+}
+
+// A greyed "Construir" has a reason a player can read; none when it is on.
+TEST(Selecao, PorQueNaoSeConstroi) {
+    struct TCaso {
+        const char* Nome;
+        std::function<void(TMesaEmJogo&)> Prepara;
+        int Casa;
+        const char* Motivo; // nullptr: Ana may build
+    };
+    const TCaso casos[] = {
+        {"o grupo inteiro, por igual",
+         [](TMesaEmJogo& m) {
+             m.Da(38, 1);
+             m.Da(39, 1);
+         },
+         39, nullptr},
+        {"uma companhia", [](TMesaEmJogo& m) { m.Da(5, 1); }, 5, "Companhias não recebem casas."},
+        {"de outro",
+         [](TMesaEmJogo& m) {
+             m.Da(38, 2);
+             m.Da(39, 2);
+         },
+         39, "Só se constrói nos próprios terrenos."},
+        {"hipotecado",
+         [](TMesaEmJogo& m) {
+             m.Da(38, 1);
+             m.Da(39, 1, 0, true);
+         },
+         39, "Um terreno hipotecado não recebe casas."},
+        {"com hotel",
+         [](TMesaEmJogo& m) {
+             m.Da(38, 1, 5);
+             m.Da(39, 1, 5);
+         },
+         39, "Este terreno já tem hotel."},
+        {"falta um da cor", [](TMesaEmJogo& m) { m.Da(39, 1); }, 39,
+         "Para construir é preciso ter todos os terrenos da cor."},
+        {"fora de ordem",
+         [](TMesaEmJogo& m) {
+             m.Da(38, 1, 1);
+             m.Da(39, 1, 2);
+         },
+         39, "As casas vão por igual: outro terreno da cor tem menos."},
+    };
+    for (const TCaso& c : casos) {
+        SCOPED_TRACE(c.Nome);
+        TMesaEmJogo m;
+        c.Prepara(m);
+        const char* motivo = Regras::PorqueNaoConstroi(m.e, 1, c.Casa);
+        EXPECT_EQ(motivo == nullptr, Regras::PodeCasa(m.e, 1, c.Casa));
+        if (c.Motivo)
+            EXPECT_STREQ(motivo, c.Motivo);
+        else
+            EXPECT_EQ(motivo, nullptr);
+    }
 }

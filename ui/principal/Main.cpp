@@ -320,6 +320,7 @@ void TPrincipal::CriaComandos() {
     QMenu* casas = MenuTerreno->addMenu(QStringLiteral("&Casas"));
     casas->setObjectName(QStringLiteral("MenuCasas"));
     casas->menuAction()->setObjectName(QStringLiteral("MenuCasas"));
+    casas->setToolTipsVisible(true); // a greyed "Construir" says why
     casas->addAction(NovaAcao(MenuConstruir, "MenuConstruir", QStringLiteral("&Construir")));
     casas->addAction(NovaAcao(MenuVenderCasa, "MenuVenderCasa", QStringLiteral("&Vender")));
 
@@ -590,8 +591,12 @@ void TPrincipal::Comanda(TTipoAcao tipo) {
         break;
     }
     Desfazendo = tipo == A::Desfazer;
-    Motor->Executa({.Tipo = tipo, .Posicao = q});
+    const TResultado r = Motor->Executa({.Tipo = tipo, .Posicao = q});
     Desfazendo = false;
+    // An undo is told on the status line, done or refused.
+    if (tipo == A::Desfazer)
+        Rodape->MostraLinha(r ? QStringLiteral("Última ação desfeita.")
+                              : QString::fromStdString(r.Motivo));
 }
 
 void TPrincipal::TabuleiroMouseUp(int x, int y) {
@@ -622,4 +627,14 @@ void TPrincipal::MostraDetalhes() {
     if (!Estado().JogoAtivo && Estado().TerrenoMouse != PosNenhuma)
         Motor->Executa({.Tipo = TTipoAcao::Aponta, .Posicao = PosNenhuma});
     Detalhes->Mostra(Estado());
+    // A greyed "Construir" says why in its tip.
+    const TEstadoJogo& e = Estado();
+    const char* motivo = e.JogoAtivo && e.TerrenoSel != PosNenhuma && e.Atual >= 1
+                             ? Regras::PorqueNaoConstroi(e, e.Atual, e.TerrenoSel)
+                             : nullptr;
+    for (TControle c : {MenuConstruir, BotConst})
+        if (QAction* a = Acao(c)) {
+            const QString nome = a->text().remove(u'&');
+            a->setToolTip(motivo ? nome + u'\n' + QString::fromUtf8(motivo) : nome);
+        }
 }

@@ -280,3 +280,17 @@ TEST_F(ComandosDaJanela, FecharPerguntaSemPrenderAJanela) {
         });
     }
 }
+
+// A greyed "Construir" tells why in its tip, on the button and in the menu.
+TEST_F(ComandosDaJanela, ConstruirApagadoDizPorque) {
+    ComecaPartida({"Ana", "Beto"});
+    R.Quando("TComprarForm", Compra);
+    Joga(1, 2); // Ana buys 3, one street of three
+    Joga(1, 2); // Beto pays her rent
+    QTest::mouseClick(J->Tabuleiro(), Qt::LeftButton, {}, PontoDe(3));
+    ASSERT_FALSE(Acao(BotConst)->isEnabled());
+    const QString motivo = QStringLiteral("Para construir é preciso ter todos os terrenos da cor.");
+    EXPECT_EQ(Acao(BotConst)->toolTip(), QStringLiteral("Construir Casa/Hotel\n") + motivo);
+    EXPECT_EQ(Acao(MenuConstruir)->toolTip(), QStringLiteral("Construir\n") + motivo);
+    EXPECT_TRUE(J->findChild<QMenu*>(QStringLiteral("MenuCasas"))->toolTipsVisible());
+}

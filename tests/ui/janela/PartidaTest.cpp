@@ -191,3 +191,17 @@ TEST_F(Partida, AOfertaDeCompraEsperaSemPrenderAJanela) {
     EXPECT_EQ(J->Jogo().Estado().Terrenos[3].Dono, 1);
     EXPECT_EQ(J->Jogo().Estado().Atual, 2);
 }
+
+// An undo says on the status line that it was done.
+TEST_F(Partida, DesfazerDizQueDesfezNaBarra) {
+    ComecaPartida({"Ana", "Beto"});
+    R.Quando("TComprarForm", Compra);
+    Joga(1, 2); // Ana buys 3
+    Joga(1, 2); // Beto pays her rent
+    QTest::mouseClick(J->Tabuleiro(), Qt::LeftButton, {}, PontoDe(3));
+    Acao(BotHipot)->trigger();
+    ASSERT_TRUE(J->Jogo().Estado().Terrenos[3].Hipotecado);
+    Acao(MenuDesfazer)->trigger();
+    EXPECT_FALSE(J->Jogo().Estado().Terrenos[3].Hipotecado);
+    EXPECT_EQ(J->Barra().Linha(), QStringLiteral("Última ação desfeita."));
+}
