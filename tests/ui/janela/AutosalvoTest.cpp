@@ -317,7 +317,8 @@ TEST_F(Autosalvo, DepoisDeUmKillOJogoVoltaComoNoUltimoPassoTerminado) {
         relogio.start();
         while (gravados.size() < c.Passos && relogio.elapsed() < 60000) {
             if (!partida.canReadLine()) partida.waitForReadyRead(100);
-            while (partida.canReadLine()) {
+            // Two reports may come in one read: the kill follows the c.Passos-th.
+            while (gravados.size() < c.Passos && partida.canReadLine()) {
                 const QString linha = QString::fromLatin1(partida.readLine()).trimmed();
                 if (linha.startsWith(QStringLiteral("gravado ")))
                     gravados << linha.section(u' ', 1, 1);
