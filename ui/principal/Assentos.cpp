@@ -162,9 +162,53 @@ bool TAssentos::VezDoComputador() const {
            e.Jogadores[static_cast<std::size_t>(e.Atual)].Nivel != TNivel::Pessoa;
 }
 
+bool TAssentos::Espectador() const {
+    const TEstadoJogo& e = Estado();
+    if (!e.JogoAtivo) return false;
+    for (int j = 1; j <= e.NumJogadores && j <= MaxJogadores; ++j) {
+        const TJogador& p = e.Jogadores[static_cast<std::size_t>(j)];
+        if (!p.Falido && p.Nivel == TNivel::Pessoa) return false;
+    }
+    return true;
+}
+
+void TAssentos::QuandoParado(std::function<void()> f) {
+    auto parado = [this] { return !Motor.EmMovimento() && !Motor.PerguntaPendente(); };
+    if (!Espectador() || parado()) return f();
+    Parando = true;
+    auto* espera = new QTimer(this);
+    espera->setInterval(10);
+    connect(espera, &QTimer::timeout, this, [this, espera, parado, f = std::move(f)] {
+        if (Espectador() && !parado()) return;
+        espera->stop();
+        espera->deleteLater();
+        f();
+        // The computers go on once no dialog of f's is up.
+        auto* solta = new QTimer(this);
+        solta->setInterval(50);
+        connect(solta, &QTimer::timeout, this, [this, solta] {
+            if (QApplication::activeModalWidget()) return;
+            solta->stop();
+            solta->deleteLater();
+            Parando = false;
+            Acorda();
+        });
+        solta->start();
+    });
+    espera->start();
+}
+
+// A watcher's commands: the game can always be left, saved or started over.
+static bool DoEspectador(TControle c) {
+    using enum TControle;
+    return c == MenuNovo || c == BotNovo || c == MenuAbrir || c == BotAbrir || c == MenuSalvar ||
+           c == BotSalvar;
+}
+
 void TAssentos::HabilitaComando(TControle c) {
     const auto i = static_cast<std::size_t>(c);
-    if (QAction* a = Acoes[i]) a->setEnabled(Pedidos[i] && !(Preso && DoTurno(c)));
+    if (QAction* a = Acoes[i])
+        a->setEnabled((Pedidos[i] && !(Preso && DoTurno(c))) || (DoEspectador(c) && Espectador()));
 }
 
 void TAssentos::Pede(TControle c, bool habilitado) {
@@ -192,6 +236,8 @@ void TAssentos::Passo() {
         Respondeu(RespostaPensada.get());
         return;
     }
+    // A watcher's command waits for the step to end: the next one waits too.
+    if (Parando) return;
     if (Pronto(AcaoPensada)) {
         Ocupado = false;
         const TAcao a = AcaoPensada.get();

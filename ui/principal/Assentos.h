@@ -61,6 +61,13 @@ public:
     void Acorda();
     // A new game, a game opened: the computers start afresh.
     void EsqueceComputadores();
+    // Whether only computers play the game on the table: whoever is at the
+    // screen watches, and may stop, save or start over at any moment.
+    bool Espectador() const;
+    // f at once, or, while a watcher's game is in the middle of a step, once
+    // the step has ended: the computers start no new step meanwhile, nor
+    // while a dialog f opens is up.
+    void QuandoParado(std::function<void()> f);
     // The timer's steps start once the window has made its first reset.
     void Inicia() { Iniciado = true; }
     // The pause between two of the computer's steps, by the pace.
@@ -114,6 +121,7 @@ private:
     std::chrono::steady_clock::time_point UltimoPasso;
     int PausaComputador = 0;                  // ms between two of the computer's steps
     bool Ocupado = false;                     // a decision of the computer's is under way
+    bool Parando = false;                     // a watcher's command waits for the step's end
     bool Preso = false;                       // the turn's commands are held for the computer
     bool Iniciado = false;                    // the window made its first reset
     int CartasMostradas = 0;                  // cards shown so far

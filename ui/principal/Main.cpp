@@ -389,10 +389,13 @@ void TPrincipal::CriaComandos() {
     Liga(MenuCartao, BotCartao, A::UsarCartao);
     Liga(MenuPagar, BotPris, A::PagarPrisao);
     Liga(MenuDesfazer, MenuDesfazer, A::Desfazer);
+    // A watcher of computers opens or saves once the step under way ends.
     for (TControle c : {MenuAbrir, BotAbrir})
-        connect(Acao(c), &QAction::triggered, this, [this] { Disco->AbreJogo(); });
+        connect(Acao(c), &QAction::triggered, this,
+                [this] { Assentos->QuandoParado([this] { Disco->AbreJogo(); }); });
     for (TControle c : {MenuSalvar, BotSalvar})
-        connect(Acao(c), &QAction::triggered, this, [this] { Disco->SalvaJogo(); });
+        connect(Acao(c), &QAction::triggered, this,
+                [this] { Assentos->QuandoParado([this] { Disco->SalvaJogo(); }); });
     for (TControle c : {MenuInfo, BotInfo})
         connect(Acao(c), &QAction::triggered, this, &TPrincipal::MenuInfoClick);
 }
@@ -551,6 +554,9 @@ void TPrincipal::DadosClick() {
 
 void TPrincipal::Comanda(TTipoAcao tipo) {
     using A = TTipoAcao;
+    if (tipo == A::Novo && Assentos->Espectador() &&
+        (Motor->EmMovimento() || Motor->PerguntaPendente()))
+        return Assentos->QuandoParado([this] { Comanda(TTipoAcao::Novo); });
     const TEstadoJogo& e = Estado();
     const int q = e.TerrenoSel;
     // The deals open their dialogs as the rules would: only while the

@@ -7,6 +7,7 @@
 
 #include "Arquivo.h"
 #include "Cenario.h"
+#include "DialogoArquivo.h"
 #include "Historico.h"
 #include "JanelaTeste.h"
 
@@ -282,3 +283,35 @@ TEST_F(ComputadorNaJanela, CadaAutosalvoRetomaSemRepetirUmaJogada) {
     EXPECT_GT(conferidos, 15);
 }
 } // namespace
+
+// Whoever watches a game of computers can save it at any moment: "Salvar"
+// stays on while the dice roll and the pawns walk, and saves once the step
+// under way has ended.
+TEST_F(ComputadorNaJanela, QuemAssisteSalvaAQualquerMomento) {
+    TCenario mesa;
+    mesa.EmJogo().Jogador("Rui", 1, 9000).Jogador("Eva", 2, 9000).Vez(1);
+    TEstadoJogo e = mesa;
+    e.Jogadores[1].Nivel = TNivel::Facil;
+    e.Jogadores[2].Nivel = TNivel::Facil;
+    QTemporaryDir pasta;
+    const std::string inicio = pasta.filePath(QStringLiteral("inicio.zel")).toStdString();
+    ASSERT_FALSE(SalvaJogo(inicio, e));
+    Filho<QTimer>(J.get(), "TimerDados")->setInterval(20);
+    Filho<QTimer>(J.get(), "TimerPino")->setInterval(20);
+    J->Arquivos().AbreNaPartida(QString::fromStdString(inicio));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return J->Jogo().EmMovimento(); }, 5000));
+    EXPECT_TRUE(Acao(BotSalvar)->isEnabled());
+    EXPECT_TRUE(Acao(MenuNovo)->isEnabled());
+    const QString salvo = pasta.filePath(QStringLiteral("agora.zel"));
+    TDialogoArquivo::DefineProximasEscolhas({salvo});
+    Acao(BotSalvar)->trigger();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return QFile::exists(salvo); }, 5000));
+    const TAbertura lido = AbreJogoSalvo(QFile::encodeName(salvo).toStdString());
+    ASSERT_TRUE(std::holds_alternative<TEstadoJogo>(lido));
+    EXPECT_TRUE(std::get<TEstadoJogo>(lido).JogoAtivo);
+    // The computers play on afterwards.
+    const auto dados = Eventos(TTipoEvento::Dados, 1) + Eventos(TTipoEvento::Dados, 2);
+    EXPECT_TRUE(QTest::qWaitFor(
+        [&] { return Eventos(TTipoEvento::Dados, 1) + Eventos(TTipoEvento::Dados, 2) > dados; },
+        5000));
+}
