@@ -25,6 +25,17 @@ protected:
             return botoes == TBotoes::OK ? TResposta::OK : TResposta::Sim;
         });
     }
+    // Rui (1) and Eva (2) at the levels given, the table opened as a file
+    // given to the program.
+    void AbreComputadores(TEstadoJogo e, TNivel rui, TNivel eva) {
+        e.Jogadores[1].Nivel = rui;
+        e.Jogadores[2].Nivel = eva;
+        const std::string arquivo = Pasta.filePath(QStringLiteral("mesa.zel")).toStdString();
+        ASSERT_FALSE(SalvaJogo(arquivo, e));
+        J->Arquivos().AbreNaPartida(QString::fromStdString(arquivo));
+    }
+    QTemporaryDir Pasta;
+
     void TearDown() override {
         TJanelaTeste::TearDown();
         Ajustes().remove(QStringLiteral("Jogo/Ritmo"));
@@ -57,13 +68,7 @@ TEST_F(ComputadorNaJanela, PartidaSoDeComputadoresChegaSozinhaAUmVencedor) {
     mesa.EmJogo().Jogador("Rui", 1, 3000).Jogador("Eva", 2, 20).Vez(2);
     for (int q = 0; q < NumPosicoes; ++q)
         if (PosRuas.Contem(q)) mesa.Terreno(q, 1, 5);
-    TEstadoJogo e = mesa;
-    e.Jogadores[1].Nivel = TNivel::Facil;
-    e.Jogadores[2].Nivel = TNivel::Dificil;
-    QTemporaryDir pasta;
-    const std::string arquivo = pasta.filePath(QStringLiteral("fim.zel")).toStdString();
-    ASSERT_FALSE(SalvaJogo(arquivo, e));
-    J->Arquivos().AbreNaPartida(QString::fromStdString(arquivo));
+    AbreComputadores(mesa, TNivel::Facil, TNivel::Dificil);
     ASSERT_TRUE(QTest::qWaitFor([&] { return Estado().JogoAtivo; }, 2000));
     EXPECT_EQ(Estado().Jogadores[2].Nivel, TNivel::Dificil);
 
@@ -290,19 +295,13 @@ TEST_F(ComputadorNaJanela, CadaAutosalvoRetomaSemRepetirUmaJogada) {
 TEST_F(ComputadorNaJanela, QuemAssisteSalvaAQualquerMomento) {
     TCenario mesa;
     mesa.EmJogo().Jogador("Rui", 1, 9000).Jogador("Eva", 2, 9000).Vez(1);
-    TEstadoJogo e = mesa;
-    e.Jogadores[1].Nivel = TNivel::Facil;
-    e.Jogadores[2].Nivel = TNivel::Facil;
-    QTemporaryDir pasta;
-    const std::string inicio = pasta.filePath(QStringLiteral("inicio.zel")).toStdString();
-    ASSERT_FALSE(SalvaJogo(inicio, e));
     Filho<QTimer>(J.get(), "TimerDados")->setInterval(20);
     Filho<QTimer>(J.get(), "TimerPino")->setInterval(20);
-    J->Arquivos().AbreNaPartida(QString::fromStdString(inicio));
+    AbreComputadores(mesa, TNivel::Facil, TNivel::Facil);
     ASSERT_TRUE(QTest::qWaitFor([&] { return J->Jogo().EmMovimento(); }, 5000));
     EXPECT_TRUE(Acao(BotSalvar)->isEnabled());
     EXPECT_TRUE(Acao(MenuNovo)->isEnabled());
-    const QString salvo = pasta.filePath(QStringLiteral("agora.zel"));
+    const QString salvo = Pasta.filePath(QStringLiteral("agora.zel"));
     TDialogoArquivo::DefineProximasEscolhas({salvo});
     Acao(BotSalvar)->trigger();
     ASSERT_TRUE(QTest::qWaitFor([&] { return QFile::exists(salvo); }, 5000));
